@@ -1,0 +1,23 @@
+#include "app/catchexceptionapplication.h"
+
+#include <exception>
+
+#include "app/log.h"
+
+CatchExceptionApplication::CatchExceptionApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+CatchExceptionApplication::~CatchExceptionApplication() = default;
+
+bool CatchExceptionApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        qCDebug(lcTiltmend).noquote() << "CatchExceptionApplication:" << e.what();
+        emit thrown(QString::fromLatin1(e.what()));
+        return true;
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// Web addresses the program opens or shows, kept in one place.
+namespace Links {
+
+inline constexpr char feedbackPage[] = "https://tiltmend.korvello.org/feedback";
+inline constexpr char documentationPage[] = "https://tiltmend.korvello.org/docs/lossless-rotation";
+
+} // namespace Links

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+/// Diagnostics for developers; never shown in the output panes.
+Q_DECLARE_LOGGING_CATEGORY(lcTiltmend)

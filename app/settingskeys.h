@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QSettings>
+
+// Every key the program keeps, and the two stores that hold them. Each
+// operation opens the store it needs on the stack and lets it go, so a value
+// written anywhere is seen by the next read.
+namespace SettingsKeys {
+
+inline constexpr char organisation[] = "Korvello";
+inline constexpr char application[] = "Tiltmend";
+inline constexpr char version[] = "3.02";
+
+// Options store (INI).
+inline constexpr char perfect[] = "perfect";
+inline constexpr char trim[] = "trim";
+inline constexpr char setFileToExifTimestamp[] = "setFileToExifTimestamp";
+inline constexpr char closeAppAfterContextMenuRotate[] = "closeAppAfterContextMenuRotate";
+inline constexpr char recentFolderList[] = "recentFolderList";
+inline constexpr char watch[] = "watch";
+
+// Window store (native format).
+inline constexpr char windowGeometry[] = "windowgeometry";
+inline constexpr char windowState[] = "windowstate";
+
+} // namespace SettingsKeys
+
+/// The user's options, the recent folders and the start-up watch state.
+class OptionsStore : public QSettings
+{
+public:
+    OptionsStore()
+        : QSettings(QSettings::IniFormat, QSettings::UserScope, SettingsKeys::organisation,
+                    SettingsKeys::application)
+    {
+    }
+};
+
+/// The main window's geometry and dock layout.
+class WindowStore : public QSettings
+{
+public:
+    WindowStore()
+        : QSettings(QSettings::NativeFormat, QSettings::UserScope, SettingsKeys::organisation,
+                    SettingsKeys::application)
+    {
+    }
+};
+
+/// Reads a boolean option afresh; an absent key reads as false.
+inline bool readOption(const char *key)
+{
+    return OptionsStore().value(key).toBool();
+}

@@ -1,0 +1,73 @@
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QFont>
+#include <QMainWindow>
+#include <QTextCodec>
+
+#include "app/settingskeys.h"
+
+void applyApplicationIdentity()
+{
+    QCoreApplication::setApplicationName(SettingsKeys::application);
+    QCoreApplication::setOrganizationName(SettingsKeys::organisation);
+    QCoreApplication::setApplicationVersion(SettingsKeys::version);
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    QApplication::setFont(QFont(QStringLiteral("Segoe UI"), 10));
+}
+
+void setUpCommandLine(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QCoreApplication::applicationName());
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("destination"),
+                                 QCoreApplication::translate("main", "The directory to rotate files in"));
+    parser.addOption({{QStringLiteral("w"), QStringLiteral("watch")},
+                      QCoreApplication::translate("main", "Keep watching direcotry and rotate all new files")});
+    parser.addOption({{QStringLiteral("f"), QStringLiteral("force")},
+                      QCoreApplication::translate("main", "Require perfect rotation")});
+    parser.addOption({{QStringLiteral("t"), QStringLiteral("tutorial")},
+                      QCoreApplication::translate("main", "Show tutorial at startup")});
+    parser.addOption({{QStringLiteral("p"), QStringLiteral("pause")},
+                      QCoreApplication::translate("main", "Pause after completing")});
+}
+
+StartupOptions readStartupOptions(const QCommandLineParser &parser)
+{
+    StartupOptions options;
+    options.force = parser.isSet(QStringLiteral("force"));
+    options.tutorial = parser.isSet(QStringLiteral("tutorial"));
+    options.watch = parser.isSet(QStringLiteral("watch"));
+    const QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty()) {
+        const QString destination = positional.first();
+        if (QFileInfo(destination).isDir())
+            options.startFolder = destination;
+        else
+            options.startFile = destination;
+    }
+    return options;
+}
+
+void recordForceOption(const StartupOptions &options)
+{
+    if (options.force)
+        OptionsStore().setValue(SettingsKeys::perfect, true);
+}
+
+void restoreWindowLayout(QMainWindow &window)
+{
+    WindowStore store;
+    const QByteArray geometry = store.value(SettingsKeys::windowGeometry).toByteArray();
+    const QByteArray state = store.value(SettingsKeys::windowState).toByteArray();
+    if (!geometry.isEmpty()) {
+        window.restoreGeometry(geometry);
+        window.move(window.x(), window.y() - 31);
+    } else {
+        window.setGeometry(100, 100, 1024, 600);
+    }
+    if (!state.isEmpty())
+        window.restoreState(state, 0);
+}

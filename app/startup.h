@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class QCommandLineParser;
+class QMainWindow;
+
+/// What the command line asks of a start.
+struct StartupOptions
+{
+    bool force = false;
+    bool watch = false;
+    bool tutorial = false;
+    QString startFolder;
+    QString startFile;
+};
+
+/// Name, organisation, version, text codec and default font of the application.
+void applyApplicationIdentity();
+
+/// Declares the positional argument and the flags of the command line.
+void setUpCommandLine(QCommandLineParser &parser);
+
+/// Reads a processed parser: the flags, and the first positional argument as a
+/// start folder when it names an existing directory, otherwise as a start file.
+StartupOptions readStartupOptions(const QCommandLineParser &parser);
+
+/// -f writes "perfect" permanently, before the window reads it.
+void recordForceOption(const StartupOptions &options);
+
+/// Gives the window its saved geometry (31 pixels higher) or the first-start
+/// geometry, then its saved dock layout.
+void restoreWindowLayout(QMainWindow &window);

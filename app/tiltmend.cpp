@@ -1,0 +1,185 @@
+#include "app/tiltmend.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QDirIterator>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+
+#include "app/links.h"
+#include "app/log.h"
+#include "app/settingskeys.h"
+#include "ui/about.h"
+#include "ui/preferences.h"
+#include "ui_tiltmend.h"
+
+// The images are compiled into the library; register them before main() runs,
+// as nothing else references the generated resource code.
+static int registerResources()
+{
+    Q_INIT_RESOURCE(tiltmend);
+    return 0;
+}
+static const int resourcesRegistered = registerResources();
+
+Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, QString startFile,
+                   QWidget *parent)
+    : QMainWindow(parent, Qt::WindowFlags())
+{
+    Q_UNUSED(force) // already recorded as "perfect" by the entry function
+    Q_UNUSED(resourcesRegistered)
+    nameFilters = QStringList{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.jfif"),
+                   QStringLiteral("*.jpe")};
+    feedbackPageAddress = QString::fromLatin1(Links::feedbackPage);
+    perfectOptionLabel = tr("Require perfect metadata for rotation");
+
+    about = new About(this);
+    preferences = new Preferences(this);
+    ui = new Ui::Tiltmend;
+    ui->setupUi(this);
+    buildHelpText();
+
+    connect(this, &Tiltmend::queueFastLineAppend, this, &Tiltmend::fastLineAppend);
+    connect(this, &Tiltmend::queueFastAppendPlainText, this, &Tiltmend::fastAppendPlainText);
+    connect(this, &Tiltmend::queueSlowLineAppend, this, &Tiltmend::slowLineAppend);
+
+    ui->counter->hide();
+    buildStatusBarPanel();
+
+    connect(preferences, &Preferences::closeAppAfterContextMenuRotate_toggled, this,
+            &Tiltmend::toggleCloseAppAfterContextMenuRotate);
+    connect(this, &Tiltmend::closeAppAfterContextMenuRotate_toggled, preferences,
+            &Preferences::toggleCloseAppAfterContextMenuRotate);
+
+    ui->topdock->setTitleBarWidget(new QWidget(ui->topdock));
+
+    OptionsStore options;
+    about->setModal(true);
+    preferences->setModal(true);
+
+    preferences->applyOptionDefaults();
+    preferences->setPerfectUILabel(perfectOptionLabel);
+    QApplication::setApplicationDisplayName(QCoreApplication::applicationName() +
+                                            QLatin1Char(' ') + majorVersion);
+
+    connect(this, &Tiltmend::quitApp, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+
+    loadRecentFolders();
+    setWatchFolderSetting(watch ? true : options.value(SettingsKeys::watch).toBool());
+
+    ui->tree->setBackgroundRole(QPalette::Button);
+    ui->cmdLineOutput->setBackgroundRole(QPalette::Button);
+    ui->cmdLineOutput_2->setBackgroundRole(QPalette::Button);
+    statusBar()->showMessage(
+        tr("This app uses Qt under the LGPL License. See the About... dialog for details. "));
+
+    ui->detailedOutputDock->hide();
+    ui->leftdock->hide();
+    ui->imagedock->hide();
+
+    connect(&folderWatcher, &QFileSystemWatcher::directoryChanged, this, &Tiltmend::filesInserted);
+
+    ui->closeAppAfterRotatingFinishes->setValue(
+        options.value(SettingsKeys::closeAppAfterContextMenuRotate).toBool() ? 1 : 0);
+    updateCloseAppToggleStyle();
+
+    if (tutorial)
+        showWelcomeText();
+
+    carryOutStartupArgument(watch, startFolder, startFile);
+
+    for (QLabel *image : {ui->rawImage, ui->transformedImage}) {
+        image->setBackgroundRole(QPalette::Base);
+        image->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
+}
+
+Tiltmend::~Tiltmend()
+{
+    delete ui;
+}
+
+void Tiltmend::buildStatusBarPanel()
+{
+    auto *panel = new QWidget(this);
+    panel->setMaximumWidth(550);
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    layout->addStretch();
+
+    auto *helpButton = new QPushButton(tr("Help"), panel);
+    helpButton->setObjectName(QStringLiteral("helpButton"));
+    helpButton->setMaximumWidth(100);
+    auto *feedbackButton = new QPushButton(tr("Feedback (web)"), panel);
+    feedbackButton->setObjectName(QStringLiteral("feedbackButton"));
+    feedbackButton->setMaximumWidth(230);
+    layout->addWidget(helpButton, 130);
+    layout->addWidget(feedbackButton, 130);
+    connect(helpButton, &QPushButton::clicked, this, &Tiltmend::helpTextShow);
+    connect(feedbackButton, &QPushButton::clicked, this, &Tiltmend::feedbackShow);
+
+    statusBar()->addPermanentWidget(panel, 0);
+    statusBar()->setStyleSheet(QStringLiteral("QPushButton{margin:0;padding:0;}"));
+}
+
+static QString timeOfDay()
+{
+    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+}
+
+void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QString &startFile)
+{
+    const auto appendTimeLine = [this] {
+        appendOutput(timeOfDay() + QLatin1Char(' ') +
+                     tr("Waiting for window to initialize... done."));
+    };
+    if (!startFolder.isEmpty()) {
+        startFolder = QDir::toNativeSeparators(QFileInfo(startFolder).absoluteFilePath());
+        const QFileInfo folder(startFolder);
+        if (folder.isDir() && folder.isReadable()) {
+            QCoreApplication::processEvents();
+            if (!watch) {
+                ui->closeAppAfterRotatingFinishesFrame->show();
+                startedFromShell = true;
+            }
+            appendOutput(tr("Explorer/shell parameter: Rotate folder"));
+            setCurrentFolder(startFolder);
+            appendTimeLine();
+            QTimer::singleShot(1000, this, [this] { rotateFilesInCurrentDirectory(); });
+            QCoreApplication::processEvents();
+        }
+        return;
+    }
+    if (!startFile.isEmpty()) {
+        QCoreApplication::processEvents();
+        appendOutput(tr("Explorer/shell parameter: Rotate file %1").arg(startFile));
+        const QFileInfo file(startFile);
+        if (file.exists() && file.isReadable()) {
+            if (!watch)
+                ui->closeAppAfterRotatingFinishesFrame->show();
+            startedFromShell = true;
+            setCurrentFolder(file.absoluteDir().path());
+            appendTimeLine();
+            QTimer::singleShot(1000, this, [this, startFile] {
+                rotateSingle(startFile, assessOrientation(startFile, false));
+            });
+            QCoreApplication::processEvents();
+        } else {
+            appendOutput(tr("File is not readable."));
+        }
+        return;
+    }
+    ui->closeAppAfterRotatingFinishesFrame->hide();
+}
+
+void Tiltmend::closeEvent(QCloseEvent *event)
+{
+    WindowStore store;
+    store.setValue(SettingsKeys::windowGeometry, saveGeometry());
+    store.setValue(SettingsKeys::windowState, saveState(0));
+    QMainWindow::closeEvent(event);
+}

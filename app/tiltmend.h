@@ -1,0 +1,188 @@
+#pragma once
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFileSystemWatcher>
+#include <QImage>
+#include <QMainWindow>
+#include <QModelIndex>
+#include <QProcess>
+#include <QStringList>
+
+#include <memory>
+
+class QDirIterator;
+class QTextEdit;
+class About;
+class Preferences;
+
+namespace Ui {
+class Tiltmend;
+}
+
+/// The main window. It owns the form, the dialogs, the folder model and watcher,
+/// and the state a run shares; its operations are spread over the source folders
+/// by subsystem (metadata/, engine/, folders/, ui/).
+class Tiltmend : public QMainWindow
+{
+    Q_OBJECT
+
+    friend struct TiltmendProbe; // read-only window state for the tests
+
+public:
+    Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, QString startFile,
+             QWidget *parent = nullptr);
+    ~Tiltmend() override;
+
+    // Orientation assessment.
+    int assessOrientation(const QString &filePath, bool progressDot);
+    int assessOrientationWithImageReader(const QString &filePath);
+    void appendProgressDot(bool show);
+
+    // Rotation engine.
+    QString locateTool(const QString &toolName);
+    void launchJpegtran(const QStringList &arguments, const QString &filePath, int angle,
+                        bool encoded, const QString &originalName, const QString &originalDir);
+    void rotateFile(const QString &filePath, int angle);
+    QStringList buildJpegtranArguments(const QString &filePath, int angle) const;
+    bool perfectModeEnabled() const;
+    void handleJpegtranFinished(int exitCode, QProcess::ExitStatus exitStatus,
+                                const QString &filePath, int angle, QProcess *process,
+                                bool encoded, const QString &originalName,
+                                const QString &originalDir);
+    void reportRotation(const QString &filePath, int angle, bool dryRun);
+    QString relativeDisplayPath(const QString &filePath) const;
+    bool restoreOriginalName(const QString &tempPath, const QString &originalName,
+                             const QString &originalDir);
+    void postProcessMetadata(const QString &filePath);
+
+    // Folder selection and watching.
+    void loadRecentFolders();
+    void rememberRecentFolder(const QString &path);
+    void setCurrentFolder(const QString &path);
+    QFileInfo selectedFileInfo() const;
+    void removeAllWatches();
+    void addWatchPath(const QString &path);
+    void addSubfolderWatches();
+    void watchFolder(const QString &path);
+    void rewatchCurrentFolder();
+
+    // Single-photo preview.
+    void loadPreview(const QString &filePath);
+    void showPreview();
+
+    // Unattended completion.
+    void startCloseAppCountdown();
+    void updateCloseAppToggleStyle();
+
+    // Texts.
+    void buildHelpText();
+    void showWelcomeText();
+
+signals:
+    void closeAppAfterContextMenuRotate_toggled(bool checked);
+    void quitApp();
+    void queueSlowLineAppend(QString message, QTextEdit *editWidget);
+    void queueFastLineAppend(QString message, QTextEdit *editWidget);
+    void queueFastAppendPlainText(QString message, QTextEdit *editWidget);
+
+public slots:
+    void appendOutput(QString message, bool checkduplicate, bool plaintextNoNewline = false);
+    void appendOutput(QString message);
+    void appendOutputDetailed(QString message, bool checkduplicate);
+    void rotateSingle(QString filePath, int orientation);
+    void rotateFilesInCurrentDirectory(bool watcherInitiated = false,
+                                       bool continueWatcherAfterBlock = false);
+
+private slots:
+    void fastLineAppend(QString message, QTextEdit *editWidget);
+    void fastAppendPlainText(QString message, QTextEdit *editWidget);
+    void slowLineAppend(QString message, QTextEdit *editWidget);
+    void on_actionPreferences_triggered();
+    void on_browse_clicked();
+    void filesInserted(QString);
+    void on_directoryComboBox_currentIndexChanged(QString arg1);
+    void on_action_Detailed_output_triggered(bool checked);
+    void on_actionAbout_triggered();
+    void on_detailedOutputDock_visibilityChanged(bool visible);
+    void on_horizontalSlider_sliderPressed();
+    void on_horizontalSlider_actionTriggered(int value);
+    void setWatchFolderSetting(bool checked);
+    bool getWatchFolderToggleValue();
+    void on_actionFolderTree_triggered(bool checked);
+    void on_rotateNowButton_clicked();
+    void on_tree_clicked(QModelIndex index);
+    void on_leftdock_visibilityChanged(bool visible);
+    void on_showTreeButton_clicked(bool checked);
+    void on_autorotateSingleButton_clicked();
+    void on_rotateSingleClockwiseButton_clicked();
+    void on_rotateSingleCounterclockwiseButton_clicked();
+    void on_actionBrowse_folder_triggered();
+    void on_actionRotate_folder_now_triggered();
+    void on_actionRotate_currently_selected_file_triggered();
+    void helpTextShow();
+    void on_closeContextMenuRotateNotification_clicked();
+    void on_closeAppAfterRotatingFinishes_sliderPressed();
+    void on_closeAppAfterRotatingFinishes_actionTriggered(int action);
+    void on_actionSend_feedback_about_app_triggered();
+    void feedbackShow();
+    void toggleCloseAppAfterContextMenuRotate(bool checked);
+    void on_actionQuit_triggered();
+    void on_tree_activated(QModelIndex index);
+    void closeAppAfterRotatingFinishesAndDelayHasPassed();
+    void watcherRotateFilesInCurrentDirectory();
+    void on_openSingleFolder_clicked();
+    void on_openSingle_clicked();
+    void on_stopRotatingButton_clicked();
+    void on_actionIncrease_font_size_triggered();
+    void on_actionDecrease_font_size_triggered();
+    void on_actionFirst_use_introduction_triggered();
+    void on_actionHelp_triggered();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildStatusBarPanel();
+    void carryOutStartupArgument(bool watch, QString startFolder, const QString &startFile);
+    void appendToDetailedWidget(const QString &message);
+    void scanAndRotateFolder(bool watcherInitiated);
+    std::unique_ptr<QDirIterator> createFolderIterator();
+    void finishRun(bool watcherInitiated, int found, int total);
+    void appendElapsedTime(qint64 elapsedMs, const QString &minutesText,
+                           const QString &secondsText, const QString &mode);
+    void toggleCloseAppSwitch();
+
+    Ui::Tiltmend *ui;
+    About *about;
+    Preferences *preferences;
+    QFileSystemModel folderModel;
+    QFileSystemWatcher folderWatcher;
+
+    bool stopRequested = false;
+    bool retriggerPending = false;
+    bool watchSuspendedForRun = false;
+    bool watcherRunOngoing = false;
+    bool moreFilesWaiting = false;
+    bool startedFromShell = false;
+    qint32 rotatedInRun = 0;
+    qint32 rotatedTotal = 0;
+    QElapsedTimer runTimer;
+    QStringList nameFilters;
+    QStringList watchedPaths;
+    int recentFolderMax = 20;
+    QString helpText;
+    QString feedbackPageAddress;
+    QString majorVersion = QStringLiteral("3");
+    QString perfectOptionLabel;
+    QString lastOutputMessage;
+    QString lastDetailedOutputMessage;
+    QModelIndex currentTreeIndex;
+    QString currentSingleFile;
+    QImage rawPreviewImage;
+    QImage transformedPreviewImage;
+    bool previewNeedsRotation = false;
+    QString previewedFile;
+};

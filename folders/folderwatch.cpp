@@ -1,0 +1,111 @@
+// Folder watching: photos dropped into the current folder are turned shortly
+// after they arrive.
+
+#include <QDirIterator>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+
+#include "app/log.h"
+#include "app/tiltmend.h"
+#include "ui/switchstyle.h"
+#include "ui_tiltmend.h"
+
+bool Tiltmend::getWatchFolderToggleValue()
+{
+    return ui->horizontalSlider->value() == ui->horizontalSlider->maximum();
+}
+
+void Tiltmend::setWatchFolderSetting(bool checked)
+{
+    QSlider *toggle = ui->horizontalSlider;
+    toggle->setValue(checked ? toggle->maximum() : toggle->minimum());
+    applySwitchStyle(toggle);
+    if (!getWatchFolderToggleValue()) {
+        statusBar()->clearMessage();
+    } else if (watchedPaths.isEmpty()) {
+        statusBar()->showMessage(tr("No folder selected for watching."));
+    } else {
+        const QString folder = ui->directoryComboBox->currentText();
+        statusBar()->showMessage(tr("Watching for changes in %1").arg(folder));
+        appendOutput(tr("<hr><p><b>Watching for changes in %1</b><br>Drop (copy) any file into "
+                        "this folder. Tiltmend will detect new files and rotate them.<br>(Only "
+                        "photos that require rotating will show output here.)</p>")
+                         .arg(folder));
+    }
+}
+
+void Tiltmend::on_horizontalSlider_sliderPressed()
+{
+    setWatchFolderSetting(!getWatchFolderToggleValue());
+}
+
+void Tiltmend::on_horizontalSlider_actionTriggered(int value)
+{
+    Q_UNUSED(value)
+    on_horizontalSlider_sliderPressed();
+}
+
+void Tiltmend::addWatchPath(const QString &path)
+{
+    if (watchedPaths.contains(path))
+        return;
+    watchedPaths.append(path);
+    folderWatcher.addPath(path);
+}
+
+void Tiltmend::addSubfolderWatches()
+{
+    if (!getWatchFolderToggleValue())
+        return;
+    QDirIterator subfolders(ui->directoryComboBox->currentText(), QDir::Dirs | QDir::NoSymLinks |
+                                                                      QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+    while (subfolders.hasNext())
+        addWatchPath(subfolders.next());
+}
+
+void Tiltmend::watchFolder(const QString &path)
+{
+    addSubfolderWatches();
+    addWatchPath(path);
+}
+
+void Tiltmend::rewatchCurrentFolder()
+{
+    const QString folder = ui->directoryComboBox->currentText();
+    if (!folder.isEmpty())
+        watchFolder(folder);
+}
+
+void Tiltmend::removeAllWatches()
+{
+    if (!watchedPaths.isEmpty())
+        folderWatcher.removePaths(watchedPaths);
+    watchedPaths.clear();
+}
+
+void Tiltmend::filesInserted(QString)
+{
+    qCDebug(lcTiltmend) << QTime::currentTime().toString() << "files inserted";
+    if (retriggerPending) {
+        appendOutput(QStringLiteral(". "), false, true);
+        qCDebug(lcTiltmend) << "waiting to retrigger";
+        return;
+    }
+    if (!watcherRunOngoing) {
+        if (!getWatchFolderToggleValue())
+            return;
+        retriggerPending = true;
+        QTimer::singleShot(1000, this, &Tiltmend::watcherRotateFilesInCurrentDirectory);
+        return;
+    }
+    retriggerPending = true;
+    appendOutput(QStringLiteral(". "), false, true);
+    QTimer::singleShot(2000, this, &Tiltmend::watcherRotateFilesInCurrentDirectory);
+}
+
+void Tiltmend::watcherRotateFilesInCurrentDirectory()
+{
+    rotateFilesInCurrentDirectory(true, false);
+}

@@ -1,0 +1,38 @@
+# Shared by run.sh and test.sh: install what is missing, then configure and build.
+# Source it; it defines install_missing and build_tiltmend.
+
+TILTMEND_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+TILTMEND_PACKAGES=(
+    g++ cmake ninja-build pkg-config
+    qtbase5-dev qttools5-dev-tools libqt5svg5 libqt5svg5-dev
+    libjpeg-turbo-progs exiv2
+    fonts-dejavu-core fonts-symbola
+)
+
+# Installs the listed packages that are not installed yet (nothing when all are).
+install_missing() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Configures once and builds incrementally into $1 (default build/).
+build_tiltmend() {
+    local dir="${1:-$TILTMEND_ROOT/build}"
+    shift || true
+    if [ ! -f "$dir/CMakeCache.txt" ]; then
+        cmake -S "$TILTMEND_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
+    fi
+    cmake --build "$dir"
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/tiltmend.h"
+
+/// Read-only access to the window's state for the tests.
+struct TiltmendProbe
+{
+    static bool startedFromShell(const Tiltmend &w) { return w.startedFromShell; }
+    static int rotatedInRun(const Tiltmend &w) { return w.rotatedInRun; }
+    static int rotatedTotal(const Tiltmend &w) { return w.rotatedTotal; }
+    static QStringList watchedPaths(const Tiltmend &w) { return w.watchedPaths; }
+    static QString lastOutputMessage(const Tiltmend &w) { return w.lastOutputMessage; }
+    static bool watcherRunOngoing(const Tiltmend &w) { return w.watcherRunOngoing; }
+    static bool moreFilesWaiting(const Tiltmend &w) { return w.moreFilesWaiting; }
+    static QString previewedFile(const Tiltmend &w) { return w.previewedFile; }
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QTest>
+
+#include <memory>
+
+#include "app/catchexceptionapplication.h"
+#include "app/tiltmend.h"
+
+/// Runs a Qt Test class inside the program's own application object, headless,
+/// with the settings kept in a temporary config folder for this process only.
+int runTiltmendTest(int argc, char **argv, QObject *testObject);
+
+#define TILTMEND_TEST_MAIN(TestClass)                                                             \
+    int main(int argc, char **argv)                                                               \
+    {                                                                                             \
+        TestClass test;                                                                           \
+        return runTiltmendTest(argc, argv, &test);                                                \
+    }
+
+/// Empties both settings stores.
+void clearStores();
+
+/// A window built as the entry function builds it, without start-up argument.
+std::unique_ptr<Tiltmend> makeWindow(bool watch = false, bool tutorial = false,
+                                     const QString &startFolder = QString(),
+                                     const QString &startFile = QString());
+
+/// The plain text of the main and the detailed output.
+QString mainOutput(Tiltmend &window);
+QString detailedOutput(Tiltmend &window);
+
+/// How often `needle` occurs in `haystack`.
+int occurrences(const QString &haystack, const QString &needle);
+
+/// A named child of the window, failing the test when it is missing.
+template <typename T> T *child(QObject &parent, const char *name)
+{
+    T *found = parent.findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("missing child %s", name);
+    return found;
+}

@@ -1,0 +1,109 @@
+// The command line: parsing of the destination, and the built program's exit
+// codes and settings writes.
+
+#include <QCommandLineParser>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "app/startup.h"
+#include "support/testapp.h"
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir config;
+
+    QProcess *startProgram(const QStringList &arguments)
+    {
+        auto *process = new QProcess(this);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process->setProcessEnvironment(env);
+        process->start(QStringLiteral(TILTMEND_EXE), arguments);
+        return process;
+    }
+
+    QString optionsFile() const { return config.path() + QStringLiteral("/Korvello/Tiltmend.ini"); }
+
+private slots:
+    void destination_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("watch");
+        QTest::addColumn<bool>("force");
+
+        const QString dir = QDir::tempPath();
+        QTest::newRow("none") << QStringList{} << QString() << QString() << false << false;
+        QTest::newRow("folder") << QStringList{dir} << dir << QString() << false << false;
+        QTest::newRow("missing path") << QStringList{"/no/such/thing.jpg"} << QString()
+                                      << "/no/such/thing.jpg" << false << false;
+        QTest::newRow("second argument ignored")
+            << QStringList{"/no/such.jpg", dir} << QString() << "/no/such.jpg" << false << false;
+        QTest::newRow("combined flags") << QStringList{"-wf", dir} << dir << QString() << true
+                                        << true;
+        QTest::newRow("pause accepted") << QStringList{"-p", "--watch"} << QString() << QString()
+                                        << true << false;
+    }
+
+    void destination()
+    {
+        QFETCH(QStringList, arguments);
+        QCommandLineParser parser;
+        setUpCommandLine(parser);
+        QVERIFY(parser.parse(QStringList{"tiltmend"} + arguments));
+        const StartupOptions options = readStartupOptions(parser);
+        QTEST(options.startFolder, "folder");
+        QTEST(options.startFile, "file");
+        QTEST(options.watch, "watch");
+        QTEST(options.force, "force");
+    }
+
+    void exitCodes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("printed");
+
+        QTest::newRow("help") << QStringList{"--help"} << 0
+                              << "Keep watching direcotry and rotate all new files";
+        QTest::newRow("short help") << QStringList{"-h"} << 0 << "The directory to rotate files in";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << "Unknown option 'bogus'";
+        QTest::newRow("one dash long name") << QStringList{"-watch"} << 1 << "Unknown options: a, c";
+        QTest::newRow("force with error") << QStringList{"-f", "--settimestamp"} << 1
+                                          << "Unknown option 'settimestamp'";
+    }
+
+    void exitCodes()
+    {
+        QFETCH(QStringList, arguments);
+        QFile::remove(optionsFile());
+        QProcess *process = startProgram(arguments);
+        QVERIFY(process->waitForFinished(20000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QTEST(process->exitCode(), "exitCode");
+        const QString output = QString::fromLocal8Bit(process->readAllStandardOutput() +
+                                                      process->readAllStandardError());
+        QFETCH(QString, printed);
+        QVERIFY2(output.contains(printed), qPrintable(output));
+        QVERIFY2(!QFile::exists(optionsFile()), "a refused command line wrote settings");
+    }
+
+    void forceIsKeptForLaterStarts()
+    {
+        QFile::remove(optionsFile());
+        QProcess *process = startProgram({QStringLiteral("-f")});
+        QVERIFY(process->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QSettings(optionsFile(), QSettings::IniFormat).value("perfect").toBool(), 15000);
+        process->kill();
+        process->waitForFinished();
+    }
+};
+
+TILTMEND_TEST_MAIN(CommandLineTest)
+#include "tst_commandline.moc"

@@ -1,0 +1,372 @@
+// The main window as a whole: its form, its settings, start-up arguments,
+// closing and quitting, the dialogs and the application object.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDockWidget>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <stdexcept>
+
+#include "app/settingskeys.h"
+#include "app/startup.h"
+#include "support/probe.h"
+#include "support/testapp.h"
+
+namespace {
+
+class Thrower : public QObject
+{
+    Q_OBJECT
+public:
+    int calls = 0;
+    QByteArray what = "abc";
+public slots:
+    void fail()
+    {
+        ++calls;
+        throw std::runtime_error(what.constData());
+    }
+    void succeed() { ++calls; }
+};
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { clearStores(); }
+
+    void firstStartWritesOnlyTheTwoDefaults()
+    {
+        auto window = makeWindow();
+        QStringList keys = OptionsStore().allKeys();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{"setFileToExifTimestamp", "trim"}));
+        QVERIFY(readOption(SettingsKeys::trim));
+        QVERIFY(readOption(SettingsKeys::setFileToExifTimestamp));
+
+        auto *prefs = window->findChild<QDialog *>("Preferences");
+        QVERIFY(child<QCheckBox>(*prefs, "trim")->isChecked());
+        QVERIFY(child<QCheckBox>(*prefs, "setFileToExifTimestamp")->isChecked());
+        QVERIFY(!child<QCheckBox>(*prefs, "perfect")->isChecked());
+        QVERIFY(!child<QCheckBox>(*prefs, "closeAppAfterContextMenuRotate")->isChecked());
+        QCheckBox *subfolders = child<QCheckBox>(*prefs, "watchSubfoldersToWatch");
+        QVERIFY(subfolders->isChecked() && !subfolders->isEnabled());
+        QCOMPARE(child<QCheckBox>(*prefs, "perfect")->text(),
+                 QStringLiteral("Require perfect metadata for rotation"));
+    }
+
+    void storedChoicesSurviveARestart()
+    {
+        makeWindow();
+        OptionsStore().setValue(SettingsKeys::trim, false);
+        OptionsStore().setValue(SettingsKeys::perfect, true);
+        auto window = makeWindow();
+        auto *prefs = window->findChild<QDialog *>("Preferences");
+        QCOMPARE(OptionsStore().value(SettingsKeys::trim).toBool(), false);
+        QVERIFY(!child<QCheckBox>(*prefs, "trim")->isChecked());
+        QVERIFY(child<QCheckBox>(*prefs, "perfect")->isChecked());
+    }
+
+    void preferencesClicksAreStoredAtOnce()
+    {
+        auto window = makeWindow();
+        auto *prefs = window->findChild<QDialog *>("Preferences");
+        child<QCheckBox>(*prefs, "perfect")->click();
+        child<QCheckBox>(*prefs, "trim")->click();
+        child<QCheckBox>(*prefs, "setFileToExifTimestamp")->click();
+        QVERIFY(readOption(SettingsKeys::perfect));
+        QVERIFY(!readOption(SettingsKeys::trim));
+        QVERIFY(!readOption(SettingsKeys::setFileToExifTimestamp));
+    }
+
+    void closeSwitchAndPreferencesStayInStep()
+    {
+        auto window = makeWindow();
+        auto *prefs = window->findChild<QDialog *>("Preferences");
+        QCheckBox *box = child<QCheckBox>(*prefs, "closeAppAfterContextMenuRotate");
+        QSlider *toggle = child<QSlider>(*window, "closeAppAfterRotatingFinishes");
+
+        box->click();
+        QCOMPARE(toggle->value(), 1);
+        QVERIFY(toggle->styleSheet().contains("#7c7"));
+        QVERIFY(readOption(SettingsKeys::closeAppAfterContextMenuRotate));
+
+        toggle->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(toggle->value(), 0);
+        QVERIFY(!box->isChecked());
+        QVERIFY(toggle->styleSheet().contains("#B1B1B1"));
+        QVERIFY(!readOption(SettingsKeys::closeAppAfterContextMenuRotate));
+
+        toggle->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCOMPARE(toggle->value(), 1);
+        QVERIFY(box->isChecked());
+        QVERIFY(readOption(SettingsKeys::closeAppAfterContextMenuRotate));
+
+        // The stored switch sets the main window's own switch at the next start.
+        auto next = makeWindow();
+        QCOMPARE(child<QSlider>(*next, "closeAppAfterRotatingFinishes")->value(), 1);
+    }
+
+    void formInitialState_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("expected");
+
+        QTest::newRow("F5 disabled") << "actionRotate_folder_now" << "enabled" << QVariant(false);
+        QTest::newRow("F5 key") << "actionRotate_folder_now" << "shortcut"
+                                << QVariant(QKeySequence("F5"));
+        QTest::newRow("Ctrl+R disabled")
+            << "actionRotate_currently_selected_file" << "enabled" << QVariant(false);
+        QTest::newRow("Ctrl+R key") << "actionRotate_currently_selected_file" << "shortcut"
+                                    << QVariant(QKeySequence("Ctrl+R"));
+        QTest::newRow("autorotate all disabled") << "rotateNowButton" << "enabled"
+                                                 << QVariant(false);
+        QTest::newRow("tree disabled") << "tree" << "enabled" << QVariant(false);
+        QTest::newRow("dry run switch") << "action_Dry_run" << "checkable" << QVariant(true);
+        QTest::newRow("zoom in key") << "actionIncrease_font_size" << "shortcut"
+                                     << QVariant(QKeySequence("Ctrl++"));
+        QTest::newRow("help key") << "actionHelp" << "shortcut" << QVariant(QKeySequence("F1"));
+        QTest::newRow("quit key") << "actionQuit" << "shortcut" << QVariant(QKeySequence("Ctrl+Q"));
+        QTest::newRow("folder bar fixed")
+            << "topdock" << "features"
+            << QVariant::fromValue(int(QDockWidget::NoDockWidgetFeatures));
+        QTest::newRow("tree dock closable only")
+            << "leftdock" << "features"
+            << QVariant::fromValue(int(QDockWidget::DockWidgetClosable));
+        QTest::newRow("detailed output right only")
+            << "detailedOutputDock" << "allowedAreas"
+            << QVariant::fromValue(int(Qt::RightDockWidgetArea));
+        QTest::newRow("preview right only") << "imagedock" << "allowedAreas"
+                                            << QVariant::fromValue(int(Qt::RightDockWidgetArea));
+        QTest::newRow("watch switch off") << "horizontalSlider" << "value" << QVariant(0);
+        QTest::newRow("countdown bar full")
+            << "closeAppAfterRotatingFinishesFrameProgressBar" << "value" << QVariant(85);
+        QTest::newRow("autorotate label") << "rotateNowButton" << "text"
+                                          << QVariant("Autorotate all");
+        QTest::newRow("stop tip") << "stopRotatingButton" << "toolTip"
+                                  << QVariant("Stop current rotating process");
+    }
+
+    void formInitialState()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, property);
+        QFETCH(QVariant, expected);
+        auto window = makeWindow();
+        QObject *target = window->findChild<QObject *>(object);
+        QVERIFY2(target, qPrintable(object));
+        QVariant actual = target->property(qPrintable(property));
+        if (expected.userType() == QMetaType::Int && actual.userType() != QMetaType::Int)
+            actual = QVariant(actual.toInt());
+        QCOMPARE(actual, expected);
+    }
+
+    void constructionAdjustsTheForm()
+    {
+        auto window = makeWindow();
+        window->show();
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Tiltmend 3"));
+        QVERIFY(!child<QLabel>(*window, "counter")->isVisible());
+        for (const char *dock : {"detailedOutputDock", "leftdock", "imagedock"})
+            QVERIFY2(!child<QDockWidget>(*window, dock)->isVisible(), dock);
+        QVERIFY(!child<QWidget>(*window, "closeAppAfterRotatingFinishesFrame")->isVisible());
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 QStringLiteral("This app uses Qt under the LGPL License. See the About... "
+                                "dialog for details. "));
+        QCOMPARE(child<QPushButton>(*window, "helpButton")->text(), QStringLiteral("Help"));
+        QCOMPARE(child<QPushButton>(*window, "feedbackButton")->text(),
+                 QStringLiteral("Feedback (web)"));
+        QVERIFY(window->findChild<QDialog *>("About")->isModal());
+        QVERIFY(window->findChild<QDialog *>("Preferences")->isModal());
+    }
+
+    void storedWatchStateSwitchesWatchingOn()
+    {
+        OptionsStore().setValue(SettingsKeys::watch, true);
+        auto window = makeWindow();
+        QCOMPARE(child<QSlider>(*window, "horizontalSlider")->value(), 1);
+        QCOMPARE(window->statusBar()->currentMessage().isEmpty(), false);
+    }
+
+    void startupFolder_data()
+    {
+        QTest::addColumn<bool>("watch");
+        QTest::newRow("from the file manager") << false;
+        QTest::newRow("watching") << true;
+    }
+
+    void startupFolder()
+    {
+        QFETCH(bool, watch);
+        QTemporaryDir folder;
+        auto window = makeWindow(watch, true, folder.path());
+        const QString output = mainOutput(*window);
+        QVERIFY(output.indexOf("Welcome! :)") < output.indexOf("Explorer/shell parameter"));
+        QVERIFY(output.contains("Explorer/shell parameter: Rotate folder"));
+        QVERIFY(output.contains(QRegularExpression("\\d\\d:\\d\\d:\\d\\d Waiting for window to "
+                                                   "initialize\\.\\.\\. done\\.")));
+        QCOMPARE(child<QComboBox>(*window, "directoryComboBox")->currentText(),
+                 QDir::toNativeSeparators(folder.path()));
+        QCOMPARE(TiltmendProbe::startedFromShell(*window), !watch);
+        QVERIFY(child<QWidget>(*window, "closeAppAfterRotatingFinishesFrame")
+                    ->isVisibleTo(window.get()));
+        QCOMPARE(child<QSlider>(*window, "horizontalSlider")->value(), watch ? 1 : 0);
+    }
+
+    void startupFile()
+    {
+        QTemporaryDir folder;
+        const QString photo = folder.filePath("photo.jpg");
+        QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(photo));
+        auto window = makeWindow(true, false, QString(), photo);
+        QVERIFY(mainOutput(*window).contains("Explorer/shell parameter: Rotate file " + photo));
+        QVERIFY(TiltmendProbe::startedFromShell(*window));
+        QCOMPARE(child<QComboBox>(*window, "directoryComboBox")->currentText(),
+                 QDir::toNativeSeparators(folder.path()));
+    }
+
+    void startupFileMissing()
+    {
+        auto window = makeWindow(false, false, QString(), "nowhere/lost.jpg");
+        QCOMPARE(mainOutput(*window).trimmed(),
+                 QStringLiteral("Explorer/shell parameter: Rotate file nowhere/lost.jpg\n"
+                                "File is not readable."));
+        QVERIFY(!TiltmendProbe::startedFromShell(*window));
+        QVERIFY(child<QWidget>(*window, "closeAppAfterRotatingFinishesFrame")
+                    ->isVisibleTo(window.get()));
+    }
+
+    void missingStartupFolderIsPassedOverSilently()
+    {
+        auto window = makeWindow(false, false, "/no/such/folder");
+        QVERIFY(mainOutput(*window).trimmed().isEmpty());
+        QVERIFY(child<QWidget>(*window, "closeAppAfterRotatingFinishesFrame")
+                    ->isVisibleTo(window.get()));
+    }
+
+    void closingSavesTheLayoutAndQuittingDoesNot()
+    {
+        auto window = makeWindow();
+        window->show();
+        QSignalSpy quit(window.get(), &Tiltmend::quitApp);
+        child<QAction>(*window, "actionQuit")->trigger();
+        QCOMPARE(quit.count(), 1);
+        // Keep the queued quit from ending the test's own event processing.
+        QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
+        QVERIFY(WindowStore().allKeys().isEmpty());
+
+        window->close();
+        QVERIFY(!WindowStore().value(SettingsKeys::windowGeometry).toByteArray().isEmpty());
+        QVERIFY(!WindowStore().value(SettingsKeys::windowState).toByteArray().isEmpty());
+    }
+
+    void savedLayoutIsRestoredHigherUp()
+    {
+        auto window = makeWindow();
+        restoreWindowLayout(*window);
+        QCOMPARE(window->geometry(), QRect(100, 100, 1024, 600));
+
+        window->setGeometry(200, 300, 1100, 700);
+        window->show();
+        child<QAction>(*window, "action_Detailed_output")->trigger();
+        window->close();
+
+        auto next = makeWindow();
+        restoreWindowLayout(*next);
+        auto reference = makeWindow();
+        reference->restoreGeometry(WindowStore().value(SettingsKeys::windowGeometry).toByteArray());
+        QCOMPARE(next->pos(), reference->pos() - QPoint(0, 31));
+        QCOMPARE(next->size(), QSize(1100, 700));
+        next->show();
+        QVERIFY(child<QDockWidget>(*next, "detailedOutputDock")->isVisible());
+    }
+
+    void helpTwiceShowsItOnce()
+    {
+        auto window = makeWindow();
+        QAction *help = child<QAction>(*window, "actionHelp");
+        help->trigger();
+        help->trigger();
+        child<QPushButton>(*window, "helpButton")->click();
+        QCOMPARE(occurrences(mainOutput(*window), "Tiltmend aims to provide"), 1);
+        QVERIFY(mainOutput(*window).contains("About lossless rotation & caveats..."));
+
+        child<QAction>(*window, "actionFirst_use_introduction")->trigger();
+        help->trigger();
+        QCOMPARE(occurrences(mainOutput(*window), "Tiltmend aims to provide"), 2);
+    }
+
+    void aboutShowsTheVersionAndCredits()
+    {
+        auto window = makeWindow();
+        child<QAction>(*window, "actionAbout")->trigger();
+        auto *about = window->findChild<QDialog *>("About");
+        QVERIFY(about->isVisible());
+        QCOMPARE(child<QLabel>(*about, "version")->text(), QStringLiteral("3.02"));
+        const QString credits = child<QLabel>(*about, "label_2")->text();
+        for (const char *part : {"Qt under the LGPL License", "a binary of exiv2.",
+                                 "a binary of jpegtran by Independent JPEG Group (IJG), ",
+                                 "LGPL Licensed Oxygen iconset"})
+            QVERIFY2(credits.contains(QLatin1String(part)), part);
+        about->reject();
+        QVERIFY(!about->isVisible());
+    }
+
+    void exceptionsFromSlotsAreContained_data()
+    {
+        QTest::addColumn<QByteArray>("what");
+        QTest::addColumn<QString>("announced");
+        QTest::newRow("ascii") << QByteArray("abc") << QStringLiteral("abc");
+        QTest::newRow("latin-1 bytes") << QByteArray("caf\xe9") << QStringLiteral("caf\u00e9");
+    }
+
+    void exceptionsFromSlotsAreContained()
+    {
+        QFETCH(QByteArray, what);
+        QFETCH(QString, announced);
+        auto *app = qobject_cast<CatchExceptionApplication *>(qApp);
+        QVERIFY(app);
+        QSignalSpy thrown(app, &CatchExceptionApplication::thrown);
+        Thrower thrower;
+        thrower.what = what;
+        if (what == "abc")
+            QTest::ignoreMessage(QtDebugMsg, "CatchExceptionApplication: abc");
+        QTimer::singleShot(0, &thrower, &Thrower::fail);
+        QTimer::singleShot(0, &thrower, &Thrower::succeed);
+        QTRY_COMPARE(thrower.calls, 2);
+        QCOMPARE(thrown.count(), 1);
+        QCOMPARE(thrown.at(0).at(0).toString(), announced);
+    }
+
+    void screenshotWithEveryDock()
+    {
+        QTemporaryDir folder;
+        auto window = makeWindow(false, false, folder.path());
+        window->resize(1126, 832);
+        window->show();
+        child<QAction>(*window, "action_Detailed_output")->trigger();
+        child<QAction>(*window, "actionFolderTree")->trigger();
+        child<QDockWidget>(*window, "imagedock")->show();
+        child<QAction>(*window, "actionHelp")->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QString path = QStringLiteral(TEST_OUTPUT_DIR "/tiltmend-window.png");
+        QVERIFY(window->grab().save(path));
+        qInfo("window screenshot: %s", qPrintable(path));
+    }
+};
+
+TILTMEND_TEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,147 @@
+// The main and detailed output panes.
+
+#include <QAction>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include "support/probe.h"
+#include "support/testapp.h"
+
+namespace {
+
+struct Append
+{
+    QString message;
+    bool checkduplicate;
+    bool plain;
+};
+
+} // namespace
+Q_DECLARE_METATYPE(QVector<Append>)
+
+class OutputLogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void duplicates_data()
+    {
+        QTest::addColumn<QVector<Append>>("appends");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("checked duplicate shown once")
+            << QVector<Append>{{"a", true, false}, {"a", true, false}} << "\na";
+        QTest::newRow("unchecked duplicate shown twice")
+            << QVector<Append>{{"a", false, false}, {"a", false, false}} << "\na\na";
+        QTest::newRow("a refused duplicate keeps the last message")
+            << QVector<Append>{{"a", true, false}, {"a", true, false}, {"a", true, false}}
+            << "\na";
+        QTest::newRow("a plain dot lets the repeat through")
+            << QVector<Append>{{"a", false, false}, {". ", false, true}, {"a", true, false}}
+            << "\na. \na";
+        QTest::newRow("dots stay on the line")
+            << QVector<Append>{{"line", false, false},
+                               {". ", false, true},
+                               {". ", false, true},
+                               {". ", false, true}}
+            << "\nline. . . ";
+        QTest::newRow("markup is rich text on lines, literal as plain text")
+            << QVector<Append>{{"<b>x</b>", false, false}, {"<b>", false, true}}
+            << "\nx<b>";
+    }
+
+    void duplicates()
+    {
+        QFETCH(QVector<Append>, appends);
+        auto window = makeWindow();
+        for (const Append &a : appends)
+            window->appendOutput(a.message, a.checkduplicate, a.plain);
+        QTEST(mainOutput(*window), "shown");
+    }
+
+    void panesKeepSeparateLastMessages()
+    {
+        auto window = makeWindow();
+        window->appendOutput("same", true);
+        window->appendOutputDetailed("same", true);
+        window->appendOutputDetailed("same", true);
+        window->appendOutput("same", true);
+        QCOMPARE(occurrences(mainOutput(*window), "same"), 1);
+        QCOMPARE(occurrences(detailedOutput(*window), "same"), 1);
+        window->appendOutputDetailed("same", false);
+        QCOMPARE(occurrences(detailedOutput(*window), "same"), 2);
+    }
+
+    void eachLineIsItsOwnParagraph()
+    {
+        auto window = makeWindow();
+        window->appendOutput("<span style='color:#393'>green</span>");
+        auto *pane = child<QTextBrowser>(*window, "cmdLineOutput");
+        QCOMPARE(pane->document()->blockCount(), 2);
+        QCOMPARE(pane->document()->lastBlock().text(), QStringLiteral("green"));
+        QCOMPARE(TiltmendProbe::lastOutputMessage(*window),
+                 QStringLiteral("<span style='color:#393'>green</span>"));
+    }
+
+    void scrollFollowsOnlyAViewAtTheEnd_data()
+    {
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<bool>("detailed");
+        QTest::newRow("line") << false << false;
+        QTest::newRow("plain text") << true << false;
+        QTest::newRow("detailed") << false << true;
+    }
+
+    void scrollFollowsOnlyAViewAtTheEnd()
+    {
+        QFETCH(bool, plain);
+        QFETCH(bool, detailed);
+        auto window = makeWindow();
+        window->resize(1100, 700);
+        window->show();
+        child<QAction>(*window, "action_Detailed_output")->trigger();
+        QTextEdit *pane = child<QTextEdit>(*window, detailed ? "cmdLineOutput_2" : "cmdLineOutput");
+        const auto append = [&](const QString &text) {
+            if (detailed)
+                window->appendOutputDetailed(text, false);
+            else
+                window->appendOutput(text, false, plain);
+        };
+        for (int i = 0; i < 200; ++i)
+            window->appendOutput(QString("line %1").arg(i)), window->appendOutputDetailed(
+                                                                 QString("line %1").arg(i), false);
+        QScrollBar *bar = pane->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+
+        append("more<br>and more<br>and more");
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), bar->maximum());
+
+        bar->setValue(10);
+        const int maximumBefore = bar->maximum();
+        append("more<br>and more<br>and more");
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), 10);
+        QVERIFY(plain || bar->maximum() > maximumBefore);
+    }
+
+    void fontSizeActionsZoomBothPanes()
+    {
+        auto window = makeWindow();
+        QTextEdit *mainPane = child<QTextEdit>(*window, "cmdLineOutput");
+        QTextEdit *detailPane = child<QTextEdit>(*window, "cmdLineOutput_2");
+        const qreal mainSize = mainPane->font().pointSizeF();
+        const qreal detailSize = detailPane->font().pointSizeF();
+        child<QAction>(*window, "actionIncrease_font_size")->trigger();
+        QCOMPARE(mainPane->font().pointSizeF(), mainSize + 1);
+        QCOMPARE(detailPane->font().pointSizeF(), detailSize + 1);
+        child<QAction>(*window, "actionDecrease_font_size")->trigger();
+        child<QAction>(*window, "actionDecrease_font_size")->trigger();
+        QCOMPARE(mainPane->font().pointSizeF(), mainSize - 1);
+    }
+};
+
+TILTMEND_TEST_MAIN(OutputLogTest)
+#include "tst_outputlog.moc"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class About;
+}
+
+/// The About dialog with the credits of the components the program uses.
+class About : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit About(QWidget *parent = nullptr);
+    ~About() override;
+
+private slots:
+    void on_pushButton_clicked();
+
+private:
+    Ui::About *ui;
+};

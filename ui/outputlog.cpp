@@ -1,0 +1,111 @@
+// The two output panes: the main output everyone sees and the detailed output.
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "app/log.h"
+#include "app/tiltmend.h"
+#include "ui_tiltmend.h"
+
+namespace {
+
+/// Keeps the end of a pane in view when the user was looking at it, and leaves
+/// the view alone when the user had scrolled up.
+class ScrollFollower
+{
+public:
+    explicit ScrollFollower(QTextEdit *edit)
+        : bar(edit->verticalScrollBar()), wasAtEnd(bar->value() == bar->maximum())
+    {
+    }
+    ~ScrollFollower()
+    {
+        if (wasAtEnd)
+            bar->setValue(bar->maximum());
+    }
+
+private:
+    QScrollBar *bar;
+    bool wasAtEnd;
+};
+
+} // namespace
+
+void Tiltmend::appendOutput(QString message, bool checkduplicate, bool plaintextNoNewline)
+{
+    if (checkduplicate && message == lastOutputMessage)
+        return;
+    if (plaintextNoNewline)
+        emit queueFastAppendPlainText(message, ui->cmdLineOutput);
+    else
+        emit queueFastLineAppend(message, ui->cmdLineOutput);
+    lastOutputMessage = message;
+}
+
+void Tiltmend::appendOutput(QString message)
+{
+    appendOutput(message, false, false);
+}
+
+void Tiltmend::appendOutputDetailed(QString message, bool checkduplicate)
+{
+    if (checkduplicate && message == lastDetailedOutputMessage)
+        return;
+    emit queueSlowLineAppend(message, ui->cmdLineOutput_2);
+    lastDetailedOutputMessage = message;
+}
+
+void Tiltmend::appendToDetailedWidget(const QString &message)
+{
+    ui->cmdLineOutput_2->append(message);
+}
+
+void Tiltmend::fastLineAppend(QString message, QTextEdit *editWidget)
+{
+    {
+        ScrollFollower follower(editWidget);
+        if (QTextDocument *document = editWidget->document()) {
+            QTextCursor cursor(document);
+            cursor.movePosition(QTextCursor::End);
+            cursor.beginEditBlock();
+            cursor.insertBlock();
+            cursor.insertHtml(message);
+            cursor.endEditBlock();
+        } else {
+            qCDebug(lcTiltmend) << "failed writing to main output";
+        }
+    }
+    // Paint the line now: the caller may go on with long work on this thread.
+    QCoreApplication::processEvents();
+}
+
+void Tiltmend::fastAppendPlainText(QString message, QTextEdit *editWidget)
+{
+    {
+        ScrollFollower follower(editWidget);
+        QTextCursor cursor(editWidget->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(message);
+    }
+    QCoreApplication::processEvents();
+}
+
+void Tiltmend::slowLineAppend(QString message, QTextEdit *editWidget)
+{
+    ScrollFollower follower(editWidget);
+    editWidget->append(message);
+}
+
+void Tiltmend::on_actionIncrease_font_size_triggered()
+{
+    ui->cmdLineOutput->zoomIn(1);
+    ui->cmdLineOutput_2->zoomIn(1);
+}
+
+void Tiltmend::on_actionDecrease_font_size_triggered()
+{
+    ui->cmdLineOutput->zoomOut(1);
+    ui->cmdLineOutput_2->zoomOut(1);
+}

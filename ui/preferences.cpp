@@ -1,0 +1,78 @@
+#include "ui/preferences.h"
+
+#include "app/log.h"
+#include "app/settingskeys.h"
+#include "ui_preferences.h"
+
+Preferences::Preferences(QWidget *parent)
+    : QDialog(parent), ui(new Ui::Preferences)
+{
+    ui->setupUi(this);
+    ui->tabWidget->setCurrentIndex(0);
+
+    OptionsStore options;
+    ui->perfect->setChecked(options.value(SettingsKeys::perfect).toBool());
+    ui->trim->setChecked(options.value(SettingsKeys::trim).toBool());
+    ui->setFileToExifTimestamp->setChecked(
+        options.value(SettingsKeys::setFileToExifTimestamp).toBool());
+    ui->closeAppAfterContextMenuRotate->setChecked(
+        options.value(SettingsKeys::closeAppAfterContextMenuRotate).toBool());
+}
+
+Preferences::~Preferences()
+{
+    delete ui;
+}
+
+// A stored false is the user's choice and stays; only an absent key gets the default.
+static void applyDefault(OptionsStore &options, QCheckBox *box, const char *key)
+{
+    box->setEnabled(true);
+    if (options.contains(key)) {
+        box->setChecked(options.value(key).toBool());
+    } else {
+        options.setValue(key, true);
+        box->setChecked(true);
+    }
+}
+
+void Preferences::applyOptionDefaults()
+{
+    OptionsStore options;
+    ui->perfect->setEnabled(true);
+    ui->perfect->setChecked(options.value(SettingsKeys::perfect).toBool());
+    applyDefault(options, ui->trim, SettingsKeys::trim);
+    qCDebug(lcTiltmend) << "setting setFileToExifTimestamp";
+    applyDefault(options, ui->setFileToExifTimestamp, SettingsKeys::setFileToExifTimestamp);
+}
+
+void Preferences::toggleCloseAppAfterContextMenuRotate(bool checked)
+{
+    ui->closeAppAfterContextMenuRotate->setChecked(checked);
+}
+
+void Preferences::setPerfectUILabel(const QString &perfectUILabel)
+{
+    ui->perfect->setText(perfectUILabel);
+}
+
+void Preferences::on_perfect_clicked(bool checked)
+{
+    OptionsStore().setValue(SettingsKeys::perfect, checked);
+}
+
+void Preferences::on_trim_clicked(bool checked)
+{
+    OptionsStore().setValue(SettingsKeys::trim, checked);
+}
+
+void Preferences::on_setFileToExifTimestamp_clicked(bool checked)
+{
+    OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, checked);
+}
+
+void Preferences::on_closeAppAfterContextMenuRotate_clicked(bool checked)
+{
+    emit closeAppAfterContextMenuRotate_toggled(checked);
+    OptionsStore().setValue(SettingsKeys::closeAppAfterContextMenuRotate, checked);
+}

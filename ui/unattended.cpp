@@ -1,0 +1,75 @@
+// The close-after-run notification of runs started from the file manager.
+
+#include <QTimer>
+
+#include "app/settingskeys.h"
+#include "app/tiltmend.h"
+#include "ui/switchstyle.h"
+#include "ui_tiltmend.h"
+
+void Tiltmend::startCloseAppCountdown()
+{
+    if (!startedFromShell)
+        return;
+    QTimer::singleShot(10000, ui->closeAppAfterRotatingFinishesFrame, &QWidget::hide);
+    QTimer::singleShot(10000, this, &Tiltmend::closeAppAfterRotatingFinishesAndDelayHasPassed);
+
+    auto *tick = new QTimer(this);
+    connect(tick, &QTimer::timeout, this, [this, tick] {
+        QProgressBar *bar = ui->closeAppAfterRotatingFinishesFrameProgressBar;
+        if (bar->value() < 1) {
+            tick->stop();
+            return;
+        }
+        bar->setValue(bar->value() - 1);
+        bar->repaint();
+        QCoreApplication::processEvents();
+    });
+    const int height = ui->closeAppAfterRotatingFinishesFrame->height();
+    // A frame that was never laid out has no height; any positive interval will do then.
+    tick->start(height > 0 ? qMax(1, 10000 / height - 10) : 107);
+    startedFromShell = false;
+}
+
+void Tiltmend::closeAppAfterRotatingFinishesAndDelayHasPassed()
+{
+    if (readOption(SettingsKeys::closeAppAfterContextMenuRotate))
+        emit quitApp();
+}
+
+void Tiltmend::toggleCloseAppSwitch()
+{
+    QSlider *toggle = ui->closeAppAfterRotatingFinishes;
+    const bool on = toggle->value() != toggle->maximum();
+    toggle->setValue(on ? 1 : 0);
+    OptionsStore().setValue(SettingsKeys::closeAppAfterContextMenuRotate, on);
+    emit closeAppAfterContextMenuRotate_toggled(on);
+    updateCloseAppToggleStyle();
+}
+
+void Tiltmend::on_closeAppAfterRotatingFinishes_sliderPressed()
+{
+    toggleCloseAppSwitch();
+}
+
+void Tiltmend::on_closeAppAfterRotatingFinishes_actionTriggered(int action)
+{
+    Q_UNUSED(action)
+    toggleCloseAppSwitch();
+}
+
+void Tiltmend::on_closeContextMenuRotateNotification_clicked()
+{
+    ui->closeAppAfterRotatingFinishesFrame->hide();
+}
+
+void Tiltmend::toggleCloseAppAfterContextMenuRotate(bool checked)
+{
+    ui->closeAppAfterRotatingFinishes->setValue(checked ? 1 : 0);
+    updateCloseAppToggleStyle();
+}
+
+void Tiltmend::updateCloseAppToggleStyle()
+{
+    applySwitchStyle(ui->closeAppAfterRotatingFinishes);
+}
