@@ -4,7 +4,7 @@
 TILTMEND_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 TILTMEND_PACKAGES=(
-    g++ cmake ninja-build pkg-config
+    g++ clang libclang-rt-dev cmake ninja-build pkg-config
     qtbase5-dev qttools5-dev-tools libqt5svg5 libqt5svg5-dev
     libjpeg-turbo-progs exiv2
     fonts-dejavu-core fonts-symbola
@@ -27,12 +27,17 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures once and builds incrementally into $1 (default build/).
+# Configures once (with the cmake arguments given after the folder) and builds
+# incrementally into $1 (default build/); $TILTMEND_TARGETS limits what is built.
 build_tiltmend() {
     local dir="${1:-$TILTMEND_ROOT/build}"
     shift || true
     if [ ! -f "$dir/CMakeCache.txt" ]; then
         cmake -S "$TILTMEND_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
     fi
-    cmake --build "$dir"
+    if [ -n "${TILTMEND_TARGETS:-}" ]; then
+        cmake --build "$dir" --target $TILTMEND_TARGETS
+    else
+        cmake --build "$dir"
+    fi
 }

@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite through ctest.
-set -euo pipefail
+# Installs what is missing, builds, and runs the whole test suite through ctest:
+# the suite of the release build, then the EXIF reader's tests and its fuzzer in
+# a clang build with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+set -e
 
 install_missing "${TILTMEND_PACKAGES[@]}"
-build_tiltmend
+build_tiltmend "$TILTMEND_ROOT/build"
+CC=clang CXX=clang++ TILTMEND_TARGETS="tst_exifreader exif_fuzzer exif_seeds" build_tiltmend "$TILTMEND_ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTILTMEND_SANITIZE=ON
 
-cd "$TILTMEND_ROOT/build"
 export QT_QPA_PLATFORM=offscreen
-ctest --output-on-failure -j2
+set +e
+(cd "$TILTMEND_ROOT/build" && ctest --output-on-failure -j2)
+suite=$?
+(cd "$TILTMEND_ROOT/build-sanitize" && ctest --output-on-failure -L sanitizer)
+sanitizer=$?
+[ $suite -eq 0 ] && [ $sanitizer -eq 0 ]

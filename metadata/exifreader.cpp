@@ -1,0 +1,169 @@
+#include "metadata/exifreader.h"
+
+namespace {
+
+constexpr std::uint16_t orientationTag = 0x0112;
+constexpr std::uint16_t exifPointerTag = 0x8769;
+constexpr std::uint16_t gpsPointerTag = 0x8825;
+constexpr std::uint16_t typeShort = 3;
+constexpr std::uint32_t tiffHeaderOffset = 6; // after "Exif\0\0"
+constexpr std::uint32_t noPosition = 0xFFFFFFFFu;
+
+// Offsets are checked in 64 bits so that a huge offset or count cannot wrap
+// around and pass a bounds check.
+using Offset = std::uint64_t;
+
+/// The TIFF structure of an EXIF payload, read in the byte order its header names.
+class Payload
+{
+public:
+    Payload(const unsigned char *bytes, std::uint32_t size) : data(bytes), length(size) {}
+
+    std::uint32_t size() const { return length; }
+    bool fits(Offset offset, Offset count) const { return offset + count <= length; }
+    void setBigEndian(bool big) { bigEndian = big; }
+
+    std::uint16_t u16(std::uint32_t at) const
+    {
+        return bigEndian ? std::uint16_t(data[at] << 8 | data[at + 1])
+                         : std::uint16_t(data[at + 1] << 8 | data[at]);
+    }
+    std::uint32_t u32(std::uint32_t at) const
+    {
+        return bigEndian ? std::uint32_t(u16(at)) << 16 | u16(at + 2)
+                         : std::uint32_t(u16(at + 2)) << 16 | u16(at);
+    }
+
+private:
+    const unsigned char *data;
+    std::uint32_t length;
+    bool bigEndian = false;
+};
+
+/// Size of one value of a decoded type, 0 for types whose values are not decoded.
+Offset valueSize(std::uint16_t type)
+{
+    switch (type) {
+    case 1: // BYTE
+    case 2: // ASCII
+        return 1;
+    case 3: // SHORT
+        return 2;
+    case 4: // LONG
+        return 4;
+    case 5: // RATIONAL
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+/// Payload position of an entry's values, or noPosition when they are not
+/// decoded or would run past the payload.
+std::uint32_t valuePosition(const Payload &payload, std::uint32_t entry)
+{
+    const std::uint16_t type = payload.u16(entry + 2);
+    const Offset bytes = valueSize(type) * payload.u32(entry + 4);
+    if (valueSize(type) == 0)
+        return noPosition;
+    if (bytes <= 4)
+        return entry + 8;
+    const Offset at = Offset(payload.u32(entry + 8)) + tiffHeaderOffset;
+    return payload.fits(at, bytes) ? std::uint32_t(at) : noPosition;
+}
+
+/// Whether a sub-directory at payload position `at` is whole; positions past
+/// the payload are skipped, as cameras leave stale pointers.
+bool subDirectoryIntact(const Payload &payload, std::uint32_t at)
+{
+    if (at == noPosition || !payload.fits(at, 4))
+        return true;
+    const std::uint16_t count = payload.u16(at);
+    return payload.fits(Offset(at) + 6, Offset(12) * count);
+}
+
+bool isEndOfImage(const unsigned char *buffer, std::uint32_t length)
+{
+    return buffer[length - 2] == 0xFF && buffer[length - 1] == 0xD9;
+}
+
+} // namespace
+
+int parseExif(const unsigned char *buffer, std::uint32_t length, ExifRecord &record)
+{
+    if (!buffer || length < 4 || buffer[0] != 0xFF || buffer[1] != 0xD8)
+        return ExifNotJpeg;
+
+    // Anything after the last end-of-image marker is not part of the photo.
+    while (!isEndOfImage(buffer, length)) {
+        if (--length == 2)
+            return ExifNotJpeg;
+    }
+
+    record = ExifRecord();
+
+    std::uint32_t marker = length - 1;
+    for (std::uint32_t i = 0; i + 1 < length; ++i) {
+        if (buffer[i] == 0xFF && buffer[i + 1] == 0xE1) {
+            marker = i;
+            break;
+        }
+    }
+    if (Offset(marker) + 4 > length)
+        return ExifNoSegment;
+
+    const std::uint32_t segmentLength = std::uint32_t(buffer[marker + 2] << 8 | buffer[marker + 3]);
+    if (Offset(marker) + 2 + segmentLength > length || segmentLength < 16)
+        return ExifCorrupt;
+
+    const std::uint32_t payloadStart = marker + 4;
+    const unsigned char *bytes = buffer + payloadStart;
+    Payload payload(bytes, length - payloadStart);
+    if (payload.size() < 6 || bytes[0] != 'E' || bytes[1] != 'x' || bytes[2] != 'i' ||
+        bytes[3] != 'f' || bytes[4] != 0 || bytes[5] != 0)
+        return ExifNoSegment;
+
+    if (payload.size() <= 13)
+        return ExifCorrupt;
+    if (bytes[6] == 'I' && bytes[7] == 'I')
+        payload.setBigEndian(false);
+    else if (bytes[6] == 'M' && bytes[7] == 'M')
+        payload.setBigEndian(true);
+    else
+        return ExifUnknownByteOrder;
+    if (payload.u16(8) != 42)
+        return ExifCorrupt;
+    record.bigEndian = bytes[6] == 'M';
+
+    const Offset ifd0 = payload.u32(10);
+    if (!(ifd0 + 6 < payload.size()) || !payload.fits(ifd0, 8))
+        return ExifCorrupt;
+    const std::uint16_t entries = payload.u16(std::uint32_t(ifd0 + 6));
+    if (!payload.fits(ifd0 + 12, Offset(12) * entries))
+        return ExifCorrupt;
+
+    std::uint32_t exifDirectory = noPosition;
+    std::uint32_t gpsDirectory = noPosition;
+    for (std::uint32_t n = 0; n < entries; ++n) {
+        const std::uint32_t entry = std::uint32_t(ifd0 + 8 + 12 * Offset(n));
+        const std::uint16_t tag = payload.u16(entry);
+        if (tag == exifPointerTag || tag == gpsPointerTag) {
+            const Offset at = Offset(payload.u32(entry + 8)) + tiffHeaderOffset;
+            const std::uint32_t position = at < noPosition ? std::uint32_t(at) : noPosition;
+            (tag == exifPointerTag ? exifDirectory : gpsDirectory) = position;
+            continue;
+        }
+        if (tag != orientationTag || payload.u16(entry + 2) != typeShort ||
+            payload.u32(entry + 4) == 0)
+            continue;
+        const std::uint32_t at = valuePosition(payload, entry);
+        if (at == noPosition)
+            continue;
+        record.orientation = payload.u16(at);
+        record.orientationOffset = payloadStart + at;
+    }
+
+    if (!subDirectoryIntact(payload, exifDirectory) || !subDirectoryIntact(payload, gpsDirectory))
+        return ExifCorrupt;
+    return ExifOk;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+/// What the EXIF reader found.
+struct ExifRecord
+{
+    /// First value of the Orientation tag (0x0112) of IFD0; 0 when missing or unreadable.
+    std::uint16_t orientation = 0;
+    /// Buffer offset of the two bytes that hold that value (0 when there is none),
+    /// so that the value can be rewritten in place.
+    std::uint32_t orientationOffset = 0;
+    /// The TIFF structure is big-endian ("MM").
+    bool bigEndian = false;
+};
+
+/// Result codes of parseExif.
+enum ExifResult : int {
+    ExifOk = 0,
+    ExifNotJpeg = 1982,
+    ExifNoSegment = 1983,
+    ExifUnknownByteOrder = 1984,
+    ExifCorrupt = 1985,
+};
+
+/// Reads the orientation value from a JPEG file held in memory. Never reads
+/// outside buffer[0, length), whatever the bytes; keeps no state between calls.
+int parseExif(const unsigned char *buffer, std::uint32_t length, ExifRecord &record);

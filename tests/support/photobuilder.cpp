@@ -1,0 +1,175 @@
+#include "photobuilder.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QPainter>
+#include <algorithm>
+
+const QRgb quarterColours[4] = {qRgb(220, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 220),
+                                qRgb(230, 230, 40)};
+
+TiffBuilder &TiffBuilder::add(const TiffEntry &entry)
+{
+    ifd0.append(entry);
+    return *this;
+}
+
+TiffBuilder &TiffBuilder::addExif(const TiffEntry &entry)
+{
+    exif.append(entry);
+    return *this;
+}
+
+QByteArray TiffBuilder::u16(quint16 value) const
+{
+    QByteArray bytes(2, '\0');
+    bytes[big ? 0 : 1] = char(value >> 8);
+    bytes[big ? 1 : 0] = char(value & 0xFF);
+    return bytes;
+}
+
+QByteArray TiffBuilder::u32(quint32 value) const
+{
+    return big ? u16(quint16(value >> 16)) + u16(quint16(value))
+               : u16(quint16(value)) + u16(quint16(value >> 16));
+}
+
+TiffEntry TiffBuilder::shortEntry(quint16 tag, const QVector<quint16> &values) const
+{
+    QByteArray bytes;
+    for (quint16 value : values)
+        bytes += u16(value);
+    return {tag, 3, quint32(values.size()), bytes};
+}
+
+TiffEntry TiffBuilder::longEntry(quint16 tag, quint32 value) const
+{
+    return {tag, 4, 1, u32(value)};
+}
+
+TiffEntry TiffBuilder::asciiEntry(quint16 tag, const QByteArray &text) const
+{
+    QByteArray bytes = text;
+    bytes.append('\0');
+    return {tag, 2, quint32(bytes.size()), bytes};
+}
+
+TiffEntry TiffBuilder::undefinedEntry(quint16 tag, const QByteArray &bytes) const
+{
+    return {tag, 7, quint32(bytes.size()), bytes};
+}
+
+static quint32 directorySize(int entries)
+{
+    return quint32(2 + 12 * entries + 4);
+}
+
+QByteArray TiffBuilder::directory(QVector<TiffEntry> entries, QByteArray &data,
+                                  quint32 dataStart) const
+{
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const TiffEntry &a, const TiffEntry &b) { return a.tag < b.tag; });
+    QByteArray bytes = u16(quint16(entries.size()));
+    for (const TiffEntry &entry : entries) {
+        bytes += u16(entry.tag) + u16(entry.type) + u32(entry.count);
+        if (entry.value.size() <= 4) {
+            bytes += entry.value + QByteArray(4 - entry.value.size(), '\0');
+        } else {
+            bytes += u32(dataStart + quint32(data.size()));
+            data += entry.value;
+            if (data.size() % 2)
+                data += '\0';
+        }
+    }
+    return bytes + u32(0);
+}
+
+QByteArray TiffBuilder::build() const
+{
+    QVector<TiffEntry> first = ifd0;
+    const quint32 ifd0Size = directorySize(first.size() + (exif.isEmpty() ? 0 : 1));
+    const quint32 exifAt = 8 + ifd0Size;
+    const quint32 dataStart = exifAt + (exif.isEmpty() ? 0 : directorySize(exif.size()));
+    if (!exif.isEmpty())
+        first.append(longEntry(0x8769, exifAt));
+
+    QByteArray data;
+    QByteArray tiff = big ? QByteArray("MM") : QByteArray("II");
+    tiff += u16(42) + u32(8);
+    tiff += directory(first, data, dataStart);
+    if (!exif.isEmpty())
+        tiff += directory(exif, data, dataStart);
+    return tiff + data;
+}
+
+QByteArray app1Segment(const QByteArray &payload)
+{
+    const int length = payload.size() + 2;
+    return QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + payload;
+}
+
+QByteArray exifPayload(const QByteArray &tiff)
+{
+    return QByteArray("Exif\0\0", 6) + tiff;
+}
+
+QByteArray fakeJpeg(const QByteArray &segments)
+{
+    return QByteArray("\xFF\xD8", 2) + segments + QByteArray("\xFF\xD9", 2);
+}
+
+QByteArray encodeJpeg(const QImage &image, const QByteArray &segments, int quality)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    if (!writer.write(image))
+        qFatal("cannot encode a JPEG: %s", qPrintable(writer.errorString()));
+    return jpeg.left(2) + segments + jpeg.mid(2);
+}
+
+QImage quarterPattern(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const int w = width / 2;
+    const int h = height / 2;
+    painter.fillRect(0, 0, w, h, QColor(quarterColours[0]));
+    painter.fillRect(w, 0, width - w, h, QColor(quarterColours[1]));
+    painter.fillRect(0, h, w, height - h, QColor(quarterColours[2]));
+    painter.fillRect(w, h, width - w, height - h, QColor(quarterColours[3]));
+    return image;
+}
+
+QByteArray cameraExifSegment(quint16 orientation, const QByteArray &dateTime, bool bigEndian)
+{
+    TiffBuilder tiff(bigEndian);
+    tiff.add(tiff.asciiEntry(0x010F, "Korvello Test Camera"));
+    if (orientation)
+        tiff.add(tiff.shortEntry(0x0112, {orientation}));
+    if (!dateTime.isEmpty())
+        tiff.addExif(tiff.asciiEntry(0x9003, dateTime));
+    QByteArray makerNote;
+    for (int i = 0; i < 64; ++i)
+        makerNote += char(i * 7 + 3);
+    tiff.addExif(tiff.undefinedEntry(0x927C, makerNote));
+    return app1Segment(exifPayload(tiff.build()));
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}

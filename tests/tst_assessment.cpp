@@ -1,0 +1,163 @@
+// Orientation assessment through the main window.
+
+#include <QTemporaryDir>
+
+#include "support/photobuilder.h"
+#include "support/testapp.h"
+
+namespace {
+
+// IFD0 with the orientation and an Exif pointer to a directory whose entries run
+// past the file: our reader refuses it, Qt's image reader still reads IFD0.
+QByteArray brokenSubDirectorySegment(quint16 orientation)
+{
+    TiffBuilder tiff;
+    tiff.add(tiff.shortEntry(0x0112, {orientation})).add(tiff.longEntry(0x8769, 8 + 2 + 24 + 4));
+    return app1Segment(exifPayload(tiff.build() + QByteArray("\xFF\xFF", 2)));
+}
+
+QString mirrorMessage(const QString &path, int value, const QString &description)
+{
+    return QStringLiteral("File %1 has unusual orientation value %2 %3. If you need Tiltmend to "
+                          "rotate this orientation too, please contact us by clicking the "
+                          "Feedback button.")
+        .arg(path, QString::number(value), description);
+}
+
+} // namespace
+
+class AssessmentTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString photo(const QString &name, const QByteArray &segments)
+    {
+        const QString path = dir.filePath(name);
+        writeFile(path, encodeJpeg(quarterPattern(40, 30), segments));
+        return path;
+    }
+
+private slots:
+    void exifValues_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<QString>("description");
+
+        QTest::newRow("1 upright") << 1 << 0 << QString();
+        QTest::newRow("3") << 3 << 180 << QString();
+        QTest::newRow("6") << 6 << 90 << QString();
+        QTest::newRow("8") << 8 << 270 << QString();
+        QTest::newRow("2") << 2 << 0 << ", Mirror horizontal";
+        QTest::newRow("4") << 4 << 0 << ", Mirror vertical";
+        QTest::newRow("5") << 5 << 0 << ", Mirror horizontal, rotate 270 CW";
+        QTest::newRow("7") << 7 << 0 << ", Mirror horizontal, rotate 90 CW";
+    }
+
+    void exifValues()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, description);
+        auto window = makeWindow();
+        const QString path = photo(QString("o%1.jpg").arg(value), cameraExifSegment(quint16(value)));
+        QTEST(window->assessOrientation(path, true), "angle");
+        const QString expected =
+            description.isEmpty() ? QString() : "\n" + mirrorMessage(path, value, description);
+        QCOMPARE(mainOutput(*window), expected);
+        QVERIFY(detailedOutput(*window).isEmpty());
+    }
+
+    void unknownValue()
+    {
+        auto window = makeWindow();
+        const QString path = photo("o12.jpg", cameraExifSegment(12));
+        QCOMPARE(window->assessOrientation(path, true), 0);
+        QCOMPARE(mainOutput(*window),
+                 "\nFile " + path +
+                     " has unknown orientation value 12 and is possibly corrupt. Please contact "
+                     "us by clicking the Feedback button. We will likely need you to send this "
+                     "image as a sample to diagnose what went wrong.");
+    }
+
+    void fallback_data()
+    {
+        QTest::addColumn<QByteArray>("segments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<QString>("mainText");
+
+        QTest::newRow("no EXIF") << QByteArray() << 1983 << 0 << QString();
+        QTest::newRow("no orientation tag") << cameraExifSegment(0) << 0 << 0 << QString();
+        QTest::newRow("undefined value 9") << cameraExifSegment(9) << 0 << 0 << QString();
+        QTest::newRow("reader refuses, image reader turns")
+            << brokenSubDirectorySegment(6) << 1985 << 90 << QString();
+        QTest::newRow("reader refuses, image reader mirrors")
+            << brokenSubDirectorySegment(2) << 1985 << 0
+            << "has unusual orientation value , Mirror horizontal. If you expected these "
+               "operations to happen, please contact us by clicking the Feedback button.";
+    }
+
+    void fallback()
+    {
+        QFETCH(QByteArray, segments);
+        QFETCH(int, code);
+        QFETCH(QString, mainText);
+        auto window = makeWindow();
+        const QString path = photo(QString("fallback-%1.jpg").arg(QTest::currentDataTag()),
+                                   segments);
+        QTEST(window->assessOrientation(path, true), "angle");
+        QCOMPARE(detailedOutput(*window),
+                 QString("\nOrientation: Error parsing EXIF: code %1, %2").arg(code).arg(path));
+        const QString output = mainOutput(*window);
+        QVERIFY2(output.startsWith(". "), qPrintable(output));
+        QVERIFY2(output.contains(mainText), qPrintable(output));
+    }
+
+    void notAnImage()
+    {
+        auto window = makeWindow();
+        const QString path = dir.filePath("notes.jpg");
+        writeFile(path, "just some text, not a photo");
+        QCOMPARE(window->assessOrientation(path, false), 0);
+        QCOMPARE(detailedOutput(*window),
+                 "\nOrientation: Error parsing EXIF: code 1982, " + path);
+        const QString output = mainOutput(*window);
+        QVERIFY2(output.endsWith("; " + path), qPrintable(output));
+        QVERIFY2(output.size() > path.size() + 4, "the image reader's error text is missing");
+    }
+
+    void unreadableFilesAreSilent()
+    {
+        auto window = makeWindow();
+        QCOMPARE(window->assessOrientation(dir.filePath("missing.jpg"), true), 0);
+        QCOMPARE(window->assessOrientation(QString(), true), 0);
+        QVERIFY(mainOutput(*window).isEmpty());
+        QVERIFY(detailedOutput(*window).isEmpty());
+    }
+
+    void repeatedNoteIsShownOnce()
+    {
+        auto window = makeWindow();
+        const QString path = photo("notag.jpg", cameraExifSegment(0));
+        window->assessOrientation(path, false);
+        window->assessOrientation(path, false);
+        QCOMPARE(occurrences(detailedOutput(*window), "Error parsing EXIF"), 1);
+        QVERIFY(mainOutput(*window).isEmpty());
+    }
+
+    void progressDotsOnlyForFailedReads()
+    {
+        auto window = makeWindow();
+        window->appendOutput("Scanning");
+        for (int i = 0; i < 3; ++i)
+            window->assessOrientation(photo(QString("plain%1.jpg").arg(i), QByteArray()), true);
+        window->assessOrientation(photo("turned.jpg", cameraExifSegment(6)), true);
+        window->assessOrientation(photo("upright.jpg", cameraExifSegment(1)), true);
+        QCOMPARE(mainOutput(*window), QStringLiteral("\nScanning. . . "));
+    }
+};
+
+TILTMEND_TEST_MAIN(AssessmentTest)
+#include "tst_assessment.moc"
