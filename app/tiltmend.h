@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QDirIterator;
@@ -43,20 +44,25 @@ public:
 
     // Rotation engine.
     QString locateTool(const QString &toolName);
+    /// `outputPath` is where jpegtran writes; empty means over `filePath` itself.
     void launchJpegtran(const QStringList &arguments, const QString &filePath, int angle,
-                        bool encoded, const QString &originalName, const QString &originalDir);
+                        bool encoded, const QString &originalName, const QString &originalDir,
+                        const QString &outputPath = QString());
     void rotateFile(const QString &filePath, int angle);
-    QStringList buildJpegtranArguments(const QString &filePath, int angle) const;
+    QStringList buildJpegtranArguments(const QString &filePath, int angle,
+                                       const QString &outputPath = QString()) const;
     bool perfectModeEnabled() const;
     void handleJpegtranFinished(int exitCode, QProcess::ExitStatus exitStatus,
                                 const QString &filePath, int angle, QProcess *process,
                                 bool encoded, const QString &originalName,
-                                const QString &originalDir);
+                                const QString &originalDir, const QString &outputPath);
     void reportRotation(const QString &filePath, int angle, bool dryRun);
     QString relativeDisplayPath(const QString &filePath) const;
     bool restoreOriginalName(const QString &tempPath, const QString &originalName,
                              const QString &originalDir);
-    void postProcessMetadata(const QString &filePath);
+    /// Resets the orientation of `filePath` and may set its file time; messages
+    /// name `shownPath` (by default `filePath`).
+    void postProcessMetadata(const QString &filePath, const QString &shownPath = QString());
 
     // Folder selection and watching.
     void loadRecentFolders();
@@ -154,6 +160,14 @@ private:
     void appendElapsedTime(qint64 elapsedMs, const QString &minutesText,
                            const QString &secondsText, const QString &mode);
     void toggleCloseAppSwitch();
+    void retryOnTemporaryCopy(const QString &filePath, int angle);
+    void reportRestoreFailure(int exitCode, const QString &copyPath, const QString &originalName,
+                              const QString &toolOutput);
+    void countRotation();
+    enum class ToolWait { NotStarted, TimedOut, Finished };
+    ToolWait runExiv2(const QString &program, const QStringList &arguments,
+                      const QString &startErrorText, const char *diagnosticName,
+                      const std::function<void(QProcess *, int, QProcess::ExitStatus)> &finished);
 
     Ui::Tiltmend *ui;
     About *about;

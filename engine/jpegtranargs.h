@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QStringList>
+
+/// jpegtran's arguments for a lossless clockwise turn by `angle` (90, 180 or
+/// 270) of `input`, written to `output`, with every marker copied.
+QStringList jpegtranArguments(int angle, bool perfect, bool trim, const QString &output,
+                              const QString &input);

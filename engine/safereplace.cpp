@@ -1,0 +1,54 @@
+#include "engine/safereplace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+QString createWorkFileBeside(const QString &photo)
+{
+    // Hidden, and named so that no photo pattern matches it.
+    QTemporaryFile work(QFileInfo(photo).absolutePath() + QStringLiteral("/.tiltmend-XXXXXX.tmp"));
+    work.setAutoRemove(false);
+    if (!work.open())
+        return QString();
+    return work.fileName();
+}
+
+bool isCompleteJpeg(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 4)
+        return false;
+    const QByteArray head = file.read(2);
+    file.seek(file.size() - 2);
+    const QByteArray tail = file.read(2);
+    return head == QByteArray("\xFF\xD8", 2) && tail == QByteArray("\xFF\xD9", 2);
+}
+
+static bool renameReplacing(const QString &source, const QString &target)
+{
+#ifdef Q_OS_WIN
+    return MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(source).utf16()),
+                       reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(target).utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+#else
+    return std::rename(QFile::encodeName(source).constData(),
+                       QFile::encodeName(target).constData()) == 0;
+#endif
+}
+
+bool replaceAtomically(const QString &source, const QString &target)
+{
+    if (QFile::exists(target))
+        QFile::setPermissions(source, QFile::permissions(target));
+    if (renameReplacing(source, target))
+        return true;
+    QFile::remove(source);
+    return false;
+}

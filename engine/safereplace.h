@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+/// Creates an empty, uniquely named file in the folder of `photo` for a turned
+/// copy to be written to, so that the photo itself is only ever replaced whole.
+/// Returns its path, or an empty string when the folder takes no new file.
+QString createWorkFileBeside(const QString &photo);
+
+/// Whether `path` holds a whole JPEG: start and end markers in place.
+bool isCompleteJpeg(const QString &path);
+
+/// Replaces `target` by `source` in one atomic rename, after giving `source`
+/// the permissions of `target`. Both must be in the same folder. On failure
+/// `source` is removed and `target` is left as it was.
+bool replaceAtomically(const QString &source, const QString &target);
