@@ -22,10 +22,12 @@ void setUpCommandLine(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(QCoreApplication::applicationName());
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("destination"),
-                                 QCoreApplication::translate("main", "The directory to rotate files in"));
-    parser.addOption({{QStringLiteral("w"), QStringLiteral("watch")},
-                      QCoreApplication::translate("main", "Keep watching direcotry and rotate all new files")});
+    parser.addPositionalArgument(
+        QStringLiteral("destination"),
+        QCoreApplication::translate("main", "The directory to rotate files in"));
+    parser.addOption(
+        {{QStringLiteral("w"), QStringLiteral("watch")},
+         QCoreApplication::translate("main", "Keep watching direcotry and rotate all new files")});
     parser.addOption({{QStringLiteral("f"), QStringLiteral("force")},
                       QCoreApplication::translate("main", "Require perfect rotation")});
     parser.addOption({{QStringLiteral("t"), QStringLiteral("tutorial")},

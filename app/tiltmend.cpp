@@ -31,8 +31,8 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
 {
     Q_UNUSED(force) // already recorded as "perfect" by the entry function
     Q_UNUSED(resourcesRegistered)
-    nameFilters = QStringList{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.jfif"),
-                   QStringLiteral("*.jpe")};
+    nameFilters = QStringList{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+                              QStringLiteral("*.jfif"), QStringLiteral("*.jpe")};
     feedbackPageAddress = QString::fromLatin1(Links::feedbackPage);
     perfectOptionLabel = tr("Require perfect metadata for rotation");
 
@@ -62,8 +62,8 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
 
     preferences->applyOptionDefaults();
     preferences->setPerfectUILabel(perfectOptionLabel);
-    QApplication::setApplicationDisplayName(QCoreApplication::applicationName() +
-                                            QLatin1Char(' ') + majorVersion);
+    QApplication::setApplicationDisplayName(QCoreApplication::applicationName() + QLatin1Char(' ') +
+                                            majorVersion);
 
     connect(this, &Tiltmend::quitApp, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -10,9 +13,6 @@
 #include <QModelIndex>
 #include <QProcess>
 #include <QStringList>
-
-#include <functional>
-#include <memory>
 
 class QDirIterator;
 class QTextEdit;
@@ -53,9 +53,9 @@ public:
                                        const QString &outputPath = QString()) const;
     bool perfectModeEnabled() const;
     void handleJpegtranFinished(int exitCode, QProcess::ExitStatus exitStatus,
-                                const QString &filePath, int angle, QProcess *process,
-                                bool encoded, const QString &originalName,
-                                const QString &originalDir, const QString &outputPath);
+                                const QString &filePath, int angle, QProcess *process, bool encoded,
+                                const QString &originalName, const QString &originalDir,
+                                const QString &outputPath);
     void reportRotation(const QString &filePath, int angle, bool dryRun);
     QString relativeDisplayPath(const QString &filePath) const;
     bool restoreOriginalName(const QString &tempPath, const QString &originalName,
@@ -157,14 +157,19 @@ private:
     void scanAndRotateFolder(bool watcherInitiated);
     std::unique_ptr<QDirIterator> createFolderIterator();
     void finishRun(bool watcherInitiated, int found, int total);
-    void appendElapsedTime(qint64 elapsedMs, const QString &minutesText,
-                           const QString &secondsText, const QString &mode);
+    void appendElapsedTime(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,
+                           const QString &mode);
     void toggleCloseAppSwitch();
     void retryOnTemporaryCopy(const QString &filePath, int angle);
     void reportRestoreFailure(int exitCode, const QString &copyPath, const QString &originalName,
                               const QString &toolOutput);
     void countRotation();
-    enum class ToolWait { NotStarted, TimedOut, Finished };
+    enum class ToolWait
+    {
+        NotStarted,
+        TimedOut,
+        Finished
+    };
     ToolWait runExiv2(const QString &program, const QStringList &arguments,
                       const QString &startErrorText, const char *diagnosticName,
                       const std::function<void(QProcess *, int, QProcess::ExitStatus)> &finished);

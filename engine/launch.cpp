@@ -36,8 +36,8 @@ void Tiltmend::rotateFile(const QString &filePath, int angle)
 }
 
 void Tiltmend::launchJpegtran(const QStringList &arguments, const QString &filePath, int angle,
-                              bool encoded, const QString &originalName,
-                              const QString &originalDir, const QString &outputPath)
+                              bool encoded, const QString &originalName, const QString &originalDir,
+                              const QString &outputPath)
 {
     auto *process = new QProcess(this);
     const QString output = outputPath.isEmpty() ? filePath : outputPath;

@@ -76,8 +76,8 @@ void Tiltmend::postProcessMetadata(const QString &filePath, const QString &shown
         return;
     }
 
-    const QString cleared = QStringLiteral("<br>") + shown + QLatin1Char(' ') +
-                            tr("Cleared orientation");
+    const QString cleared =
+        QStringLiteral("<br>") + shown + QLatin1Char(' ') + tr("Cleared orientation");
     // Overwriting the value's own two bytes touches nothing else; exiv2 rewrites
     // the whole metadata and has been seen to empty maker notes doing it.
     switch (resetOrientationInPlace(filePath)) {
@@ -100,7 +100,8 @@ void Tiltmend::postProcessMetadata(const QString &filePath, const QString &shown
         if (wait == ToolWait::NotStarted)
             appendOutput(tr("Failed clearing orientation tag."));
         else if (wait == ToolWait::TimedOut)
-            appendOutput(tr("Failed clearing orientation tag (unable to detect successful finish)."));
+            appendOutput(
+                tr("Failed clearing orientation tag (unable to detect successful finish)."));
         break;
     }
     }
@@ -109,25 +110,25 @@ void Tiltmend::postProcessMetadata(const QString &filePath, const QString &shown
         qCDebug(lcTiltmend) << "restore date from exif setting off";
         return;
     }
-    runExiv2(program, timeArguments, tr("Timestamp restore start error  %1 "), "-T",
-             [this, filePath, shown](QProcess *process, int exitCode,
-                                     QProcess::ExitStatus exitStatus) {
-                 const QString output = standardOutputOf(process);
-                 appendOutputDetailed(output, false);
-                 if (exitCode != 0 || exitStatus != QProcess::NormalExit) {
-                     appendOutput(tr("<br>Failed restoring file modification date from EXIF date "
-                                     "field for:<br>%1<br>This is likely because the file does "
-                                     "not have a value in the EXIF date field.")
-                                      .arg(shown));
-                 } else if (output.contains(QStringLiteral("contains no Exif timestamp"))) {
-                     appendOutput(output);
-                     appendOutput(tr("Couldn't restore file modification date"));
-                 } else {
-                     appendOutputDetailed(
-                         shown + QLatin1Char(' ') +
-                             tr("Restored file date to EXIF date value: %1")
-                                 .arg(QFileInfo(filePath).lastModified().toString(Qt::TextDate)),
-                         true);
-                 }
-             });
+    runExiv2(
+        program, timeArguments, tr("Timestamp restore start error  %1 "), "-T",
+        [this, filePath, shown](QProcess *process, int exitCode, QProcess::ExitStatus exitStatus) {
+            const QString output = standardOutputOf(process);
+            appendOutputDetailed(output, false);
+            if (exitCode != 0 || exitStatus != QProcess::NormalExit) {
+                appendOutput(tr("<br>Failed restoring file modification date from EXIF date "
+                                "field for:<br>%1<br>This is likely because the file does "
+                                "not have a value in the EXIF date field.")
+                                 .arg(shown));
+            } else if (output.contains(QStringLiteral("contains no Exif timestamp"))) {
+                appendOutput(output);
+                appendOutput(tr("Couldn't restore file modification date"));
+            } else {
+                appendOutputDetailed(
+                    shown + QLatin1Char(' ') +
+                        tr("Restored file date to EXIF date value: %1")
+                            .arg(QFileInfo(filePath).lastModified().toString(Qt::TextDate)),
+                    true);
+            }
+        });
 }

@@ -45,5 +45,5 @@ OrientationReset resetOrientationInPlace(const QString &path)
 
     ExifRecord after;
     return readRecord(file, after) && after.orientation == 1 ? OrientationReset::Done
-                                                              : OrientationReset::Failed;
+                                                             : OrientationReset::Failed;
 }

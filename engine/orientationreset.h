@@ -2,7 +2,8 @@
 
 #include <QString>
 
-enum class OrientationReset {
+enum class OrientationReset
+{
     Done,    ///< the value now reads 1
     NoValue, ///< the file has no orientation value of its own to overwrite
     Failed,  ///< the value could not be written or did not read back as 1

@@ -20,8 +20,8 @@ const QString notPerfect = QStringLiteral("transformation is not perfect");
 QString decodedOutput(const QByteArray &bytes)
 {
     // Up to the first zero byte, line feeds as line breaks.
-    return QString::fromUtf8(bytes.left(bytes.indexOf('\0') < 0 ? bytes.size()
-                                                                 : bytes.indexOf('\0')))
+    return QString::fromUtf8(
+               bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0')))
         .replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }
 
@@ -212,15 +212,15 @@ void Tiltmend::reportRotation(const QString &filePath, int angle, bool dryRun)
     const bool clockwise = angle == 90 || angle == 180;
     appendOutput(QStringLiteral("<br><span style='color:#393'>Rotating %2° <span "
                                 "style='font-size:4em;'>%5</span><br>%3 %4</span>")
-                     .replace(QStringLiteral("%2"), clockwise ? QString::number(angle)
-                                                              : QStringLiteral("90"))
+                     .replace(QStringLiteral("%2"),
+                              clockwise ? QString::number(angle) : QStringLiteral("90"))
                      .replace(QStringLiteral("%5"), clockwise ? QStringLiteral("\u293E CW")
                                                               : QStringLiteral("\u293F CCW"))
                      .replace(QStringLiteral("%4"), dryRun ? tr(" (dry run)") : QString())
                      .replace(QStringLiteral("%3"), shown));
-    appendToDetailedWidget(QStringLiteral("<br>%1 Rotating %2° %3")
-                               .arg(QTime::currentTime().toString(Qt::TextDate),
-                                    QString::number(angle), shown));
+    appendToDetailedWidget(
+        QStringLiteral("<br>%1 Rotating %2° %3")
+            .arg(QTime::currentTime().toString(Qt::TextDate), QString::number(angle), shown));
 }
 
 QString Tiltmend::relativeDisplayPath(const QString &filePath) const

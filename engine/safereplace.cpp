@@ -1,10 +1,11 @@
 #include "engine/safereplace.h"
 
+#include <cstdio>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <cstdio>
 
 #ifdef Q_OS_WIN
 #include <windows.h>

@@ -29,8 +29,8 @@ bool isExecutableFile(const QString &path)
 QString Tiltmend::locateTool(const QString &toolName)
 {
     const QString fileName = executableName(toolName);
-    const QString besideProgram =
-        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName);
+    const QString besideProgram = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                                           QLatin1Char('/') + fileName);
 #ifndef Q_OS_WIN
     // Linux: a tools folder named by the environment first (also how the tests
     // bring stand-in tools), then the program's folder, then the PATH.

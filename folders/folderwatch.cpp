@@ -58,8 +58,8 @@ void Tiltmend::addSubfolderWatches()
 {
     if (!getWatchFolderToggleValue())
         return;
-    QDirIterator subfolders(ui->directoryComboBox->currentText(), QDir::Dirs | QDir::NoSymLinks |
-                                                                      QDir::NoDotAndDotDot,
+    QDirIterator subfolders(ui->directoryComboBox->currentText(),
+                            QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot,
                             QDirIterator::Subdirectories);
     while (subfolders.hasNext())
         addWatchPath(subfolders.next());

@@ -1,7 +1,8 @@
 // Deciding how far each photo must be turned.
 
-#include <QImageReader>
 #include <exception>
+
+#include <QImageReader>
 
 #include "app/log.h"
 #include "app/tiltmend.h"
@@ -30,11 +31,11 @@ int Tiltmend::assessOrientation(const QString &filePath, bool progressDot)
     const OrientationRule rule = orientationRule(record.orientation);
     if (code != ExifOk || rule.kind == OrientationRule::AskFallback) {
         appendProgressDot(progressDot);
-        appendOutputDetailed(
-            QStringLiteral("<br>") + tr("Orientation: Error parsing EXIF: code %1, %2")
-                                         .arg(code == ExifOk ? 0 : code)
-                                         .arg(filePath),
-            true);
+        appendOutputDetailed(QStringLiteral("<br>") +
+                                 tr("Orientation: Error parsing EXIF: code %1, %2")
+                                     .arg(code == ExifOk ? 0 : code)
+                                     .arg(filePath),
+                             true);
         return assessOrientationWithImageReader(filePath);
     }
     switch (rule.kind) {
@@ -44,8 +45,7 @@ int Tiltmend::assessOrientation(const QString &filePath, bool progressDot)
         appendOutput(tr("File %1 has unusual orientation value %2 %3. If you need Tiltmend to "
                         "rotate this orientation too, please contact us by clicking the Feedback "
                         "button.")
-                         .arg(filePath, QString::number(record.orientation),
-                              tr(rule.description)));
+                         .arg(filePath, QString::number(record.orientation), tr(rule.description)));
         return 0;
     default:
         appendOutput(tr("File %1 has unknown orientation value %2 and is possibly corrupt. Please "

@@ -15,7 +15,8 @@ struct ExifRecord
 };
 
 /// Result codes of parseExif.
-enum ExifResult : int {
+enum ExifResult : int
+{
     ExifOk = 0,
     ExifNotJpeg = 1982,
     ExifNoSegment = 1983,

@@ -5,7 +5,8 @@
 /// How the program answers one EXIF orientation value.
 struct OrientationRule
 {
-    enum Kind {
+    enum Kind
+    {
         Turn,        ///< turn by `angle` (0 for upright)
         Mirrored,    ///< a mirroring the program does not do: report `description`, no turn
         AskFallback, ///< no usable value: let the image reader decide

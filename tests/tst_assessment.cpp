@@ -61,7 +61,8 @@ private slots:
         QFETCH(int, value);
         QFETCH(QString, description);
         auto window = makeWindow();
-        const QString path = photo(QString("o%1.jpg").arg(value), cameraExifSegment(quint16(value)));
+        const QString path =
+            photo(QString("o%1.jpg").arg(value), cameraExifSegment(quint16(value)));
         QTEST(window->assessOrientation(path, true), "angle");
         const QString expected =
             description.isEmpty() ? QString() : "\n" + mirrorMessage(path, value, description);
@@ -105,8 +106,8 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, mainText);
         auto window = makeWindow();
-        const QString path = photo(QString("fallback-%1.jpg").arg(QTest::currentDataTag()),
-                                   segments);
+        const QString path =
+            photo(QString("fallback-%1.jpg").arg(QTest::currentDataTag()), segments);
         QTEST(window->assessOrientation(path, true), "angle");
         QCOMPARE(detailedOutput(*window),
                  QString("\nOrientation: Error parsing EXIF: code %1, %2").arg(code).arg(path));
@@ -121,8 +122,7 @@ private slots:
         const QString path = dir.filePath("notes.jpg");
         writeFile(path, "just some text, not a photo");
         QCOMPARE(window->assessOrientation(path, false), 0);
-        QCOMPARE(detailedOutput(*window),
-                 "\nOrientation: Error parsing EXIF: code 1982, " + path);
+        QCOMPARE(detailedOutput(*window), "\nOrientation: Error parsing EXIF: code 1982, " + path);
         const QString output = mainOutput(*window);
         QVERIFY2(output.endsWith("; " + path), qPrintable(output));
         QVERIFY2(output.size() > path.size() + 4, "the image reader's error text is missing");

@@ -44,10 +44,10 @@ private slots:
                                       << "/no/such/thing.jpg" << false << false;
         QTest::newRow("second argument ignored")
             << QStringList{"/no/such.jpg", dir} << QString() << "/no/such.jpg" << false << false;
-        QTest::newRow("combined flags") << QStringList{"-wf", dir} << dir << QString() << true
-                                        << true;
-        QTest::newRow("pause accepted") << QStringList{"-p", "--watch"} << QString() << QString()
-                                        << true << false;
+        QTest::newRow("combined flags")
+            << QStringList{"-wf", dir} << dir << QString() << true << true;
+        QTest::newRow("pause accepted")
+            << QStringList{"-p", "--watch"} << QString() << QString() << true << false;
     }
 
     void destination()
@@ -73,9 +73,10 @@ private slots:
                               << "Keep watching direcotry and rotate all new files";
         QTest::newRow("short help") << QStringList{"-h"} << 0 << "The directory to rotate files in";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << "Unknown option 'bogus'";
-        QTest::newRow("one dash long name") << QStringList{"-watch"} << 1 << "Unknown options: a, c";
-        QTest::newRow("force with error") << QStringList{"-f", "--settimestamp"} << 1
-                                          << "Unknown option 'settimestamp'";
+        QTest::newRow("one dash long name")
+            << QStringList{"-watch"} << 1 << "Unknown options: a, c";
+        QTest::newRow("force with error")
+            << QStringList{"-f", "--settimestamp"} << 1 << "Unknown option 'settimestamp'";
     }
 
     void exitCodes()

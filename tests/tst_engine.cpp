@@ -1,14 +1,15 @@
 // The rotation engine with the real jpegtran and exiv2, and with stand-in tools
 // for the faults the real ones cannot be made to show.
 
+#include <atomic>
+#include <csignal>
+#include <thread>
+
 #include <QDirIterator>
 #include <QImageReader>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <atomic>
-#include <csignal>
-#include <thread>
 
 #include "app/settingskeys.h"
 #include "engine/jpegtranargs.h"
@@ -73,13 +74,12 @@ void writeScript(const QString &path, const QByteArray &body)
 
 // A jpegtran that cannot open paths with characters outside ASCII, as on a
 // system whose code page lacks them.
-const QByteArray asciiOnlyJpegtran =
-    "for a in \"$@\"; do\n"
-    "  if printf '%s' \"$a\" | LC_ALL=C grep -q '[^ -~]'; then\n"
-    "    echo \"jpegtran: can't open $a\" >&2; exit 1\n"
-    "  fi\n"
-    "done\n"
-    "exec /usr/bin/jpegtran \"$@\"";
+const QByteArray asciiOnlyJpegtran = "for a in \"$@\"; do\n"
+                                     "  if printf '%s' \"$a\" | LC_ALL=C grep -q '[^ -~]'; then\n"
+                                     "    echo \"jpegtran: can't open $a\" >&2; exit 1\n"
+                                     "  fi\n"
+                                     "done\n"
+                                     "exec /usr/bin/jpegtran \"$@\"";
 
 } // namespace
 
@@ -141,8 +141,8 @@ private slots:
         QTest::addColumn<bool>("trim");
         QTest::addColumn<QString>("expected");
         QTest::newRow("90") << 90 << false << false << "-v -rotate 90 -copy all -outfile O P";
-        QTest::newRow("180 perfect") << 180 << true << false
-                                     << "-v -rotate 180 -copy all -perfect -outfile O P";
+        QTest::newRow("180 perfect")
+            << 180 << true << false << "-v -rotate 180 -copy all -perfect -outfile O P";
         QTest::newRow("270 trim") << 270 << false << true
                                   << "-v -rotate 270 -copy all -trim -outfile O P";
         QTest::newRow("270 both") << 270 << true << true
@@ -194,7 +194,8 @@ private slots:
         int start = 0;
         const QByteArray oldSegment = app1Of(before, &start);
         const QByteArray newSegment = app1Of(readFile(path));
-        const int valueAt = int(exifOf(path).orientationOffset) - readFile(path).indexOf(newSegment);
+        const int valueAt =
+            int(exifOf(path).orientationOffset) - readFile(path).indexOf(newSegment);
         QCOMPARE(newSegment.size(), oldSegment.size());
         QCOMPARE(newSegment.left(valueAt), oldSegment.left(valueAt));
         QCOMPARE(newSegment.mid(valueAt + 2), oldSegment.mid(valueAt + 2));
@@ -267,7 +268,8 @@ private slots:
         QImage noise(320, 240, QImage::Format_RGB32);
         for (int y = 0; y < noise.height(); ++y)
             for (int x = 0; x < noise.width(); ++x)
-                noise.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x + y * 5) % 256));
+                noise.setPixel(x, y,
+                               qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x + y * 5) % 256));
         const QByteArray whole = encodeJpeg(noise, cameraExifSegment(6));
         writeFile(path, whole.left(whole.size() * 2 / 3));
         window->rotateFile(path, 90);
@@ -275,7 +277,8 @@ private slots:
         QVERIFY2(output.endsWith("Done: damaged.jpg; jpegtran says: Warning (return code 2)."),
                  qPrintable(output));
         const QString detailed = detailedOutput(*window);
-        QVERIFY(detailed.indexOf("Cleared orientation") < detailed.lastIndexOf("Done with success."));
+        QVERIFY(detailed.indexOf("Cleared orientation") <
+                detailed.lastIndexOf("Done with success."));
         QCOMPARE(exifOf(path).orientation, quint16(1));
         QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
     }
@@ -311,7 +314,8 @@ private slots:
         const QString output = mainOutput(*window);
         QVERIFY2(output.contains("Unicode/international characters in file name " + path),
                  qPrintable(output));
-        QVERIFY(output.contains(QString::fromUtf8("Rotating 90° \u293E CW\nfot\xc3\xb3-\xc3\xbc.jpg")));
+        QVERIFY(
+            output.contains(QString::fromUtf8("Rotating 90° \u293E CW\nfot\xc3\xb3-\xc3\xbc.jpg")));
         QCOMPARE(output.contains("Oops, jpegtran says: Failure"), perfect);
         if (perfect)
             QVERIFY(output.endsWith(path + " \nOops, jpegtran says: Failure"));
@@ -329,8 +333,9 @@ private slots:
         window->rotateFile(path, 180);
         const QString output = mainOutput(*window);
         QVERIFY(output.contains("Unicode/international characters in file name"));
-        QVERIFY2(output.endsWith("Rotating 180° \u293E CW\nbroken.jpg \nOops, jpegtran says: Failure"),
-                 qPrintable(output));
+        QVERIFY2(
+            output.endsWith("Rotating 180° \u293E CW\nbroken.jpg \nOops, jpegtran says: Failure"),
+            qPrintable(output));
         QCOMPARE(readFile(path), QByteArray("\xFF\xD8 this is no image", 20));
         QCOMPARE(filesIn(dir->path()), QStringList{"broken.jpg"});
         QVERIFY(copiesLeftInTemp().isEmpty());
@@ -349,7 +354,8 @@ private slots:
 
         QVERIFY(mainOutput(*window).contains(
             QRegularExpression("Rotating .*Tiltmend_[0-9a-f-]{36}\\.jpg succeeded but restoring "
-                               "original filename " + name + " failed\\.")));
+                               "original filename " +
+                               name + " failed\\.")));
         QCOMPARE(readFile(path), before);
         QCOMPARE(readFile(dir->filePath("tmp_" + name)), QByteArray("in the way"));
         QCOMPARE(filesIn(dir->path()), (QStringList{"tmp_" + name, name}));
@@ -368,8 +374,8 @@ private slots:
         window->rotateFile(a, 90);
         window->rotateFile(b, 270);
         qputenv("PATH", path);
-        const QString expected = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
-                                                          "/jpegtran");
+        const QString expected =
+            QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/jpegtran");
         QCOMPARE(mainOutput(*window), "\nCouldn't find " + expected);
         QCOMPARE(readFile(a), before);
         QCOMPARE(filesIn(dir->path()), (QStringList{"a.jpg", "b.jpg"}));
@@ -402,7 +408,8 @@ private slots:
                     while (procs.hasNext()) {
                         const QString proc = procs.next();
                         const QByteArray cmdline = readFile(proc + "/cmdline");
-                        if (cmdline.startsWith(QFile::encodeName(QStandardPaths::findExecutable("jpegtran"))) &&
+                        if (cmdline.startsWith(
+                                QFile::encodeName(QStandardPaths::findExecutable("jpegtran"))) &&
                             cmdline.contains(".tiltmend-")) {
                             ::kill(QFileInfo(proc).fileName().toInt(), SIGKILL);
                             killed = true;

@@ -64,17 +64,18 @@ private slots:
             << six + QByteArray("garbage") << 0 << 6;
         QTest::newRow("segment running past the last end marker")
             << patched(six, 4, QByteArray("\x00\x7F", 2)) + QByteArray(200, 'x') << 1985 << 0;
-        QTest::newRow("no APP1 marker") << fakeJpeg(QByteArray("\xFF\xE0\x00\x10JFIF", 8)) << 1983
-                                        << 0;
+        QTest::newRow("no APP1 marker")
+            << fakeJpeg(QByteArray("\xFF\xE0\x00\x10JFIF", 8)) << 1983 << 0;
         QTest::newRow("first APP1 is XMP although Exif follows")
             << fakeJpeg(app1Segment("http://ns.adobe.com/xap/1.0/ <x:xmpmeta/>") +
                         app1Segment(exifPayload(le.add(le.shortEntry(0x0112, {6})).build())))
             << 1983 << 0;
-        QTest::newRow("segment length 15") << patched(six, 4, QByteArray("\x00\x0F", 2)) << 1985
-                                           << 0;
+        QTest::newRow("segment length 15")
+            << patched(six, 4, QByteArray("\x00\x0F", 2)) << 1985 << 0;
         QTest::newRow("segment longer than the data")
             << fakeJpeg(app1Segment(QByteArray("Exif\0\0II*\0\x08\0\0", 13) + QByteArray(3, '\0')))
-                   .left(4 + 2 + 13) + QByteArray("\xFF\xD9", 2)
+                       .left(4 + 2 + 13) +
+                   QByteArray("\xFF\xD9", 2)
             << 1985 << 0;
         QTest::newRow("byte order MI") << patched(six, tiffAt, "MI") << 1984 << 0;
         QTest::newRow("byte order IM") << patched(six, tiffAt, "IM") << 1984 << 0;
@@ -99,8 +100,7 @@ private slots:
             << exifJpeg(three.add(three.shortEntry(0x0112, {3, 6, 8}))) << 0 << 3;
         TiffBuilder outside;
         QTest::newRow("out-of-line values past the data are ignored")
-            << exifJpeg(outside.add({0x0112, 3, 3, outside.u32(0x7000)}))
-            << 0 << 0;
+            << exifJpeg(outside.add({0x0112, 3, 3, outside.u32(0x7000)})) << 0 << 0;
         TiffBuilder huge;
         QTest::newRow("a count so large its size wraps in 32 bits")
             << exifJpeg(huge.add({0x0112, 3, 0x80000002u, huge.u32(8)})) << 0 << 0;
@@ -125,8 +125,8 @@ private slots:
             << patched(sub, pointerValue, QByteArray("\x00\x00\x01\x00", 4)) << 0 << 6;
         TiffBuilder gps;
         gps.add(gps.shortEntry(0x0112, {3})).add(gps.longEntry(0x8825, 8 + 2 + 24 + 4));
-        const QByteArray gpsJpeg = exifJpeg(gps).insert(tiffAt + 8 + 2 + 24 + 4,
-                                                        QByteArray("\x30\x00", 2));
+        const QByteArray gpsJpeg =
+            exifJpeg(gps).insert(tiffAt + 8 + 2 + 24 + 4, QByteArray("\x30\x00", 2));
         QTest::newRow("GPS sub-directory entries run past the data") << gpsJpeg << 1985 << 3;
     }
 

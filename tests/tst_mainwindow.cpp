@@ -1,6 +1,8 @@
 // The main window as a whole: its form, its settings, start-up arguments,
 // closing and quitting, the dialogs and the application object.
 
+#include <stdexcept>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +16,6 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <stdexcept>
 
 #include "app/settingskeys.h"
 #include "app/startup.h"
@@ -125,39 +126,46 @@ private slots:
         QTest::addColumn<QString>("property");
         QTest::addColumn<QVariant>("expected");
 
-        QTest::newRow("F5 disabled") << "actionRotate_folder_now" << "enabled" << QVariant(false);
-        QTest::newRow("F5 key") << "actionRotate_folder_now" << "shortcut"
-                                << QVariant(QKeySequence("F5"));
-        QTest::newRow("Ctrl+R disabled")
-            << "actionRotate_currently_selected_file" << "enabled" << QVariant(false);
-        QTest::newRow("Ctrl+R key") << "actionRotate_currently_selected_file" << "shortcut"
-                                    << QVariant(QKeySequence("Ctrl+R"));
-        QTest::newRow("autorotate all disabled") << "rotateNowButton" << "enabled"
-                                                 << QVariant(false);
-        QTest::newRow("tree disabled") << "tree" << "enabled" << QVariant(false);
-        QTest::newRow("dry run switch") << "action_Dry_run" << "checkable" << QVariant(true);
-        QTest::newRow("zoom in key") << "actionIncrease_font_size" << "shortcut"
-                                     << QVariant(QKeySequence("Ctrl++"));
-        QTest::newRow("help key") << "actionHelp" << "shortcut" << QVariant(QKeySequence("F1"));
-        QTest::newRow("quit key") << "actionQuit" << "shortcut" << QVariant(QKeySequence("Ctrl+Q"));
+        QTest::newRow("F5 disabled") << "actionRotate_folder_now"
+                                     << "enabled" << QVariant(false);
+        QTest::newRow("F5 key") << "actionRotate_folder_now"
+                                << "shortcut" << QVariant(QKeySequence("F5"));
+        QTest::newRow("Ctrl+R disabled") << "actionRotate_currently_selected_file"
+                                         << "enabled" << QVariant(false);
+        QTest::newRow("Ctrl+R key") << "actionRotate_currently_selected_file"
+                                    << "shortcut" << QVariant(QKeySequence("Ctrl+R"));
+        QTest::newRow("autorotate all disabled") << "rotateNowButton"
+                                                 << "enabled" << QVariant(false);
+        QTest::newRow("tree disabled") << "tree"
+                                       << "enabled" << QVariant(false);
+        QTest::newRow("dry run switch") << "action_Dry_run"
+                                        << "checkable" << QVariant(true);
+        QTest::newRow("zoom in key") << "actionIncrease_font_size"
+                                     << "shortcut" << QVariant(QKeySequence("Ctrl++"));
+        QTest::newRow("help key") << "actionHelp"
+                                  << "shortcut" << QVariant(QKeySequence("F1"));
+        QTest::newRow("quit key") << "actionQuit"
+                                  << "shortcut" << QVariant(QKeySequence("Ctrl+Q"));
         QTest::newRow("folder bar fixed")
-            << "topdock" << "features"
-            << QVariant::fromValue(int(QDockWidget::NoDockWidgetFeatures));
+            << "topdock"
+            << "features" << QVariant::fromValue(int(QDockWidget::NoDockWidgetFeatures));
         QTest::newRow("tree dock closable only")
-            << "leftdock" << "features"
-            << QVariant::fromValue(int(QDockWidget::DockWidgetClosable));
+            << "leftdock"
+            << "features" << QVariant::fromValue(int(QDockWidget::DockWidgetClosable));
         QTest::newRow("detailed output right only")
-            << "detailedOutputDock" << "allowedAreas"
-            << QVariant::fromValue(int(Qt::RightDockWidgetArea));
-        QTest::newRow("preview right only") << "imagedock" << "allowedAreas"
-                                            << QVariant::fromValue(int(Qt::RightDockWidgetArea));
-        QTest::newRow("watch switch off") << "horizontalSlider" << "value" << QVariant(0);
-        QTest::newRow("countdown bar full")
-            << "closeAppAfterRotatingFinishesFrameProgressBar" << "value" << QVariant(85);
-        QTest::newRow("autorotate label") << "rotateNowButton" << "text"
-                                          << QVariant("Autorotate all");
-        QTest::newRow("stop tip") << "stopRotatingButton" << "toolTip"
-                                  << QVariant("Stop current rotating process");
+            << "detailedOutputDock"
+            << "allowedAreas" << QVariant::fromValue(int(Qt::RightDockWidgetArea));
+        QTest::newRow("preview right only")
+            << "imagedock"
+            << "allowedAreas" << QVariant::fromValue(int(Qt::RightDockWidgetArea));
+        QTest::newRow("watch switch off") << "horizontalSlider"
+                                          << "value" << QVariant(0);
+        QTest::newRow("countdown bar full") << "closeAppAfterRotatingFinishesFrameProgressBar"
+                                            << "value" << QVariant(85);
+        QTest::newRow("autorotate label") << "rotateNowButton"
+                                          << "text" << QVariant("Autorotate all");
+        QTest::newRow("stop tip") << "stopRotatingButton"
+                                  << "toolTip" << QVariant("Stop current rotating process");
     }
 
     void formInitialState()

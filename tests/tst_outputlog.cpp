@@ -35,20 +35,17 @@ private slots:
         QTest::newRow("unchecked duplicate shown twice")
             << QVector<Append>{{"a", false, false}, {"a", false, false}} << "\na\na";
         QTest::newRow("a refused duplicate keeps the last message")
-            << QVector<Append>{{"a", true, false}, {"a", true, false}, {"a", true, false}}
-            << "\na";
+            << QVector<Append>{{"a", true, false}, {"a", true, false}, {"a", true, false}} << "\na";
         QTest::newRow("a plain dot lets the repeat through")
             << QVector<Append>{{"a", false, false}, {". ", false, true}, {"a", true, false}}
             << "\na. \na";
-        QTest::newRow("dots stay on the line")
-            << QVector<Append>{{"line", false, false},
-                               {". ", false, true},
-                               {". ", false, true},
-                               {". ", false, true}}
-            << "\nline. . . ";
+        QTest::newRow("dots stay on the line") << QVector<Append>{{"line", false, false},
+                                                                  {". ", false, true},
+                                                                  {". ", false, true},
+                                                                  {". ", false, true}}
+                                               << "\nline. . . ";
         QTest::newRow("markup is rich text on lines, literal as plain text")
-            << QVector<Append>{{"<b>x</b>", false, false}, {"<b>", false, true}}
-            << "\nx<b>";
+            << QVector<Append>{{"<b>x</b>", false, false}, {"<b>", false, true}} << "\nx<b>";
     }
 
     void duplicates()
@@ -109,8 +106,8 @@ private slots:
                 window->appendOutput(text, false, plain);
         };
         for (int i = 0; i < 200; ++i)
-            window->appendOutput(QString("line %1").arg(i)), window->appendOutputDetailed(
-                                                                 QString("line %1").arg(i), false);
+            window->appendOutput(QString("line %1").arg(i)),
+                window->appendOutputDetailed(QString("line %1").arg(i), false);
         QScrollBar *bar = pane->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());

@@ -4,8 +4,7 @@
 
 #include "ui_about.h"
 
-About::About(QWidget *parent)
-    : QDialog(parent), ui(new Ui::About)
+About::About(QWidget *parent) : QDialog(parent), ui(new Ui::About)
 {
     ui->setupUi(this);
     ui->version->setText(QCoreApplication::applicationVersion());

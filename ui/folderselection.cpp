@@ -25,8 +25,7 @@ public:
 
 void Tiltmend::loadRecentFolders()
 {
-    const QStringList stored =
-        OptionsStore().value(SettingsKeys::recentFolderList).toStringList();
+    const QStringList stored = OptionsStore().value(SettingsKeys::recentFolderList).toStringList();
     const int count = qMin(recentFolderMax, stored.size());
     if (count == 0)
         return;
@@ -102,9 +101,9 @@ void Tiltmend::on_directoryComboBox_currentIndexChanged(QString arg1)
 
 void Tiltmend::on_browse_clicked()
 {
-    const QString chosen = QDir::toNativeSeparators(QFileDialog::getExistingDirectory(
-        this, tr("Select directory to rotate photos in"), QDir::currentPath(),
-        QFileDialog::ShowDirsOnly));
+    const QString chosen = QDir::toNativeSeparators(
+        QFileDialog::getExistingDirectory(this, tr("Select directory to rotate photos in"),
+                                          QDir::currentPath(), QFileDialog::ShowDirsOnly));
     if (chosen.isEmpty())
         return;
     if (chosen != ui->directoryComboBox->currentText())

@@ -4,8 +4,7 @@
 #include "app/settingskeys.h"
 #include "ui_preferences.h"
 
-Preferences::Preferences(QWidget *parent)
-    : QDialog(parent), ui(new Ui::Preferences)
+Preferences::Preferences(QWidget *parent) : QDialog(parent), ui(new Ui::Preferences)
 {
     ui->setupUi(this);
     ui->tabWidget->setCurrentIndex(0);

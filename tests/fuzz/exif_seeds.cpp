@@ -19,7 +19,8 @@ int main(int argc, char **argv)
     };
     for (quint16 orientation : {0, 1, 3, 6, 8, 9, 2})
         for (bool big : {false, true})
-            seed(encodeJpeg(pattern, cameraExifSegment(orientation, "2020:01:02 03:04:05", big), 50));
+            seed(encodeJpeg(pattern, cameraExifSegment(orientation, "2020:01:02 03:04:05", big),
+                            50));
     seed(encodeJpeg(pattern, QByteArray(), 50));
     TiffBuilder tiff;
     tiff.add(tiff.shortEntry(0x0112, {6, 1, 1})).add(tiff.longEntry(0x8825, 8));

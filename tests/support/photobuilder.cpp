@@ -1,10 +1,11 @@
 #include "photobuilder.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
-#include <algorithm>
 
 const QRgb quarterColours[4] = {qRgb(220, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 220),
                                 qRgb(230, 230, 40)};

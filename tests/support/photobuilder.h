@@ -56,7 +56,8 @@ extern const QRgb quarterColours[4];
 
 /// EXIF as a camera writes it: Make and Orientation in IFD0, DateTimeOriginal
 /// and a MakerNote in the Exif sub-directory. `orientation` 0 leaves the tag out.
-QByteArray cameraExifSegment(quint16 orientation, const QByteArray &dateTime = "2021:06:15 10:30:00",
+QByteArray cameraExifSegment(quint16 orientation,
+                             const QByteArray &dateTime = "2021:06:15 10:30:00",
                              bool bigEndian = false);
 
 /// Writes bytes to a file; fails the program when it cannot.

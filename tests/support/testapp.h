@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 #include <QTest>
-
-#include <memory>
 
 #include "app/catchexceptionapplication.h"
 #include "app/tiltmend.h"
@@ -12,11 +12,11 @@
 /// with the settings kept in a temporary config folder for this process only.
 int runTiltmendTest(int argc, char **argv, QObject *testObject);
 
-#define TILTMEND_TEST_MAIN(TestClass)                                                             \
-    int main(int argc, char **argv)                                                               \
-    {                                                                                             \
-        TestClass test;                                                                           \
-        return runTiltmendTest(argc, argv, &test);                                                \
+#define TILTMEND_TEST_MAIN(TestClass)                                                              \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        TestClass test;                                                                            \
+        return runTiltmendTest(argc, argv, &test);                                                 \
     }
 
 /// Empties both settings stores.
