@@ -12,6 +12,7 @@
 #include "app/links.h"
 #include "app/log.h"
 #include "app/settingskeys.h"
+#include "folders/watcherdescriptors.h"
 #include "ui/about.h"
 #include "ui/preferences.h"
 #include "ui_tiltmend.h"
@@ -81,6 +82,7 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     ui->imagedock->hide();
 
     connect(&folderWatcher, &QFileSystemWatcher::directoryChanged, this, &Tiltmend::filesInserted);
+    makeWatcherDescriptorsNonBlocking();
 
     ui->closeAppAfterRotatingFinishes->setValue(
         options.value(SettingsKeys::closeAppAfterContextMenuRotate).toBool() ? 1 : 0);

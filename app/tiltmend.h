@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFileSystemWatcher>
+#include <QHash>
 #include <QImage>
 #include <QMainWindow>
 #include <QModelIndex>
@@ -108,7 +109,7 @@ private slots:
     void slowLineAppend(QString message, QTextEdit *editWidget);
     void on_actionPreferences_triggered();
     void on_browse_clicked();
-    void filesInserted(QString);
+    void filesInserted(QString directory);
     void on_directoryComboBox_currentIndexChanged(QString arg1);
     void on_action_Detailed_output_triggered(bool checked);
     void on_actionAbout_triggered();
@@ -191,6 +192,7 @@ private:
     QElapsedTimer runTimer;
     QStringList nameFilters;
     QStringList watchedPaths;
+    QHash<QString, QStringList> watchedContents; // what each watched directory last held
     int recentFolderMax = 20;
     QString helpText;
     QString feedbackPageAddress;

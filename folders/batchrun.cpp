@@ -1,15 +1,201 @@
-// The batch run over the current folder tree.
+// The batch run over the current folder tree: one pass, each photo assessed,
+// turned and reported before the next entry is taken.
 
+#include <exception>
+
+#include <QDirIterator>
+#include <QStatusBar>
+#include <QTime>
+
+#include "app/log.h"
 #include "app/tiltmend.h"
+#include "folders/watcherdescriptors.h"
+#include "ui_tiltmend.h"
+
+namespace {
+
+QString timeOfDay()
+{
+    return QTime::currentTime().toString(Qt::TextDate);
+}
+
+} // namespace
 
 void Tiltmend::rotateFilesInCurrentDirectory(bool watcherInitiated, bool continueWatcherAfterBlock)
 {
-    Q_UNUSED(watcherInitiated)
-    Q_UNUSED(continueWatcherAfterBlock)
+    retriggerPending = false;
+    makeWatcherDescriptorsNonBlocking();
+    if (!watcherInitiated) {
+        if (!watchedPaths.isEmpty())
+            removeAllWatches();
+        ui->horizontalSlider->setEnabled(false);
+        watchSuspendedForRun = true;
+        appendOutput(tr("<hr>Folder: %1<br>Scanning folder contents. <br><b>Please wait. A summary "
+                        "will be shown after rotating is finished...</b><br>")
+                         .arg(ui->directoryComboBox->currentText()));
+        qCDebug(lcTiltmend) << "no watcher";
+    } else {
+        qCDebug(lcTiltmend) << "watcher";
+        const QString detected = tr("%1 Possible folder content change detected, please wait...");
+        statusBar()->showMessage(detected.arg(timeOfDay()), 10);
+        appendOutputDetailed(detected.arg(timeOfDay()), true);
+        if (watcherRunOngoing && !continueWatcherAfterBlock) {
+            moreFilesWaiting = true;
+            qCDebug(lcTiltmend) << "watcher ongoing,block";
+            return;
+        }
+        if (watcherRunOngoing)
+            qCDebug(lcTiltmend) << "continue, not blocking";
+        watcherRunOngoing = true;
+    }
+    scanAndRotateFolder(watcherInitiated);
 }
 
-void Tiltmend::on_rotateNowButton_clicked() {}
+void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
+{
+    rotatedInRun = 0;
+    stopRequested = false;
+    qCDebug(lcTiltmend) << "rotate while iterating directory start";
+    runTimer.start();
 
-void Tiltmend::on_actionRotate_folder_now_triggered() {}
+    int found = 0;
+    int total = 0;
+    const std::unique_ptr<QDirIterator> entries = createFolderIterator();
+    if (!entries) {
+        appendOutput(tr("Failed opening directory %1, this usually indicates corrupted file system "
+                        "or hardware.")
+                         .arg(ui->directoryComboBox->currentText()));
+    }
+    while (entries && entries->hasNext()) {
+        ++total;
+        const QString path = entries->next();
+        // A closed window ends the run quietly, unless the user also asked to stop.
+        if (!isVisible() && !isMinimized() && !stopRequested)
+            break;
+        if (stopRequested) {
+            appendOutput(tr("\n\nRotating interrupted."));
+            startedFromShell = false;
+            ui->closeAppAfterRotatingFinishesFrame->hide();
+            stopRequested = false;
+            break;
+        }
+        const int angle = assessOrientation(path, !watcherInitiated);
+        if (angle != 0) {
+            ++found;
+            if (!ui->action_Dry_run->isChecked()) {
+                qCDebug(lcTiltmend) << "go" << path;
+                rotateFile(path, angle);
+            } else {
+                reportRotation(path, angle, true);
+            }
+        }
+        if (!watcherInitiated && total % 10 == 0)
+            statusBar()->showMessage(
+                tr("%1 photos with orientation tag were found, out of %2 photos total.")
+                    .arg(found)
+                    .arg(total));
+    }
 
-void Tiltmend::on_stopRotatingButton_clicked() {}
+    finishRun(watcherInitiated, found, total);
+    if (!watcherInitiated)
+        startCloseAppCountdown();
+    qCDebug(lcTiltmend) << "remaining:" << found;
+    if (found == 0) {
+        watcherRunOngoing = false;
+        watchSuspendedForRun = false;
+        moreFilesWaiting = false;
+        ui->horizontalSlider->setEnabled(true);
+    }
+}
+
+std::unique_ptr<QDirIterator> Tiltmend::createFolderIterator()
+{
+    const QString folder = ui->directoryComboBox->currentText();
+    if (folder.isEmpty())
+        return nullptr;
+    qCDebug(lcTiltmend) << "initialize QDirIterator for " << folder;
+    try {
+        return std::make_unique<QDirIterator>(QDir::cleanPath(folder), nameFilters,
+                                              QDir::Files | QDir::Dirs | QDir::Drives |
+                                                  QDir::NoSymLinks | QDir::NoDotAndDotDot,
+                                              QDirIterator::Subdirectories);
+    } catch (const std::exception &) {
+        appendOutput(tr("Failed opening directory %1, this usually indicates corrupted file system "
+                        "or hardware.")
+                         .arg(folder));
+    } catch (...) {
+        appendOutput(tr("Failed opening directory %1, this usually indicates corrupted file system "
+                        "or hardware...")
+                         .arg(folder));
+    }
+    return nullptr;
+}
+
+void Tiltmend::finishRun(bool watcherInitiated, int found, int total)
+{
+    if (watchSuspendedForRun) {
+        rewatchCurrentFolder();
+        ui->horizontalSlider->setEnabled(true);
+        qCDebug(lcTiltmend) << "rewatch";
+    }
+    watchSuspendedForRun = false;
+
+    if (moreFilesWaiting) {
+        if (!watcherInitiated)
+            qCDebug(lcTiltmend) << "more files waiting";
+        if (found > 0) {
+            // The recheck consumes the request: only a change that arrives while
+            // it runs asks for another one, so the chain ends when changes do.
+            moreFilesWaiting = false;
+            appendOutput(tr("Rechecking for changed photos since start of previous operation... "));
+            rotateFilesInCurrentDirectory(true, true);
+            return;
+        }
+    }
+    watcherRunOngoing = false;
+    qCDebug(lcTiltmend) << "finish";
+    loadPreview(previewedFile);
+    statusBar()->clearMessage();
+
+    if (!watcherInitiated) {
+        appendOutput(tr("<hr>%n image(s) with orientation tag were found,", "", found) +
+                     tr(" out of %n photo(s) total.", "", total));
+        appendOutput(tr("%n image(s) were successfully rotated.", "", rotatedInRun));
+        appendElapsedTime(
+            runTimer.elapsed(), tr("<b>The operation took %1 minutes %2 seconds (%3). </b>"),
+            tr("<b>The operation took  %2 seconds (%3). </b>"), QStringLiteral("single-process"));
+        appendOutput(QStringLiteral("\n"));
+    }
+    rotatedInRun = 0;
+    startCloseAppCountdown();
+}
+
+void Tiltmend::appendElapsedTime(qint64 elapsedMs, const QString &minutesText,
+                                 const QString &secondsText, const QString &mode)
+{
+    const qint64 minutes = elapsedMs / 60000;
+    const qint64 seconds = elapsedMs / 1000 - 60 * minutes;
+    QString line = timeOfDay() + QLatin1Char(' ');
+    if (minutes == 0)
+        line += secondsText.arg(QString::number(double(elapsedMs) / 1000.0, 'g', 6));
+    else
+        line += minutesText.arg(minutes).arg(seconds);
+    if (!mode.isEmpty())
+        line = line.arg(mode);
+    appendOutput(line);
+}
+
+void Tiltmend::on_rotateNowButton_clicked()
+{
+    rotateFilesInCurrentDirectory(false, false);
+}
+
+void Tiltmend::on_actionRotate_folder_now_triggered()
+{
+    on_rotateNowButton_clicked();
+}
+
+void Tiltmend::on_stopRotatingButton_clicked()
+{
+    stopRequested = true;
+}

@@ -8,6 +8,7 @@
 
 #include "app/log.h"
 #include "app/tiltmend.h"
+#include "folders/foldersnapshot.h"
 #include "ui/switchstyle.h"
 #include "ui_tiltmend.h"
 
@@ -52,6 +53,7 @@ void Tiltmend::addWatchPath(const QString &path)
         return;
     watchedPaths.append(path);
     folderWatcher.addPath(path);
+    watchedContents.insert(path, folderSnapshot(path, nameFilters));
 }
 
 void Tiltmend::addSubfolderWatches()
@@ -83,10 +85,18 @@ void Tiltmend::removeAllWatches()
     if (!watchedPaths.isEmpty())
         folderWatcher.removePaths(watchedPaths);
     watchedPaths.clear();
+    watchedContents.clear();
 }
 
-void Tiltmend::filesInserted(QString)
+void Tiltmend::filesInserted(QString directory)
 {
+    // The program's own work files come and go in watched folders too; only a
+    // change to what a run could act on counts, or a failing photo would start
+    // run after run.
+    const QStringList contents = folderSnapshot(directory, nameFilters);
+    if (watchedContents.value(directory) == contents)
+        return;
+    watchedContents.insert(directory, contents);
     qCDebug(lcTiltmend) << QTime::currentTime().toString() << "files inserted";
     if (retriggerPending) {
         appendOutput(QStringLiteral(". "), false, true);

@@ -8,6 +8,7 @@
 
 #include "app/settingskeys.h"
 #include "app/tiltmend.h"
+#include "folders/watcherdescriptors.h"
 #include "ui/recentfolders.h"
 #include "ui_tiltmend.h"
 
@@ -73,6 +74,8 @@ void Tiltmend::setCurrentFolder(const QString &path)
 
     if (!folderModel.setRootPath(path).isValid())
         appendOutput(tr("Could not open folder %1").arg(path));
+    // The model brings a watcher of its own.
+    makeWatcherDescriptorsNonBlocking();
     folderModel.setNameFilters(nameFilters);
     folderModel.setNameFilterDisables(true);
     ui->tree->setModel(&folderModel);

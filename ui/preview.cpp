@@ -25,3 +25,8 @@ void Tiltmend::on_rotateSingleClockwiseButton_clicked() {}
 void Tiltmend::on_rotateSingleCounterclockwiseButton_clicked() {}
 
 void Tiltmend::on_actionRotate_currently_selected_file_triggered() {}
+
+void Tiltmend::loadPreview(const QString &filePath)
+{
+    Q_UNUSED(filePath)
+}

@@ -13,4 +13,13 @@ struct TiltmendProbe
     static bool watcherRunOngoing(const Tiltmend &w) { return w.watcherRunOngoing; }
     static bool moreFilesWaiting(const Tiltmend &w) { return w.moreFilesWaiting; }
     static QString previewedFile(const Tiltmend &w) { return w.previewedFile; }
+    static QStringList watcherDirectories(const Tiltmend &w)
+    {
+        return w.folderWatcher.directories();
+    }
+    static void appendElapsedTime(Tiltmend &w, qint64 ms)
+    {
+        w.appendElapsedTime(ms, QStringLiteral("took %1 minutes %2 seconds (%3)."),
+                            QStringLiteral("took  %2 seconds (%3)."), QStringLiteral("mode"));
+    }
 };

@@ -1,0 +1,45 @@
+#include "phototree.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include "metadata/exifreader.h"
+#include "photobuilder.h"
+
+QString PhotoTree::add(const QString &relativePath, quint16 orientation)
+{
+    const QString path = rootPath + QLatin1Char('/') + relativePath;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeFile(path, encodeJpeg(quarterPattern(32, 16),
+                               orientation ? cameraExifSegment(orientation) : QByteArray(), 80));
+    return path;
+}
+
+QString PhotoTree::addOther(const QString &relativePath, const QByteArray &bytes)
+{
+    const QString path = rootPath + QLatin1Char('/') + relativePath;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeFile(path, bytes);
+    return path;
+}
+
+QMap<QString, QByteArray> PhotoTree::contents() const
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(rootPath, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, readFile(path));
+    }
+    return files;
+}
+
+quint16 orientationOf(const QString &path)
+{
+    const QByteArray bytes = readFile(path);
+    ExifRecord record;
+    parseExif(reinterpret_cast<const unsigned char *>(bytes.constData()), quint32(bytes.size()),
+              record);
+    return record.orientation;
+}

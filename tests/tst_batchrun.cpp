@@ -1,0 +1,203 @@
+// The batch run over a folder tree, with the real tools.
+
+#include <QAction>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/settingskeys.h"
+#include "support/phototree.h"
+#include "support/probe.h"
+#include "support/testapp.h"
+
+namespace {
+
+// 25 photos in three levels with every photo extension in both cases, three of
+// them needing a turn; a PNG and a file without extension that are no photos.
+struct Tree
+{
+    QTemporaryDir dir;
+    PhotoTree photos{dir.path()};
+    QStringList turned;
+
+    Tree()
+    {
+        const QStringList names = {"a.jpg",  "b.JPG",  "c.jpeg", "d.JPEG",
+                                   "e.jfif", "f.JFIF", "g.jpe",  "h.JPE"};
+        for (int i = 0; i < 22; ++i) {
+            const QString folder = i < 8 ? QString() : i < 15 ? "sub/" : "sub/deeper/";
+            photos.add(folder + QString::number(i) + names.at(i % names.size()), i % 2 ? 1 : 0);
+        }
+        turned << photos.add("sub/six.jpg", 6) << photos.add("nine.JPG", 3)
+               << photos.add("sub/deeper/eight.jpeg", 8);
+        photos.addOther("picture.png", "PNG");
+        photos.addOther("sub/README", "text");
+    }
+};
+
+std::unique_ptr<Tiltmend> shownWindowOn(const QString &folder)
+{
+    auto window = makeWindow();
+    window->setCurrentFolder(folder);
+    window->show();
+    return window;
+}
+
+QStringList lastLines(Tiltmend &window, int count)
+{
+    const QStringList lines = mainOutput(window).split('\n');
+    return lines.mid(lines.size() - count);
+}
+
+} // namespace
+
+class BatchRunTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        clearStores();
+        OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, false);
+    }
+
+    void rotatesTheWholeTree()
+    {
+        Tree tree;
+        auto window = shownWindowOn(tree.dir.path());
+        QSignalSpy progress(window->statusBar(), &QStatusBar::messageChanged);
+        child<QPushButton>(*window, "rotateNowButton")->click();
+
+        for (const QString &path : tree.turned)
+            QCOMPARE(orientationOf(path), quint16(1));
+        const QStringList lines = lastLines(*window, 4);
+        QCOMPARE(lines.at(0),
+                 QStringLiteral(
+                     "3 image(s) with orientation tag were found, out of 25 photo(s) total."));
+        QCOMPARE(lines.at(1), QStringLiteral("3 image(s) were successfully rotated."));
+        // (Rich text shows the two blanks after "took" as one.)
+        QVERIFY2(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d The operation took \\d+(\\.\\d+)? "
+                                    "seconds \\(single-process\\)\\. $")
+                     .match(lines.at(2))
+                     .hasMatch(),
+                 qPrintable(lines.at(2)));
+        QCOMPARE(lines.at(3), QString());
+        QVERIFY(mainOutput(*window).contains("Folder: " + tree.dir.path() +
+                                             "\nScanning folder contents. \nPlease wait."));
+        QCOMPARE(occurrences(mainOutput(*window), "Rotating "), 3);
+
+        QStringList shown;
+        for (const QList<QVariant> &message : progress)
+            shown << message.at(0).toString();
+        QVERIFY(shown
+                    .filter(QRegularExpression(
+                        "^\\d photos with orientation tag were found, out of 10 photos total\\.$"))
+                    .size() == 1);
+        QVERIFY(shown.filter("out of 20 photos total.").size() == 1);
+        QVERIFY(window->statusBar()->currentMessage().isEmpty());
+        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 0);
+        QCOMPARE(TiltmendProbe::rotatedTotal(*window), 3);
+    }
+
+    void dryRunChangesNothing()
+    {
+        Tree tree;
+        const auto before = tree.photos.contents();
+        auto window = shownWindowOn(tree.dir.path());
+        child<QAction>(*window, "action_Dry_run")->setChecked(true);
+        child<QAction>(*window, "actionRotate_folder_now")->trigger();
+
+        QCOMPARE(tree.photos.contents(), before);
+        QCOMPARE(occurrences(mainOutput(*window), " (dry run)"), 3);
+        const QStringList lines = lastLines(*window, 4);
+        QCOMPARE(lines.at(0),
+                 QStringLiteral(
+                     "3 image(s) with orientation tag were found, out of 25 photo(s) total."));
+        QCOMPARE(lines.at(1), QStringLiteral("0 image(s) were successfully rotated."));
+    }
+
+    void stopEndsTheRunWithASummary()
+    {
+        Tree tree;
+        auto window = shownWindowOn(tree.dir.path());
+        QPushButton *stop = child<QPushButton>(*window, "stopRotatingButton");
+        // Click stop as soon as the run has written anything about a photo.
+        QTimer clicker;
+        connect(&clicker, &QTimer::timeout, [&] {
+            if (detailedOutput(*window).contains("Error parsing EXIF") ||
+                mainOutput(*window).contains("Rotating ")) {
+                clicker.stop();
+                stop->click();
+            }
+        });
+        clicker.start(0);
+        child<QPushButton>(*window, "rotateNowButton")->click();
+
+        const QString output = mainOutput(*window);
+        QVERIFY(output.contains("Rotating interrupted."));
+        const QRegularExpressionMatch summary =
+            QRegularExpression("(\\d) image\\(s\\) with orientation tag were found, out of (\\d+) "
+                               "photo\\(s\\) total\\.")
+                .match(output);
+        QVERIFY(summary.hasMatch());
+        QVERIFY(summary.captured(2).toInt() < 25);
+        QVERIFY(output.indexOf("Rotating interrupted.") < summary.capturedStart());
+        QVERIFY(output.contains("The operation took"));
+    }
+
+    void missingFolderReportsAndSummarises()
+    {
+        auto window = makeWindow();
+        window->show();
+        window->rotateFilesInCurrentDirectory();
+        const QString output = mainOutput(*window);
+        QVERIFY(output.contains("Failed opening directory , this usually indicates corrupted file "
+                                "system or hardware."));
+        QVERIFY(output.contains("0 image(s) with orientation tag were found, out of 0 photo(s) "
+                                "total."));
+    }
+
+    void elapsedTime_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("2.5 s") << qint64(2500) << "took  2.5 seconds (mode).";
+        QTest::newRow("59.999 s") << qint64(59999) << "took  59.999 seconds (mode).";
+        QTest::newRow("one minute") << qint64(60000) << "took 1 minutes 0 seconds (mode).";
+        QTest::newRow("2 min 5.3 s") << qint64(125300) << "took 2 minutes 5 seconds (mode).";
+        QTest::newRow("0 s") << qint64(0) << "took  0 seconds (mode).";
+    }
+
+    void elapsedTime()
+    {
+        QFETCH(qint64, ms);
+        QFETCH(QString, text);
+        auto window = makeWindow();
+        TiltmendProbe::appendElapsedTime(*window, ms);
+        const QString line = TiltmendProbe::lastOutputMessage(*window);
+        QVERIFY2(
+            QRegularExpression("^\\d\\d:\\d\\d:\\d\\d " + QRegularExpression::escape(text) + "$")
+                .match(line)
+                .hasMatch(),
+            qPrintable(line));
+    }
+
+    void startupFolderIsRotatedAfterTheWindowAppears()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        const QString photo = tree.add("turn.jpg", 6);
+        auto window = makeWindow(false, false, dir.path());
+        window->show();
+        QVERIFY(!mainOutput(*window).contains("Rotating "));
+        QTRY_VERIFY_WITH_TIMEOUT(mainOutput(*window).contains("successfully rotated"), 5000);
+        QCOMPARE(orientationOf(photo), quint16(1));
+    }
+};
+
+TILTMEND_TEST_MAIN(BatchRunTest)
+#include "tst_batchrun.moc"

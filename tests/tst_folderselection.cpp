@@ -1,0 +1,123 @@
+// Choosing the current folder, the recent-folder list and the dock toggles.
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include "app/settingskeys.h"
+#include "support/testapp.h"
+#include "ui/recentfolders.h"
+
+class FolderSelectionTest : public QObject
+{
+    Q_OBJECT
+
+    static QStringList stored()
+    {
+        return OptionsStore().value(SettingsKeys::recentFolderList).toStringList();
+    }
+
+private slots:
+    void init() { clearStores(); }
+
+    void recentList_data()
+    {
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("new folder at the head")
+            << QStringList{"/a", "/b"} << "/c" << QStringList{"/c", "/a", "/b"};
+        QTest::newRow("known folder moves to the head")
+            << QStringList{"/a", "/b", "/c"} << "/c" << QStringList{"/c", "/a", "/b"};
+        QTest::newRow("letter case makes a different folder")
+            << QStringList{"/Photos"} << "/photos" << QStringList{"/photos", "/Photos"};
+        QStringList twenty;
+        for (int i = 0; i < 20; ++i)
+            twenty << QString("/f%1").arg(i);
+        QTest::newRow("the oldest of 21 is dropped")
+            << twenty << "/new" << QStringList{"/new"} + twenty.mid(0, 19);
+        QTest::newRow("native separators") << QStringList{} << "C:/Photos/x"
+                                           << QStringList{QDir::toNativeSeparators("C:/Photos/x")};
+    }
+
+    void recentList()
+    {
+        QFETCH(QStringList, list);
+        QFETCH(QString, path);
+        QTEST(updatedRecentFolders(list, path, 20), "expected");
+    }
+
+    void makingAFolderCurrent()
+    {
+        QTemporaryDir a;
+        QTemporaryDir b;
+        auto window = makeWindow();
+        window->setCurrentFolder(a.path());
+        window->setCurrentFolder(b.path());
+        window->setCurrentFolder(a.path());
+        QCOMPARE(stored(), (QStringList{a.path(), b.path()}));
+        QComboBox *folders = child<QComboBox>(*window, "directoryComboBox");
+        QCOMPARE(folders->currentText(), a.path());
+        QCOMPARE(folders->count(), 2);
+        QCOMPARE(folders->toolTip(), a.path());
+        QVERIFY(child<QPushButton>(*window, "rotateNowButton")->isEnabled());
+        QVERIFY(child<QAction>(*window, "actionRotate_folder_now")->isEnabled());
+        QTreeView *tree = child<QTreeView>(*window, "tree");
+        QVERIFY(tree->isEnabled() && !tree->isHidden());
+        QVERIFY(child<QLabel>(*window, "leftDockHelp")->isHidden());
+    }
+
+    void storedFoldersFillTheListAtStart()
+    {
+        QTemporaryDir a;
+        QTemporaryDir gone;
+        OptionsStore().setValue(SettingsKeys::recentFolderList, QStringList{gone.path(), a.path()});
+        const QString gonePath = gone.path();
+        gone.remove();
+        auto window = makeWindow();
+        QComboBox *folders = child<QComboBox>(*window, "directoryComboBox");
+        QCOMPARE(folders->count(), 3);
+        QCOMPARE(folders->itemText(0), QString());
+        QVERIFY(!child<QPushButton>(*window, "rotateNowButton")->isEnabled());
+
+        // A deleted folder shows the help text and keeps its place in the list.
+        folders->setCurrentIndex(1);
+        QVERIFY(!child<QLabel>(*window, "leftDockHelp")->isHidden());
+        QCOMPARE(stored(), (QStringList{gonePath, a.path()}));
+
+        folders->setCurrentIndex(2);
+        QCOMPARE(stored(), (QStringList{a.path(), gonePath}));
+        QVERIFY(child<QPushButton>(*window, "rotateNowButton")->isEnabled());
+
+        // The blank entry: help text, "Autorotate all" off, F5 stays on.
+        folders->setCurrentIndex(0);
+        QVERIFY(!child<QLabel>(*window, "leftDockHelp")->isHidden());
+        QVERIFY(!child<QPushButton>(*window, "rotateNowButton")->isEnabled());
+        QVERIFY(child<QAction>(*window, "actionRotate_folder_now")->isEnabled());
+    }
+
+    void dockTogglesFollowTheDocks()
+    {
+        auto window = makeWindow();
+        window->show();
+        child<QPushButton>(*window, "showTreeButton")->click();
+        QVERIFY(child<QDockWidget>(*window, "leftdock")->isVisible());
+        QVERIFY(child<QAction>(*window, "actionFolderTree")->isChecked());
+        child<QDockWidget>(*window, "leftdock")->close();
+        QVERIFY(!child<QAction>(*window, "actionFolderTree")->isChecked());
+        QVERIFY(!child<QPushButton>(*window, "showTreeButton")->isChecked());
+
+        child<QAction>(*window, "action_Detailed_output")->trigger();
+        QVERIFY(child<QDockWidget>(*window, "detailedOutputDock")->isVisible());
+        child<QDockWidget>(*window, "detailedOutputDock")->close();
+        QVERIFY(!child<QAction>(*window, "action_Detailed_output")->isChecked());
+    }
+};
+
+TILTMEND_TEST_MAIN(FolderSelectionTest)
+#include "tst_folderselection.moc"
