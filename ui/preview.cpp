@@ -1,32 +1,112 @@
 // The single-photo preview and manual rotation.
 
-#include "app/tiltmend.h"
+#include <QImageReader>
 
-void Tiltmend::rotateSingle(QString filePath, int orientation)
+#include "app/tiltmend.h"
+#include "folders/watcherdescriptors.h"
+#include "ui_tiltmend.h"
+
+namespace {
+
+QImage decode(const QString &filePath, bool applyOrientation)
 {
-    Q_UNUSED(filePath)
-    Q_UNUSED(orientation)
+    QImageReader reader(filePath);
+    reader.setAutoTransform(applyOrientation);
+    return reader.read();
 }
+
+} // namespace
 
 void Tiltmend::on_tree_clicked(QModelIndex index)
 {
-    Q_UNUSED(index)
+    currentTreeIndex = index;
+    const QString path = folderModel.filePath(index);
+    if (!QFileInfo(path).isFile()) {
+        currentSingleFile.clear();
+        return;
+    }
+    ui->actionRotate_currently_selected_file->setEnabled(true);
+    currentSingleFile = path;
+    ui->detailedOutputDock->hide();
+    ui->action_Detailed_output->setChecked(false);
+    ui->imagedock->show();
+    loadPreview(path);
 }
 
 void Tiltmend::on_tree_activated(QModelIndex index)
 {
-    Q_UNUSED(index)
+    on_tree_clicked(index);
 }
-
-void Tiltmend::on_autorotateSingleButton_clicked() {}
-
-void Tiltmend::on_rotateSingleClockwiseButton_clicked() {}
-
-void Tiltmend::on_rotateSingleCounterclockwiseButton_clicked() {}
-
-void Tiltmend::on_actionRotate_currently_selected_file_triggered() {}
 
 void Tiltmend::loadPreview(const QString &filePath)
 {
-    Q_UNUSED(filePath)
+    if (filePath.isEmpty())
+        return;
+    const QSize rawBox(qMin(ui->rawImage->width(), ui->rawImage->height()), ui->rawImage->height());
+    const QImage raw = decode(filePath, false);
+    rawPreviewImage =
+        raw.isNull() ? QImage() : raw.scaled(rawBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    transformedPreviewImage = QImage();
+
+    previewNeedsRotation = assessOrientation(filePath, false) != 0;
+    if (previewNeedsRotation) {
+        const QImage turned = decode(filePath, true);
+        if (!turned.isNull())
+            transformedPreviewImage = turned.scaled(ui->transformedImage->size(),
+                                                    Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    if (rawPreviewImage.isNull())
+        return;
+    previewedFile = filePath;
+    showPreview();
+}
+
+void Tiltmend::showPreview()
+{
+    ui->rawImage->setPixmap(QPixmap::fromImage(rawPreviewImage));
+    if (!transformedPreviewImage.isNull() && previewNeedsRotation) {
+        ui->transformedImage->setPixmap(QPixmap::fromImage(transformedPreviewImage));
+    } else {
+        ui->transformedImage->clear();
+        ui->transformedImage->setText(
+            tr("No EXIF orientation metadata in this file: Photo may already have been rotated."));
+    }
+}
+
+void Tiltmend::rotateSingle(QString filePath, int orientation)
+{
+    if (!filePath.isEmpty() && QFileInfo(filePath).isFile()) {
+        if (orientation == 0) {
+            appendOutput(tr("File %1 has no orientation metadata.").arg(filePath));
+        } else {
+            makeWatcherDescriptorsNonBlocking();
+            watchSuspendedForRun = true;
+            setWatchFolderSetting(false);
+            appendOutput(tr("Turned off folder watching because manual rotating was triggered."));
+            rotateFile(filePath, orientation);
+            loadPreview(filePath);
+            watchSuspendedForRun = false;
+        }
+    }
+    startCloseAppCountdown();
+}
+
+void Tiltmend::on_autorotateSingleButton_clicked()
+{
+    rotateSingle(currentSingleFile, assessOrientation(currentSingleFile, false));
+}
+
+void Tiltmend::on_actionRotate_currently_selected_file_triggered()
+{
+    on_autorotateSingleButton_clicked();
+}
+
+void Tiltmend::on_rotateSingleClockwiseButton_clicked()
+{
+    rotateSingle(currentSingleFile, 90);
+}
+
+void Tiltmend::on_rotateSingleCounterclockwiseButton_clicked()
+{
+    rotateSingle(currentSingleFile, 270);
 }

@@ -1,0 +1,211 @@
+// The single-photo preview dock and manual rotation, with the real tools.
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include "app/settingskeys.h"
+#include "support/photobuilder.h"
+#include "support/phototree.h"
+#include "support/probe.h"
+#include "support/testapp.h"
+
+namespace {
+
+const QString noMetadataText = QStringLiteral(
+    "No EXIF orientation metadata in this file: Photo may already have been rotated.");
+
+bool closeTo(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) < 40 && qAbs(qGreen(a) - qGreen(b)) < 40 &&
+           qAbs(qBlue(a) - qBlue(b)) < 40;
+}
+
+QPixmap pixmapOf(const QLabel *label)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
+    return label->pixmap(Qt::ReturnByValue);
+#else
+    return label->pixmap() ? *label->pixmap() : QPixmap();
+#endif
+}
+
+QSize decodedSize(const QString &path)
+{
+    return QImage(path).size();
+}
+
+} // namespace
+
+class PreviewTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<Tiltmend> window;
+
+    QString photo(const QString &name, quint16 orientation, QSize size = QSize(64, 48))
+    {
+        const QString path = dir->filePath(name);
+        writeFile(path, encodeJpeg(quarterPattern(size.width(), size.height()),
+                                   orientation ? cameraExifSegment(orientation) : QByteArray()));
+        return path;
+    }
+
+    void click(const QString &path)
+    {
+        QTreeView *tree = child<QTreeView>(*window, "tree");
+        auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+        emit tree->clicked(model->index(path));
+    }
+
+    QLabel *pane(const char *name) { return child<QLabel>(*window, name); }
+
+private slots:
+    void init()
+    {
+        clearStores();
+        OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, false);
+        dir = std::make_unique<QTemporaryDir>();
+        window = makeWindow();
+        window->resize(1100, 800);
+        window->setCurrentFolder(dir->path());
+        window->show();
+    }
+
+    void cleanup() { window.reset(); }
+
+    void previewOfATurnedPhoto()
+    {
+        const QString path = photo("six.jpg", 6);
+        child<QAction>(*window, "action_Detailed_output")->trigger();
+        click(path);
+        QVERIFY(child<QDockWidget>(*window, "imagedock")->isVisible());
+        QVERIFY(!child<QDockWidget>(*window, "detailedOutputDock")->isVisible());
+        QVERIFY(!child<QAction>(*window, "action_Detailed_output")->isChecked());
+        QVERIFY(child<QAction>(*window, "actionRotate_currently_selected_file")->isEnabled());
+
+        const QImage raw = pixmapOf(pane("rawImage")).toImage();
+        QVERIFY(raw.width() > raw.height());
+        const QImage turned = pixmapOf(pane("transformedImage")).toImage();
+        QVERIFY2(turned.height() > turned.width(), "the preview must stand a quarter turned");
+        // A quarter turn clockwise brings the bottom-left quarter to the top left.
+        QVERIFY(closeTo(turned.pixel(2, 2), quarterColours[2]));
+        QVERIFY(closeTo(turned.pixel(turned.width() - 3, 2), quarterColours[0]));
+        QCOMPARE(TiltmendProbe::previewedFile(*window), path);
+    }
+
+    void photosThatNeedNoTurnShowTheText_data()
+    {
+        QTest::addColumn<quint16>("orientation");
+        QTest::newRow("1") << quint16(1);
+        QTest::newRow("2 mirrored") << quint16(2);
+        QTest::newRow("no EXIF") << quint16(0);
+    }
+
+    void photosThatNeedNoTurnShowTheText()
+    {
+        QFETCH(quint16, orientation);
+        const QString path = photo("p.jpg", orientation);
+        click(path);
+        QVERIFY(!pixmapOf(pane("rawImage")).isNull());
+        QCOMPARE(pane("transformedImage")->text(), noMetadataText);
+    }
+
+    void scaling_data()
+    {
+        QTest::addColumn<QSize>("pane");
+        QTest::newRow("400 wide, 300 high") << QSize(400, 300);
+        QTest::newRow("300 wide, 400 high") << QSize(300, 400);
+    }
+
+    void scaling()
+    {
+        QFETCH(QSize, pane);
+        const QString path = photo("big.jpg", 1, QSize(4000, 3000));
+        this->pane("rawImage")->resize(pane);
+        window->loadPreview(path);
+        QCOMPARE(pixmapOf(this->pane("rawImage")).size(), QSize(300, 225));
+    }
+
+    void manualClockwiseTurn()
+    {
+        const QString path = photo("upright.jpg", 1);
+        click(path);
+        child<QPushButton>(*window, "rotateSingleClockwiseButton")->click();
+        QCOMPARE(decodedSize(path), QSize(48, 64));
+        QCOMPARE(orientationOf(path), quint16(1));
+        QVERIFY(mainOutput(*window).contains(
+            "Turned off folder watching because manual rotating was triggered."));
+        const QImage raw = pixmapOf(pane("rawImage")).toImage();
+        QVERIFY2(raw.height() > raw.width(), "the preview shows the photo as it now is");
+        QCOMPARE(pane("transformedImage")->text(), noMetadataText);
+    }
+
+    void autorotate_data()
+    {
+        QTest::addColumn<bool>("dryRun");
+        QTest::addColumn<bool>("byShortcutAction");
+        QTest::newRow("button") << false << false;
+        QTest::newRow("Ctrl+R action, dry run does not apply") << true << true;
+    }
+
+    void autorotate()
+    {
+        QFETCH(bool, dryRun);
+        QFETCH(bool, byShortcutAction);
+        child<QAction>(*window, "action_Dry_run")->setChecked(dryRun);
+        const QString path = photo("turn.jpg", 6);
+        click(path);
+        if (byShortcutAction)
+            child<QAction>(*window, "actionRotate_currently_selected_file")->trigger();
+        else
+            child<QPushButton>(*window, "autorotateSingleButton")->click();
+        QCOMPARE(decodedSize(path), QSize(48, 64));
+        QCOMPARE(orientationOf(path), quint16(1));
+        QCOMPARE(pane("transformedImage")->text(), noMetadataText);
+    }
+
+    void autorotateWithoutOrientation()
+    {
+        const QString path = photo("upright.jpg", 1);
+        click(path);
+        child<QPushButton>(*window, "autorotateSingleButton")->click();
+        QVERIFY(mainOutput(*window).endsWith("File " + path + " has no orientation metadata."));
+        QCOMPARE(decodedSize(path), QSize(64, 48));
+    }
+
+    void clickedFolderTurnsNothing()
+    {
+        QDir(dir->path()).mkdir("folder");
+        click(dir->filePath("folder"));
+        child<QPushButton>(*window, "autorotateSingleButton")->click();
+        child<QPushButton>(*window, "rotateSingleClockwiseButton")->click();
+        QVERIFY(mainOutput(*window).trimmed().isEmpty());
+    }
+
+    void batchRunRefreshesThePreview()
+    {
+        const QString path = photo("six.jpg", 6);
+        click(path);
+        QVERIFY(!pixmapOf(pane("transformedImage")).isNull());
+        child<QPushButton>(*window, "rotateNowButton")->click();
+        QCOMPARE(pane("transformedImage")->text(), noMetadataText);
+    }
+
+    void startupPhotoIsTurned()
+    {
+        const QString path = photo("start.jpg", 8);
+        auto started = makeWindow(false, false, QString(), path);
+        started->show();
+        QTRY_COMPARE_WITH_TIMEOUT(orientationOf(path), quint16(1), 5000);
+        QCOMPARE(decodedSize(path), QSize(48, 64));
+    }
+};
+
+TILTMEND_TEST_MAIN(PreviewTest)
+#include "tst_preview.moc"

@@ -1,0 +1,151 @@
+// Unattended runs: the built program started with a folder or a photo, and the
+// close countdown in the window.
+
+#include <QAction>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/settingskeys.h"
+#include "support/phototree.h"
+#include "support/probe.h"
+#include "support/testapp.h"
+
+class UnattendedTest : public QObject
+{
+    Q_OBJECT
+
+    struct Started
+    {
+        QTemporaryDir config;
+        std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    };
+
+    static std::unique_ptr<Started> startProgram(bool closeAfterwards, const QString &destination)
+    {
+        auto started = std::make_unique<Started>();
+        QSettings options(started->config.filePath("Korvello/Tiltmend.ini"), QSettings::IniFormat);
+        options.setValue("closeAppAfterContextMenuRotate", closeAfterwards);
+        options.setValue("setFileToExifTimestamp", false);
+        options.sync();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", started->config.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        started->process->setProcessEnvironment(env);
+        started->process->start(TILTMEND_EXE, {destination});
+        return started;
+    }
+
+private slots:
+    void init() { clearStores(); }
+
+    void closesItselfAfterTheWork_data()
+    {
+        QTest::addColumn<bool>("photoArgument");
+        QTest::newRow("folder") << false;
+        QTest::newRow("photo") << true;
+    }
+
+    void closesItselfAfterTheWork()
+    {
+        QFETCH(bool, photoArgument);
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        const QString a = tree.add("a.jpg", 6);
+        const QString b = tree.add("sub/b.jpg", 3);
+        auto started = startProgram(true, photoArgument ? a : dir.path());
+        QVERIFY(started->process->waitForStarted());
+        QVERIFY2(started->process->waitForFinished(40000), "the program did not close itself");
+        QCOMPARE(started->process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(started->process->exitCode(), 0);
+        QCOMPARE(orientationOf(a), quint16(1));
+        QCOMPARE(orientationOf(b), photoArgument ? quint16(3) : quint16(1));
+    }
+
+    void staysOpenWithTheSettingOff()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        const QString a = tree.add("a.jpg", 6);
+        auto started = startProgram(false, dir.path());
+        QVERIFY(started->process->waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(orientationOf(a), quint16(1), 10000);
+        QVERIFY(!started->process->waitForFinished(13000));
+        started->process->kill();
+        started->process->waitForFinished();
+    }
+
+    void switchTurnedOffDuringTheCountdownKeepsTheProgramOpen()
+    {
+        OptionsStore().setValue(SettingsKeys::closeAppAfterContextMenuRotate, true);
+        QTemporaryDir dir;
+        auto window = makeWindow(false, false, dir.path());
+        window->show();
+        QSignalSpy quit(window.get(), &Tiltmend::quitApp);
+        auto *bar = child<QProgressBar>(*window, "closeAppAfterRotatingFinishesFrameProgressBar");
+        QTRY_VERIFY_WITH_TIMEOUT(bar->value() < 85, 5000);
+        QVERIFY(!TiltmendProbe::startedFromShell(*window));
+        child<QSlider>(*window, "closeAppAfterRotatingFinishes")
+            ->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QVERIFY(!readOption(SettingsKeys::closeAppAfterContextMenuRotate));
+        QWidget *frame = child<QWidget>(*window, "closeAppAfterRotatingFinishesFrame");
+        QTRY_VERIFY_WITH_TIMEOUT(!frame->isVisible(), 12000);
+        QTest::qWait(300);
+        QCOMPARE(quit.count(), 0);
+
+        // A second run in the same process starts no countdown.
+        frame->show();
+        const int drained = bar->value();
+        child<QPushButton>(*window, "rotateNowButton")->click();
+        QTest::qWait(500);
+        QCOMPARE(bar->value(), drained);
+    }
+
+    void stoppedRunStartsNoCountdown()
+    {
+        OptionsStore().setValue(SettingsKeys::closeAppAfterContextMenuRotate, true);
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        for (int i = 0; i < 6; ++i)
+            tree.add(QString("p%1.jpg").arg(i), 0);
+        auto window = makeWindow(false, false, dir.path());
+        QSignalSpy quit(window.get(), &Tiltmend::quitApp);
+        QPushButton *stop = child<QPushButton>(*window, "stopRotatingButton");
+        QTimer clicker;
+        connect(&clicker, &QTimer::timeout, [&] {
+            if (detailedOutput(*window).contains("Error parsing EXIF")) {
+                clicker.stop();
+                stop->click();
+            }
+        });
+        clicker.start(0);
+        window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(mainOutput(*window).contains("Rotating interrupted."), 5000);
+        QVERIFY(!TiltmendProbe::startedFromShell(*window));
+        QVERIFY(!child<QWidget>(*window, "closeAppAfterRotatingFinishesFrame")->isVisible());
+        auto *bar = child<QProgressBar>(*window, "closeAppAfterRotatingFinishesFrameProgressBar");
+        QTest::qWait(1000);
+        QCOMPARE(bar->value(), 85);
+        QCOMPARE(quit.count(), 0);
+    }
+
+    void crossOnlyHidesTheFrame()
+    {
+        QTemporaryDir dir;
+        auto window = makeWindow(false, false, dir.path());
+        window->show();
+        QWidget *frame = child<QWidget>(*window, "closeAppAfterRotatingFinishesFrame");
+        QVERIFY(frame->isVisible());
+        child<QPushButton>(*window, "closeContextMenuRotateNotification")->click();
+        QVERIFY(!frame->isVisible());
+        QVERIFY(TiltmendProbe::startedFromShell(*window));
+    }
+};
+
+TILTMEND_TEST_MAIN(UnattendedTest)
+#include "tst_unattended.moc"
