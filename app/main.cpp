@@ -1,11 +1,20 @@
+#include <QAction>
 #include <QCommandLineParser>
 
 #include "app/catchexceptionapplication.h"
+#include "app/console.h"
 #include "app/startup.h"
 #include "app/tiltmend.h"
 
 int main(int argc, char *argv[])
 {
+    if (wantsConsole(argc, argv)) {
+        // No window is ever shown in the console mode, display or not.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return runConsole(argc, argv);
+    }
+
     CatchExceptionApplication app(argc, argv);
     applyApplicationIdentity();
 
@@ -18,6 +27,9 @@ int main(int argc, char *argv[])
     // Lives until the process ends: a tool that outlived its wait may still report to it.
     auto *window = new Tiltmend(options.force, options.watch, options.tutorial, options.startFolder,
                                 options.startFile);
+    // Before the start-up run: asking for a dry run must never turn a photo.
+    if (parser.isSet(QStringLiteral("dry-run")))
+        window->findChild<QAction *>(QStringLiteral("action_Dry_run"))->setChecked(true);
     restoreWindowLayout(*window);
     window->show();
     return app.exec();

@@ -34,6 +34,14 @@ void setUpCommandLine(QCommandLineParser &parser)
                       QCoreApplication::translate("main", "Show tutorial at startup")});
     parser.addOption({{QStringLiteral("p"), QStringLiteral("pause")},
                       QCoreApplication::translate("main", "Pause after completing")});
+    parser.addOption({{QStringLiteral("c"), QStringLiteral("console")},
+                      QCoreApplication::translate(
+                          "main", "Run without a window, printing the output to the terminal")});
+    parser.addOption({QStringLiteral("dry-run"),
+                      QCoreApplication::translate("main", "Only print out rotations")});
+    parser.addOption(
+        {{QStringLiteral("v"), QStringLiteral("verbose")},
+         QCoreApplication::translate("main", "With --console: detailed output to standard error")});
 }
 
 StartupOptions readStartupOptions(const QCommandLineParser &parser)

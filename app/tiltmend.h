@@ -84,6 +84,9 @@ public:
     void startCloseAppCountdown();
     void updateCloseAppToggleStyle();
 
+    /// Photos turned since the window was built.
+    int rotatedCount() const { return rotatedTotal; }
+
     // Texts.
     void buildHelpText();
     void showWelcomeText();
@@ -94,6 +97,8 @@ signals:
     void queueSlowLineAppend(QString message, QTextEdit *editWidget);
     void queueFastLineAppend(QString message, QTextEdit *editWidget);
     void queueFastAppendPlainText(QString message, QTextEdit *editWidget);
+    /// A folder scan has ended; `found` photos in it needed a turn.
+    void scanFinished(int found);
 
 public slots:
     void appendOutput(QString message, bool checkduplicate, bool plaintextNoNewline = false);

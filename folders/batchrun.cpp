@@ -96,6 +96,7 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
                     .arg(total));
     }
 
+    emit scanFinished(found);
     finishRun(watcherInitiated, found, total);
     if (!watcherInitiated)
         startCloseAppCountdown();

@@ -8,7 +8,7 @@ install_missing "${TILTMEND_PACKAGES[@]}"
 build_tiltmend
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    echo "run.sh: no display found (DISPLAY and WAYLAND_DISPLAY are unset); Tiltmend needs a screen." >&2
-    exit 1
+    # No screen: do the same work in the console mode.
+    exec "$TILTMEND_ROOT/build/tiltmend" --console "$@"
 fi
 exec "$TILTMEND_ROOT/build/tiltmend" "$@"

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Installs Tiltmend for the desktop: the program, its icon, a desktop entry
+# (application menus, "Open With" for JPEG photos and folders), and context-menu
+# entries for Dolphin (service menu) and Nautilus (script).
+#
+#   scripts/install.sh [--user|--system] [--prefix DIR]        install
+#   scripts/install.sh [--user|--system] [--prefix DIR] --uninstall
+#
+# --user (default) installs under ~/.local, --system under /usr/local; --prefix
+# overrides either. --uninstall removes exactly what the install recorded.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+scope=user
+prefix=""
+uninstall=0
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --user) scope=user ;;
+        --system) scope=system ;;
+        --prefix) prefix="$2"; shift ;;
+        --uninstall) uninstall=1 ;;
+        *) echo "install.sh: unknown argument $1" >&2; exit 2 ;;
+    esac
+    shift
+done
+if [ -z "$prefix" ]; then
+    if [ "$scope" = user ]; then prefix="$HOME/.local"; else prefix=/usr/local; fi
+fi
+manifest="$prefix/share/tiltmend/installed-files"
+
+if [ $uninstall -eq 1 ]; then
+    [ -f "$manifest" ] || { echo "install.sh: nothing installed under $prefix" >&2; exit 1; }
+    # Files first, then the folders the install made, deepest first.
+    grep '^file ' "$manifest" | cut -d' ' -f2- | while IFS= read -r path; do rm -f "$path"; done
+    rm -f "$manifest"
+    applications="$prefix/share/applications"
+    if grep -qxF "dir $applications" "$manifest.dirs" 2>/dev/null; then
+        rm -f "$applications/mimeinfo.cache" # made by update-desktop-database for our entry
+    elif command -v update-desktop-database >/dev/null; then
+        update-desktop-database -q "$applications" 2>/dev/null || true
+    fi
+    made="$(grep '^dir ' "$manifest.dirs" 2>/dev/null | cut -d' ' -f2- | sort -r)"
+    rm -f "$manifest.dirs"
+    rmdir "$prefix/share/tiltmend" 2>/dev/null || true
+    while IFS= read -r dir; do
+        [ -n "$dir" ] && { rmdir "$dir" 2>/dev/null || true; }
+    done <<< "$made"
+    echo "Tiltmend removed from $prefix"
+    exit 0
+fi
+
+if [ ! -x "$TILTMEND_ROOT/build/tiltmend" ]; then
+    install_missing "${TILTMEND_PACKAGES[@]}"
+    build_tiltmend
+fi
+
+made_dirs=()
+make_dir() {
+    local dir="$1" missing=()
+    while [ ! -d "$dir" ]; do missing+=("$dir"); dir="$(dirname "$dir")"; done
+    mkdir -p "$1"
+    made_dirs+=("${missing[@]}")
+}
+installed=()
+put() { # put MODE SOURCE TARGET
+    make_dir "$(dirname "$3")"
+    install -m "$1" "$2" "$3"
+    installed+=("$3")
+}
+
+program="$prefix/bin/tiltmend"
+share="$prefix/share"
+put 755 "$TILTMEND_ROOT/build/tiltmend" "$program"
+put 644 "$TILTMEND_ROOT/resources/app-icon.png" "$share/icons/hicolor/48x48/apps/tiltmend.png"
+
+# Entries name the program by its full path, so they work without it on the PATH.
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+sed "s|^Exec=tiltmend|Exec=$program|" "$TILTMEND_ROOT/packaging/tiltmend.desktop" > "$work/tiltmend.desktop"
+put 644 "$work/tiltmend.desktop" "$share/applications/tiltmend.desktop"
+sed "s|^Exec=tiltmend|Exec=$program|" "$TILTMEND_ROOT/packaging/tiltmend-servicemenu.desktop" > "$work/servicemenu.desktop"
+# Dolphin runs service menus only when they are executable.
+put 755 "$work/servicemenu.desktop" "$share/kio/servicemenus/tiltmend.desktop"
+
+if [ "$scope" = user ]; then
+    cat > "$work/nautilus" <<SCRIPT
+#!/bin/sh
+# Nautilus passes the selected paths one per line.
+IFS='
+'
+for path in \$NAUTILUS_SCRIPT_SELECTED_FILE_PATHS; do
+    "$program" "\$path" &
+done
+SCRIPT
+    put 755 "$work/nautilus" "$share/nautilus/scripts/Rotate with Tiltmend"
+fi
+
+make_dir "$(dirname "$manifest")"
+for path in "${installed[@]}"; do echo "file $path"; done > "$manifest"
+for dir in "${made_dirs[@]}"; do echo "dir $dir"; done > "$manifest.dirs"
+
+command -v update-desktop-database >/dev/null && update-desktop-database -q "$share/applications" 2>/dev/null || true
+echo "Tiltmend installed under $prefix"

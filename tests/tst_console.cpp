@@ -1,0 +1,193 @@
+// The console mode of the built program.
+
+#include <csignal>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "app/settingskeys.h"
+#include "support/photobuilder.h"
+#include "support/phototree.h"
+#include "support/testapp.h"
+
+namespace {
+
+void buildTree(PhotoTree &tree)
+{
+    tree.add("a.jpg", 6);
+    tree.add("sub/b.JPG", 3);
+    tree.add("sub/c.jpeg", 1);
+    tree.add("d.jpg", 0);
+    tree.addOther("notes.txt", "text");
+}
+
+/// Lines of output with the clock times, elapsed seconds and the tree's root
+/// taken out, so that two runs can be compared.
+QStringList comparable(QString text, const QString &root)
+{
+    text.replace(root, "ROOT");
+    text.replace(QRegularExpression("\\d\\d:\\d\\d:\\d\\d"), "TIME");
+    text.replace(QRegularExpression("took +[\\d.]+ seconds"), "took N seconds");
+    QStringList lines = text.split('\n');
+    while (!lines.isEmpty() && lines.first().isEmpty())
+        lines.removeFirst();
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+class ConsoleTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir config;
+
+    std::unique_ptr<QProcess> start(const QStringList &arguments)
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", config.path());
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("DISPLAY");
+        process->setProcessEnvironment(env);
+        process->start(TILTMEND_EXE, arguments);
+        return process;
+    }
+
+    struct Result
+    {
+        int exitCode;
+        QString out;
+        QString err;
+    };
+
+    Result run(const QStringList &arguments)
+    {
+        auto process = start(arguments);
+        if (!process->waitForFinished(60000))
+            qFatal("the console run did not end");
+        return {process->exitCode(), QString::fromLocal8Bit(process->readAllStandardOutput()),
+                QString::fromLocal8Bit(process->readAllStandardError())};
+    }
+
+private slots:
+    void init()
+    {
+        clearStores();
+        QSettings options(config.filePath("Korvello/Tiltmend.ini"), QSettings::IniFormat);
+        options.clear();
+        options.setValue("setFileToExifTimestamp", false);
+    }
+
+    void printsWhatTheWindowShows()
+    {
+        QTemporaryDir windowDir;
+        PhotoTree windowTree(windowDir.path());
+        buildTree(windowTree);
+        OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, false);
+        auto window = makeWindow();
+        window->setCurrentFolder(windowDir.path());
+        window->show();
+        window->rotateFilesInCurrentDirectory();
+
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        buildTree(tree);
+        const Result result = run({"--console", dir.path()});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(comparable(result.out, dir.path()),
+                 comparable(mainOutput(*window), windowDir.path()));
+        QVERIFY(result.out.contains("2 image(s) were successfully rotated."));
+        QCOMPARE(orientationOf(dir.filePath("a.jpg")), quint16(1));
+        QCOMPARE(orientationOf(dir.filePath("sub/b.JPG")), quint16(1));
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+    }
+
+    void verboseSendsTheDetailsToStandardError()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        const QString photo = tree.add("a.jpg", 8);
+        const Result result = run({"-cv", photo});
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(result.err.contains(photo + " Cleared orientation"));
+        QVERIFY(!result.out.contains("Cleared orientation"));
+        QVERIFY(result.out.contains("Rotating 90° \u293F CCW"));
+        QCOMPARE(orientationOf(photo), quint16(1));
+    }
+
+    void failedPhotoExitsOne()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        tree.add("good.jpg", 6);
+        tree.addOther("broken.jpg", fakeJpeg(cameraExifSegment(6)));
+        const Result result = run({"--console", dir.path()});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY(result.out.contains("Oops, jpegtran says: Failure"));
+        QCOMPARE(orientationOf(dir.filePath("good.jpg")), quint16(1));
+    }
+
+    void badUsage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no path") << QStringList{"--console"}
+                                 << "tiltmend: --console needs a FOLDER or PHOTO to work on\n";
+        QTest::newRow("missing path")
+            << QStringList{"-c", "/no/such/place"} << "tiltmend: /no/such/place does not exist\n";
+        QTest::newRow("unknown option")
+            << QStringList{"-c", "--bogus", "/tmp"} << "tiltmend: Unknown option 'bogus'.\n";
+    }
+
+    void badUsage()
+    {
+        QFETCH(QStringList, arguments);
+        const Result result = run(arguments);
+        QCOMPARE(result.exitCode, 2);
+        QTEST(result.err, "message");
+        QVERIFY(result.out.isEmpty());
+    }
+
+    void dryRunChangesNothing()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        buildTree(tree);
+        const auto before = tree.contents();
+        const Result result = run({"--console", "--dry-run", dir.path()});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(occurrences(result.out, "(dry run)"), 2);
+        QCOMPARE(tree.contents(), before);
+    }
+
+    void watchesUntilTerminated()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        PhotoTree tree(dir.path());
+        const QString first = tree.add("first.jpg", 6);
+        auto process = start({"--console", "-w", dir.path()});
+        QTRY_VERIFY_WITH_TIMEOUT(process->peek(1 << 20).contains("Watching for changes in"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(orientationOf(first), quint16(1), 10000);
+
+        PhotoTree incoming(outside.path());
+        QFile::copy(incoming.add("late.jpg", 8), dir.filePath("late.jpg"));
+        QTRY_COMPARE_WITH_TIMEOUT(orientationOf(dir.filePath("late.jpg")), quint16(1), 10000);
+
+        ::kill(pid_t(process->processId()), SIGTERM);
+        QVERIFY(process->waitForFinished(15000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"first.jpg", "late.jpg"}));
+        QVERIFY(process->readAllStandardOutput().contains("late.jpg"));
+    }
+};
+
+TILTMEND_TEST_MAIN(ConsoleTest)
+#include "tst_console.moc"
