@@ -68,8 +68,12 @@ bool wantsConsole(int argc, char **argv)
             break;
         if (std::strcmp(argv[i], "--console") == 0)
             return true;
-        // Short options may be combined, as in -cw.
-        if (argv[i][0] == '-' && argv[i][1] != '-' && std::strchr(argv[i], 'c'))
+        // Short options may be combined, as in -cw; a group with a letter that is
+        // no option (-watch) is left to the parser to refuse.
+        const char *group = argv[i];
+        if (group[0] == '-' && group[1] != '-' && group[1] != '\0' &&
+            std::strspn(group + 1, "wftpcvh") == std::strlen(group + 1) &&
+            std::strchr(group + 1, 'c'))
             return true;
     }
     return false;
