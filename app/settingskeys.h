@@ -18,6 +18,8 @@ inline constexpr char setFileToExifTimestamp[] = "setFileToExifTimestamp";
 inline constexpr char closeAppAfterContextMenuRotate[] = "closeAppAfterContextMenuRotate";
 inline constexpr char recentFolderList[] = "recentFolderList";
 inline constexpr char watch[] = "watch";
+/// Absent reads as true: turned photos keep thumbnail, XMP, dimensions and trailer.
+inline constexpr char keepTurnedPhotosComplete[] = "keepTurnedPhotosComplete";
 
 // Window store (native format).
 inline constexpr char windowGeometry[] = "windowgeometry";

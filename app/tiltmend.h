@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include "engine/completion.h"
+
 class QDirIterator;
 class QTextEdit;
 class About;
@@ -51,7 +53,8 @@ public:
                         const QString &outputPath = QString());
     void rotateFile(const QString &filePath, int angle);
     QStringList buildJpegtranArguments(const QString &filePath, int angle,
-                                       const QString &outputPath = QString()) const;
+                                       const QString &outputPath = QString(),
+                                       const QStringList &extra = QStringList()) const;
     bool perfectModeEnabled() const;
     void handleJpegtranFinished(int exitCode, QProcess::ExitStatus exitStatus,
                                 const QString &filePath, int angle, QProcess *process, bool encoded,
@@ -170,6 +173,10 @@ private:
     void reportRestoreFailure(int exitCode, const QString &copyPath, const QString &originalName,
                               const QString &toolOutput);
     void countRotation();
+    bool planTurn(const QString &filePath, int angle, const QString &outputPath,
+                  QStringList &extraArguments);
+    void completeTurn(const QString &outputPath, int angle);
+    QByteArray turnJpegBytes(const QByteArray &jpeg, int angle, bool thumbnail);
     enum class ToolWait
     {
         NotStarted,
@@ -197,7 +204,8 @@ private:
     QElapsedTimer runTimer;
     QStringList nameFilters;
     QStringList watchedPaths;
-    QHash<QString, QStringList> watchedContents; // what each watched directory last held
+    QHash<QString, QStringList> watchedContents;    // what each watched directory last held
+    QHash<QString, CompletionPlan> completionPlans; // by the file jpegtran writes
     int recentFolderMax = 20;
     QString helpText;
     QString feedbackPageAddress;

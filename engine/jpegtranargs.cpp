@@ -1,7 +1,7 @@
 #include "engine/jpegtranargs.h"
 
 QStringList jpegtranArguments(int angle, bool perfect, bool trim, const QString &output,
-                              const QString &input)
+                              const QString &input, const QStringList &extra)
 {
     QStringList arguments{QStringLiteral("-v"), QStringLiteral("-rotate"), QString::number(angle),
                           QStringLiteral("-copy"), QStringLiteral("all")};
@@ -9,6 +9,6 @@ QStringList jpegtranArguments(int angle, bool perfect, bool trim, const QString 
         arguments << QStringLiteral("-perfect");
     if (trim)
         arguments << QStringLiteral("-trim");
-    arguments << QStringLiteral("-outfile") << output << input;
+    arguments << extra << QStringLiteral("-outfile") << output << input;
     return arguments;
 }

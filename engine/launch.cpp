@@ -14,10 +14,81 @@ bool Tiltmend::perfectModeEnabled() const
 }
 
 QStringList Tiltmend::buildJpegtranArguments(const QString &filePath, int angle,
-                                             const QString &outputPath) const
+                                             const QString &outputPath,
+                                             const QStringList &extra) const
 {
     return jpegtranArguments(angle, perfectModeEnabled(), readOption(SettingsKeys::trim),
-                             outputPath.isEmpty() ? filePath : outputPath, filePath);
+                             outputPath.isEmpty() ? filePath : outputPath, filePath, extra);
+}
+
+QByteArray Tiltmend::turnJpegBytes(const QByteArray &jpeg, int angle, bool thumbnail)
+{
+    QStringList arguments{QStringLiteral("-rotate"), QString::number(angle),
+                          QStringLiteral("-copy"), QStringLiteral("all")};
+    // A thumbnail may lose an edge block rather than stay sideways; attached
+    // images follow the photo's own options, so that they keep matching it.
+    if (!thumbnail && perfectModeEnabled())
+        arguments << QStringLiteral("-perfect");
+    if (thumbnail || readOption(SettingsKeys::trim))
+        arguments << QStringLiteral("-trim");
+    QProcess process;
+    process.start(locateTool(QStringLiteral("jpegtran")), arguments);
+    if (!process.waitForStarted(30000))
+        return QByteArray();
+    process.write(jpeg);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        (process.exitCode() != 0 && process.exitCode() != 2)) {
+        process.kill();
+        process.waitForFinished(5000);
+        return QByteArray();
+    }
+    return process.readAllStandardOutput();
+}
+
+bool Tiltmend::planTurn(const QString &filePath, int angle, const QString &outputPath,
+                        QStringList &extraArguments)
+{
+    if (!OptionsStore().value(SettingsKeys::keepTurnedPhotosComplete, true).toBool())
+        return true;
+    QFile original(filePath);
+    if (!original.open(QIODevice::ReadOnly))
+        return true; // jpegtran reports what it cannot read
+    const CompletionPlan plan = planCompletion(
+        original.readAll(), angle, [this](const QByteArray &jpeg, int turn, bool thumbnail) {
+            return turnJpegBytes(jpeg, turn, thumbnail);
+        });
+    if (!plan.problem.isEmpty()) {
+        appendOutput(tr("<span style='color:#000'>Not rotated: %1 carries data after its image "
+                        "that could not be kept: %2.</span>")
+                         .arg(filePath, plan.problem));
+        return false;
+    }
+    extraArguments = formArguments(plan);
+    completionPlans.insert(outputPath, plan);
+    return true;
+}
+
+void Tiltmend::completeTurn(const QString &outputPath, int angle)
+{
+    if (!completionPlans.contains(outputPath))
+        return;
+    const CompletionPlan plan = completionPlans.take(outputPath);
+    QFile file(outputPath);
+    if (!file.open(QIODevice::ReadWrite))
+        return;
+    QByteArray bytes = file.readAll();
+    const QStringList notes = completeTurnedPhoto(
+        bytes, plan, angle, [this](const QByteArray &jpeg, int turn, bool thumb) {
+            return turnJpegBytes(jpeg, turn, thumb);
+        });
+    // The work file, not the photo: rewriting it whole is safe.
+    file.seek(0);
+    file.resize(0);
+    file.write(bytes);
+    file.close();
+    for (const QString &note : notes)
+        appendToDetailedWidget(note);
 }
 
 void Tiltmend::rotateFile(const QString &filePath, int angle)
@@ -31,7 +102,12 @@ void Tiltmend::rotateFile(const QString &filePath, int angle)
                          .arg(filePath));
         return;
     }
-    launchJpegtran(buildJpegtranArguments(filePath, angle, workPath), filePath, angle, false,
+    QStringList extra;
+    if (!planTurn(filePath, angle, workPath, extra)) {
+        QFile::remove(workPath);
+        return;
+    }
+    launchJpegtran(buildJpegtranArguments(filePath, angle, workPath, extra), filePath, angle, false,
                    QString(), QString(), workPath);
 }
 

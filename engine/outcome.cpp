@@ -57,12 +57,14 @@ void Tiltmend::handleJpegtranFinished(int exitCode, QProcess::ExitStatus exitSta
 {
     const QString toolOutput = toolOutputOf(process);
     process->deleteLater();
-    // The file jpegtran wrote, when it is not the photo: ours to remove unless it
-    // replaces the photo.
-    const bool ownOutput = outputPath != filePath || encoded;
+    // The files of this run that are not the photo: ours to remove unless the
+    // turned one replaces the photo.
     const auto discardOutput = [&] {
-        if (ownOutput)
+        completionPlans.remove(outputPath);
+        if (outputPath != filePath)
             QFile::remove(outputPath);
+        if (encoded)
+            QFile::remove(filePath);
     };
 
     if (exitStatus == QProcess::CrashExit) {
@@ -73,25 +75,24 @@ void Tiltmend::handleJpegtranFinished(int exitCode, QProcess::ExitStatus exitSta
 
     if (exitCode == 0 || exitCode == 2) {
         reportRotation(encoded ? originalName : filePath, angle, false);
+        if (!encoded && exitCode == 0)
+            appendToDetailedWidget(tr("Done with success."));
+        completeTurn(outputPath, angle);
+        postProcessMetadata(outputPath, filePath);
         if (encoded) {
-            postProcessMetadata(filePath);
-            if (!restoreOriginalName(filePath, originalName, originalDir)) {
+            const bool restored = restoreOriginalName(outputPath, originalName, originalDir);
+            if (!restored)
                 reportRestoreFailure(exitCode, filePath, originalName, toolOutput);
-                discardOutput();
+            discardOutput();
+            if (!restored)
                 return;
-            }
-        } else {
-            if (exitCode == 0)
-                appendToDetailedWidget(tr("Done with success."));
-            postProcessMetadata(outputPath, filePath);
-            if (!isCompleteJpeg(outputPath) || !replaceAtomically(outputPath, filePath)) {
-                discardOutput();
-                appendOutput(tr("<span style='color:#000'>Rotating %1 succeeded but the photo "
-                                "could not be replaced; it is unchanged.</span>")
-                                 .arg(filePath));
-                appendToDetailedWidget(toolOutput);
-                return;
-            }
+        } else if (!isCompleteJpeg(outputPath) || !replaceAtomically(outputPath, filePath)) {
+            discardOutput();
+            appendOutput(tr("<span style='color:#000'>Rotating %1 succeeded but the photo could "
+                            "not be replaced; it is unchanged.</span>")
+                             .arg(filePath));
+            appendToDetailedWidget(toolOutput);
+            return;
         }
         if (exitCode == 2) {
             appendOutput(warningResult(QFileInfo(filePath).fileName()));
@@ -158,9 +159,17 @@ void Tiltmend::retryOnTemporaryCopy(const QString &filePath, int angle)
         return;
     }
     qCDebug(lcTiltmend) << "encoded rotate start" << copyPath << " original:" << filePath;
+    // jpegtran writes a second file, so that the copy stays whole for what the
+    // turn must carry over from it.
+    const QString turnedPath = copyPath.chopped(4) + QStringLiteral("_turned.jpg");
+    QStringList extra;
+    if (!planTurn(copyPath, angle, turnedPath, extra)) {
+        QFile::remove(copyPath);
+        return;
+    }
     const QFileInfo original(filePath);
-    launchJpegtran(buildJpegtranArguments(copyPath, angle), copyPath, angle, true,
-                   original.fileName(), original.absolutePath());
+    launchJpegtran(buildJpegtranArguments(copyPath, angle, turnedPath, extra), copyPath, angle,
+                   true, original.fileName(), original.absolutePath(), turnedPath);
 }
 
 bool Tiltmend::restoreOriginalName(const QString &tempPath, const QString &originalName,

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include "engine/jpegstructure.h"
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -24,12 +26,7 @@ QString createWorkFileBeside(const QString &photo)
 bool isCompleteJpeg(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 4)
-        return false;
-    const QByteArray head = file.read(2);
-    file.seek(file.size() - 2);
-    const QByteArray tail = file.read(2);
-    return head == QByteArray("\xFF\xD8", 2) && tail == QByteArray("\xFF\xD9", 2);
+    return file.open(QIODevice::ReadOnly) && primaryImageEnd(file.readAll()) > 0;
 }
 
 static bool renameReplacing(const QString &source, const QString &target)

@@ -7,7 +7,8 @@
 /// Returns its path, or an empty string when the folder takes no new file.
 QString createWorkFileBeside(const QString &photo);
 
-/// Whether `path` holds a whole JPEG: start and end markers in place.
+/// Whether `path` holds a whole JPEG: its image runs from the start marker to
+/// an end marker (anything may follow).
 bool isCompleteJpeg(const QString &path);
 
 /// Replaces `target` by `source` in one atomic rename, after giving `source`

@@ -73,8 +73,7 @@ private slots:
                               << "Keep watching direcotry and rotate all new files";
         QTest::newRow("short help") << QStringList{"-h"} << 0 << "The directory to rotate files in";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << "Unknown option 'bogus'";
-        QTest::newRow("one dash long name")
-            << QStringList{"-watch"} << 1 << "Unknown option 'a'";
+        QTest::newRow("one dash long name") << QStringList{"-watch"} << 1 << "Unknown option 'a'";
         QTest::newRow("force with error")
             << QStringList{"-f", "--settimestamp"} << 1 << "Unknown option 'settimestamp'";
     }

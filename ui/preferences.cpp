@@ -16,6 +16,8 @@ Preferences::Preferences(QWidget *parent) : QDialog(parent), ui(new Ui::Preferen
         options.value(SettingsKeys::setFileToExifTimestamp).toBool());
     ui->closeAppAfterContextMenuRotate->setChecked(
         options.value(SettingsKeys::closeAppAfterContextMenuRotate).toBool());
+    ui->keepTurnedPhotosComplete->setChecked(
+        options.value(SettingsKeys::keepTurnedPhotosComplete, true).toBool());
 }
 
 Preferences::~Preferences()
@@ -74,4 +76,9 @@ void Preferences::on_closeAppAfterContextMenuRotate_clicked(bool checked)
 {
     emit closeAppAfterContextMenuRotate_toggled(checked);
     OptionsStore().setValue(SettingsKeys::closeAppAfterContextMenuRotate, checked);
+}
+
+void Preferences::on_keepTurnedPhotosComplete_clicked(bool checked)
+{
+    OptionsStore().setValue(SettingsKeys::keepTurnedPhotosComplete, checked);
 }

@@ -31,6 +31,7 @@ private slots:
     void on_trim_clicked(bool checked);
     void on_setFileToExifTimestamp_clicked(bool checked);
     void on_closeAppAfterContextMenuRotate_clicked(bool checked);
+    void on_keepTurnedPhotosComplete_clicked(bool checked);
 
 private:
     Ui::Preferences *ui;

@@ -22,6 +22,12 @@ TiffBuilder &TiffBuilder::addExif(const TiffEntry &entry)
     return *this;
 }
 
+TiffBuilder &TiffBuilder::setThumbnail(const QByteArray &jpeg)
+{
+    thumbnail = jpeg;
+    return *this;
+}
+
 QByteArray TiffBuilder::u16(quint16 value) const
 {
     QByteArray bytes(2, '\0');
@@ -66,8 +72,8 @@ static quint32 directorySize(int entries)
     return quint32(2 + 12 * entries + 4);
 }
 
-QByteArray TiffBuilder::directory(QVector<TiffEntry> entries, QByteArray &data,
-                                  quint32 dataStart) const
+QByteArray TiffBuilder::directory(QVector<TiffEntry> entries, QByteArray &data, quint32 dataStart,
+                                  quint32 next) const
 {
     std::stable_sort(entries.begin(), entries.end(),
                      [](const TiffEntry &a, const TiffEntry &b) { return a.tag < b.tag; });
@@ -83,7 +89,7 @@ QByteArray TiffBuilder::directory(QVector<TiffEntry> entries, QByteArray &data,
                 data += '\0';
         }
     }
-    return bytes + u32(0);
+    return bytes + u32(next);
 }
 
 QByteArray TiffBuilder::build() const
@@ -91,16 +97,26 @@ QByteArray TiffBuilder::build() const
     QVector<TiffEntry> first = ifd0;
     const quint32 ifd0Size = directorySize(first.size() + (exif.isEmpty() ? 0 : 1));
     const quint32 exifAt = 8 + ifd0Size;
-    const quint32 dataStart = exifAt + (exif.isEmpty() ? 0 : directorySize(exif.size()));
+    const quint32 ifd1At = exifAt + (exif.isEmpty() ? 0 : directorySize(exif.size()));
+    const quint32 dataStart = ifd1At + (thumbnail.isEmpty() ? 0 : directorySize(2));
     if (!exif.isEmpty())
         first.append(longEntry(0x8769, exifAt));
 
     QByteArray data;
     QByteArray tiff = big ? QByteArray("MM") : QByteArray("II");
     tiff += u16(42) + u32(8);
-    tiff += directory(first, data, dataStart);
+    tiff += directory(first, data, dataStart, thumbnail.isEmpty() ? 0 : ifd1At);
     if (!exif.isEmpty())
         tiff += directory(exif, data, dataStart);
+    if (!thumbnail.isEmpty()) {
+        // Directories first, then the values; the thumbnail goes after all of them.
+        QByteArray ignored;
+        const quint32 thumbnailAt = dataStart + quint32(data.size());
+        tiff += directory(
+            {longEntry(0x0201, thumbnailAt), longEntry(0x0202, quint32(thumbnail.size()))}, ignored,
+            dataStart);
+        return tiff + data + thumbnail;
+    }
     return tiff + data;
 }
 
@@ -158,6 +174,16 @@ QByteArray cameraExifSegment(quint16 orientation, const QByteArray &dateTime, bo
         makerNote += char(i * 7 + 3);
     tiff.addExif(tiff.undefinedEntry(0x927C, makerNote));
     return app1Segment(exifPayload(tiff.build()));
+}
+
+QByteArray xmpSegment(const QByteArray &body)
+{
+    return app1Segment(QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) +
+                       "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"
+                       "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
+                       "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+                       "<rdf:Description rdf:about='' xmlns:tiff='http://ns.adobe.com/tiff/1.0/'" +
+                       body + "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end='w'?>");
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)

@@ -23,6 +23,8 @@ public:
 
     TiffBuilder &add(const TiffEntry &entry);
     TiffBuilder &addExif(const TiffEntry &entry);
+    /// An IFD1 pointing at `jpeg`, stored as the last part of the structure.
+    TiffBuilder &setThumbnail(const QByteArray &jpeg);
     QByteArray build() const;
 
     QByteArray u16(quint16 value) const;
@@ -33,10 +35,12 @@ public:
     TiffEntry undefinedEntry(quint16 tag, const QByteArray &bytes) const;
 
 private:
-    QByteArray directory(QVector<TiffEntry> entries, QByteArray &data, quint32 dataStart) const;
+    QByteArray directory(QVector<TiffEntry> entries, QByteArray &data, quint32 dataStart,
+                         quint32 next = 0) const;
     bool big;
     QVector<TiffEntry> ifd0;
     QVector<TiffEntry> exif;
+    QByteArray thumbnail;
 };
 
 /// FF E1, the big-endian length and the payload.
@@ -59,6 +63,9 @@ extern const QRgb quarterColours[4];
 QByteArray cameraExifSegment(quint16 orientation,
                              const QByteArray &dateTime = "2021:06:15 10:30:00",
                              bool bigEndian = false);
+
+/// An XMP APP1 segment whose packet holds `body` inside its rdf:Description.
+QByteArray xmpSegment(const QByteArray &body);
 
 /// Writes bytes to a file; fails the program when it cannot.
 void writeFile(const QString &path, const QByteArray &bytes);

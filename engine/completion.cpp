@@ -1,0 +1,299 @@
+#include "engine/completion.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSize>
+
+#include "engine/jpegstructure.h"
+
+namespace {
+
+const QByteArray xmpSignature("http://ns.adobe.com/xap/1.0/\0", 29);
+const QByteArray exifSignature("Exif\0\0", 6);
+const QByteArray mpfSignature("MPF\0", 4);
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Tiltmend", text);
+}
+
+const JpegSegment *findSegment(const QVector<JpegSegment> &segments, const QByteArray &jpeg,
+                               int marker, const QByteArray &signature)
+{
+    for (const JpegSegment &segment : segments)
+        if (segment.marker == marker &&
+            jpeg.mid(segment.payloadStart(), signature.size()) == signature)
+            return &segment;
+    return nullptr;
+}
+
+/// The multi-picture index of a JPEG: the TIFF view of its APP2 segment and
+/// the offset of the entry table.
+struct MpIndex
+{
+    std::unique_ptr<TiffView> tiff;
+    qint64 table = -1;
+    int count = 0;
+};
+
+MpIndex readMpIndex(QByteArray &jpeg)
+{
+    MpIndex index;
+    const QVector<JpegSegment> segments = headerSegments(jpeg);
+    const JpegSegment *app2 = findSegment(segments, jpeg, 0xE2, mpfSignature);
+    if (!app2)
+        return index;
+    index.tiff = std::make_unique<TiffView>(jpeg, app2->payloadStart() + 4, app2->end());
+    if (!index.tiff->isValid())
+        return index;
+    const QVector<TiffView::Entry> entries = index.tiff->directory(index.tiff->firstDirectory());
+    for (const TiffView::Entry &entry : entries)
+        if (entry.tag == 0xB002 && entry.valueOffset >= 0) {
+            index.table = entry.valueOffset;
+            index.count = int(entry.count / 16);
+        }
+    return index;
+}
+
+int setXmpOrientation(QByteArray &jpeg)
+{
+    int edits = 0;
+    const QVector<JpegSegment> segments = headerSegments(jpeg);
+    static const QRegularExpression forms[] = {
+        QRegularExpression(QStringLiteral("tiff:Orientation\\s*=\\s*[\"']([2-8])[\"']")),
+        QRegularExpression(QStringLiteral("<tiff:Orientation>\\s*([2-8])\\s*</tiff:Orientation>"))};
+    for (const JpegSegment &segment : segments) {
+        if (segment.marker != 0xE1 || jpeg.mid(segment.payloadStart(), 29) != xmpSignature)
+            continue;
+        // Latin-1 keeps one character per byte, so match positions are byte offsets.
+        const QString text = QString::fromLatin1(jpeg.constData() + segment.start, segment.size);
+        for (const QRegularExpression &form : forms) {
+            QRegularExpressionMatchIterator matches = form.globalMatch(text);
+            while (matches.hasNext()) {
+                jpeg[segment.start + matches.next().capturedStart(1)] = '1';
+                ++edits;
+            }
+        }
+    }
+    return edits;
+}
+
+/// Swaps the values of two dimension entries unless they already give the
+/// turned size (jpegtran updates some itself); false when one cannot hold the
+/// other's value.
+bool swapDimensions(TiffView &tiff, const QVector<TiffView::Entry> &entries, quint16 widthTag,
+                    quint16 heightTag, QSize turnedSize)
+{
+    const auto find = [&](quint16 tag) {
+        return std::find_if(entries.begin(), entries.end(),
+                            [tag](const TiffView::Entry &e) { return e.tag == tag; });
+    };
+    const auto width = find(widthTag);
+    const auto height = find(heightTag);
+    if (width == entries.end() || height == entries.end())
+        return true;
+    const qint64 w = tiff.number(*width);
+    const qint64 h = tiff.number(*height);
+    if (w < 0 || h < 0)
+        return false;
+    if (w == turnedSize.width() && h == turnedSize.height())
+        return true;
+    if ((width->type == 3 && h > 0xFFFF) || (height->type == 3 && w > 0xFFFF))
+        return false;
+    tiff.setNumber(*width, quint32(h));
+    tiff.setNumber(*height, quint32(w));
+    return true;
+}
+
+void turnThumbnail(QByteArray &jpeg, int angle, const JpegTurner &turn, QStringList &notes)
+{
+    const QVector<JpegSegment> segments = headerSegments(jpeg);
+    const JpegSegment *app1 = findSegment(segments, jpeg, 0xE1, exifSignature);
+    if (!app1)
+        return;
+    const int tiffStart = app1->payloadStart() + 6;
+    TiffView tiff(jpeg, tiffStart, app1->end());
+    quint32 ifd1 = 0;
+    tiff.directory(tiff.firstDirectory(), &ifd1);
+    if (!ifd1)
+        return;
+    const QVector<TiffView::Entry> entries = tiff.directory(ifd1);
+    const TiffView::Entry *offsetEntry = nullptr;
+    const TiffView::Entry *lengthEntry = nullptr;
+    for (const TiffView::Entry &entry : entries) {
+        if (entry.tag == 0x0201)
+            offsetEntry = &entry;
+        if (entry.tag == 0x0202)
+            lengthEntry = &entry;
+    }
+    if (!offsetEntry || !lengthEntry)
+        return;
+    const qint64 offset = tiff.number(*offsetEntry);
+    const qint64 length = tiff.number(*lengthEntry);
+    if (offset < 0 || length <= 0 || !tiff.fits(offset, length)) {
+        notes << tr("The EXIF thumbnail lies outside its segment; it was left as it was.");
+        return;
+    }
+    const QByteArray turned = turn(jpeg.mid(int(tiffStart + offset), int(length)), angle, true);
+    if (turned.isEmpty()) {
+        notes << tr("The EXIF thumbnail could not be turned; it was left as it was.");
+        return;
+    }
+    const int at = int(tiffStart + offset);
+    if (turned.size() <= length) {
+        jpeg.replace(at, turned.size(), turned);
+        jpeg.replace(at + turned.size(), int(length) - turned.size(),
+                     QByteArray(int(length) - turned.size(), '\0'));
+        tiff.setNumber(*lengthEntry, quint32(turned.size()));
+        notes << tr("Turned the EXIF thumbnail.");
+        return;
+    }
+    // A larger thumbnail fits only where it is the last part of the segment,
+    // which can then grow.
+    const int grownSize = app1->size + turned.size() - int(length);
+    if (at + length != app1->end() || grownSize - 2 > 0xFFFF) {
+        notes << tr("The turned EXIF thumbnail does not fit into its segment; it was left as it "
+                    "was.");
+        return;
+    }
+    tiff.setNumber(*lengthEntry, quint32(turned.size()));
+    const int segmentStart = app1->start;
+    jpeg.replace(at, int(length), turned);
+    jpeg[segmentStart + 2] = char((grownSize - 2) >> 8);
+    jpeg[segmentStart + 3] = char((grownSize - 2) & 0xFF);
+    notes << tr("Turned the EXIF thumbnail.");
+}
+
+/// Width and height from the frame header.
+QSize frameSize(const QByteArray &jpeg, const QVector<JpegSegment> &segments)
+{
+    for (const JpegSegment &segment : segments) {
+        const int m = segment.marker;
+        if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC && segment.size >= 9) {
+            const auto u16 = [&](int at) {
+                return int(uchar(jpeg[at])) << 8 | uchar(jpeg[at + 1]);
+            };
+            return QSize(u16(segment.payloadStart() + 3), u16(segment.payloadStart() + 1));
+        }
+    }
+    return QSize();
+}
+
+void swapPixelDimensions(QByteArray &jpeg, QStringList &notes)
+{
+    const QVector<JpegSegment> segments = headerSegments(jpeg);
+    const QSize turnedSize = frameSize(jpeg, segments);
+    const JpegSegment *app1 = findSegment(segments, jpeg, 0xE1, exifSignature);
+    if (!app1)
+        return;
+    TiffView tiff(jpeg, app1->payloadStart() + 6, app1->end());
+    if (!tiff.isValid())
+        return;
+    const QVector<TiffView::Entry> ifd0 = tiff.directory(tiff.firstDirectory());
+    bool swapped = swapDimensions(tiff, ifd0, 0x0100, 0x0101, turnedSize);
+    for (const TiffView::Entry &entry : ifd0)
+        if (entry.tag == 0x8769 && tiff.number(entry) > 0)
+            swapped = swapDimensions(tiff, tiff.directory(quint32(tiff.number(entry))), 0xA002,
+                                     0xA003, turnedSize) &&
+                      swapped;
+    if (!swapped)
+        notes << tr("The EXIF pixel dimensions could not be swapped in place.");
+}
+
+} // namespace
+
+CompletionPlan planCompletion(const QByteArray &original, int angle, const JpegTurner &turn)
+{
+    CompletionPlan plan;
+    plan.progressive = isProgressive(original);
+    const int end = primaryImageEnd(original);
+    if (end < 0)
+        return plan; // jpegtran decides about a photo it cannot read
+    plan.trailer = original.mid(end);
+
+    QByteArray bytes = original;
+    const MpIndex index = readMpIndex(bytes);
+    if (!index.tiff || index.table < 0)
+        return plan;
+    for (int i = 1; i < index.count; ++i) {
+        const qint64 entry = index.table + 16 * i;
+        const quint32 size = index.tiff->u32(entry + 4);
+        const quint32 offset = index.tiff->u32(entry + 8);
+        if (size == 0 && offset == 0)
+            continue;
+        const qint64 at = index.tiff->start() + qint64(offset);
+        if (offset == 0 || at < end || at + size > original.size()) {
+            plan.problem = tr("its attached images are not where its multi-picture index says");
+            return plan;
+        }
+        const QByteArray turned = turn(original.mid(int(at), int(size)), angle, false);
+        if (turned.isEmpty()) {
+            plan.problem = tr("an attached image (a gain or depth map) cannot be turned");
+            return plan;
+        }
+        plan.attached.append({i, int(at - end), int(size), turned});
+    }
+    std::sort(plan.attached.begin(), plan.attached.end(),
+              [](const CompletionPlan::Attached &a, const CompletionPlan::Attached &b) {
+                  return a.trailerOffset < b.trailerOffset;
+              });
+    for (int i = 1; i < plan.attached.size(); ++i)
+        if (plan.attached[i].trailerOffset <
+            plan.attached[i - 1].trailerOffset + plan.attached[i - 1].size)
+            plan.problem = tr("its attached images overlap");
+    return plan;
+}
+
+QStringList formArguments(const CompletionPlan &plan)
+{
+    QStringList arguments{QStringLiteral("-optimize")};
+    if (plan.progressive)
+        arguments << QStringLiteral("-progressive");
+    return arguments;
+}
+
+QStringList completeTurnedPhoto(QByteArray &turned, const CompletionPlan &plan, int angle,
+                                const JpegTurner &turn)
+{
+    QStringList notes;
+    if (setXmpOrientation(turned) > 0)
+        notes << tr("Set the XMP orientation to 1.");
+    if (angle == 90 || angle == 270)
+        swapPixelDimensions(turned, notes);
+    turnThumbnail(turned, angle, turn, notes);
+
+    if (plan.trailer.isEmpty())
+        return notes;
+    const int primarySize = turned.size();
+    QByteArray trailer;
+    QVector<QPair<int, int>> placed; // index entry, new file offset
+    int from = 0;
+    for (const CompletionPlan::Attached &attached : plan.attached) {
+        trailer += plan.trailer.mid(from, attached.trailerOffset - from);
+        placed.append({attached.index, primarySize + trailer.size()});
+        trailer += attached.turned;
+        from = attached.trailerOffset + attached.size;
+    }
+    trailer += plan.trailer.mid(from);
+    turned += trailer;
+
+    if (!plan.attached.isEmpty()) {
+        const MpIndex index = readMpIndex(turned);
+        if (index.tiff && index.table >= 0) {
+            index.tiff->put32(index.table + 4, quint32(primarySize));
+            for (int i = 0; i < placed.size(); ++i) {
+                const qint64 entry = index.table + 16 * placed[i].first;
+                index.tiff->put32(entry + 4, quint32(plan.attached[i].turned.size()));
+                index.tiff->put32(entry + 8, quint32(placed[i].second - index.tiff->start()));
+            }
+            notes << QCoreApplication::translate(
+                "Tiltmend", "Turned %n attached image(s) and updated the multi-picture index.", "",
+                plan.attached.size());
+        }
+    }
+    notes << tr("Kept %1 bytes after the image.").arg(trailer.size());
+    return notes;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+/// Turns a whole JPEG held in memory by a clockwise angle; returns the turned
+/// bytes, or nothing when it cannot. `thumbnail` asks for edge blocks to be
+/// trimmed rather than fail.
+using JpegTurner = std::function<QByteArray(const QByteArray &jpeg, int angle, bool thumbnail)>;
+
+/// What a turn must carry over from the original photo beyond what jpegtran
+/// keeps: the bytes after the primary image, with any attached images of a
+/// multi-picture file already turned.
+struct CompletionPlan
+{
+    struct Attached
+    {
+        int index;         ///< its entry in the multi-picture index
+        int trailerOffset; ///< where it starts in the original trailer
+        int size;
+        QByteArray turned;
+    };
+
+    bool progressive = false;
+    QByteArray trailer;
+    QVector<Attached> attached;
+    QString problem; ///< why the photo must not be turned; empty when it may
+};
+
+/// Reads the original photo. Attached images are turned now, so that a photo
+/// whose trailer cannot be kept correctly is left alone rather than cut short.
+CompletionPlan planCompletion(const QByteArray &original, int angle, const JpegTurner &turn);
+
+/// jpegtran arguments that keep the photo's form: optimised Huffman tables
+/// (never larger) and progressive coding where the original had it.
+QStringList formArguments(const CompletionPlan &plan);
+
+/// Makes the bytes jpegtran wrote complete: every XMP orientation set to 1, the
+/// pixel dimensions swapped for quarter turns, the EXIF thumbnail turned, the
+/// trailer appended with the multi-picture index pointing at the turned images.
+/// Edits are made in place wherever the data allows. Returns notes for the
+/// detailed output.
+QStringList completeTurnedPhoto(QByteArray &turned, const CompletionPlan &plan, int angle,
+                                const JpegTurner &turn);

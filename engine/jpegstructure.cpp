@@ -1,0 +1,198 @@
+#include "engine/jpegstructure.h"
+
+namespace {
+
+int byteAt(const QByteArray &bytes, int at)
+{
+    return uchar(bytes.at(at));
+}
+
+bool isStandalone(int marker)
+{
+    return (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01 || marker == 0xD8;
+}
+
+/// Offset of the first marker after entropy-coded data starting at `from`
+/// (stuffed zeros and restart markers belong to the data).
+int nextMarkerAfterScan(const QByteArray &jpeg, int from)
+{
+    for (int i = from; i + 1 < jpeg.size(); ++i) {
+        if (byteAt(jpeg, i) != 0xFF)
+            continue;
+        const int next = byteAt(jpeg, i + 1);
+        if (next == 0x00 || (next >= 0xD0 && next <= 0xD7) || next == 0xFF)
+            continue;
+        return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+QVector<JpegSegment> headerSegments(const QByteArray &jpeg)
+{
+    QVector<JpegSegment> segments;
+    if (jpeg.size() < 4 || byteAt(jpeg, 0) != 0xFF || byteAt(jpeg, 1) != 0xD8)
+        return segments;
+    int at = 2;
+    while (at + 4 <= jpeg.size() && byteAt(jpeg, at) == 0xFF) {
+        const int marker = byteAt(jpeg, at + 1);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            return segments;
+        const int size = 2 + (byteAt(jpeg, at + 2) << 8 | byteAt(jpeg, at + 3));
+        if (at + size > jpeg.size())
+            return {};
+        segments.append({marker, at, size});
+        at += size;
+    }
+    return {};
+}
+
+int primaryImageEnd(const QByteArray &jpeg)
+{
+    const QVector<JpegSegment> header = headerSegments(jpeg);
+    if (header.isEmpty())
+        return -1;
+    int at = header.last().end();
+    while (at + 1 < jpeg.size()) {
+        if (byteAt(jpeg, at) != 0xFF)
+            return -1;
+        const int marker = byteAt(jpeg, at + 1);
+        if (marker == 0xD9)
+            return at + 2;
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (isStandalone(marker)) {
+            at += 2;
+            continue;
+        }
+        if (at + 4 > jpeg.size())
+            return -1;
+        const int size = 2 + (byteAt(jpeg, at + 2) << 8 | byteAt(jpeg, at + 3));
+        at += size;
+        if (marker == 0xDA) {
+            at = nextMarkerAfterScan(jpeg, at);
+            if (at < 0)
+                return -1;
+        }
+    }
+    return -1;
+}
+
+bool isProgressive(const QByteArray &jpeg)
+{
+    const QVector<JpegSegment> header = headerSegments(jpeg);
+    for (const JpegSegment &segment : header)
+        if (segment.marker == 0xC2)
+            return true;
+    return false;
+}
+
+TiffView::TiffView(QByteArray &bytes, int tiffStart, int tiffEnd)
+    : data(bytes), base(tiffStart), end(qMin(tiffEnd, bytes.size()))
+{
+    if (base < 0 || base + 8 > end)
+        return;
+    const QByteArray order = data.mid(base, 2);
+    if (order != "II" && order != "MM")
+        return;
+    big = order == "MM";
+    valid = u16(2) == 42;
+}
+
+bool TiffView::fits(qint64 offset, qint64 length) const
+{
+    return offset >= 0 && length >= 0 && base + offset + length <= end;
+}
+
+quint16 TiffView::u16(qint64 offset) const
+{
+    if (!fits(offset, 2))
+        return 0;
+    const int a = byteAt(data, int(base + offset));
+    const int b = byteAt(data, int(base + offset + 1));
+    return quint16(big ? a << 8 | b : b << 8 | a);
+}
+
+quint32 TiffView::u32(qint64 offset) const
+{
+    const quint32 a = u16(offset);
+    const quint32 b = u16(offset + 2);
+    return big ? a << 16 | b : b << 16 | a;
+}
+
+void TiffView::put16(qint64 offset, quint16 value)
+{
+    if (!fits(offset, 2))
+        return;
+    const char high = char(value >> 8);
+    const char low = char(value & 0xFF);
+    data[int(base + offset)] = big ? high : low;
+    data[int(base + offset + 1)] = big ? low : high;
+}
+
+void TiffView::put32(qint64 offset, quint32 value)
+{
+    put16(offset, quint16(big ? value >> 16 : value & 0xFFFF));
+    put16(offset + 2, quint16(big ? value & 0xFFFF : value >> 16));
+}
+
+QVector<TiffView::Entry> TiffView::directory(quint32 ifd, quint32 *next) const
+{
+    QVector<Entry> entries;
+    if (next)
+        *next = 0;
+    if (!fits(ifd, 2))
+        return entries;
+    const int count = u16(ifd);
+    if (!fits(ifd + 2, 12 * count + 4))
+        return entries;
+    for (int i = 0; i < count; ++i) {
+        const qint64 at = ifd + 2 + 12 * i;
+        const quint16 type = u16(at + 2);
+        const quint32 count32 = u32(at + 4);
+        static const int sizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
+        const qint64 bytes = type < 13 ? qint64(sizes[type]) * count32 : -1;
+        qint64 valueOffset = at + 8;
+        if (bytes < 0)
+            valueOffset = -1;
+        else if (bytes > 4)
+            valueOffset = fits(u32(at + 8), bytes) ? qint64(u32(at + 8)) : -1;
+        entries.append({u16(at), type, count32, valueOffset});
+    }
+    if (next)
+        *next = u32(ifd + 2 + 12 * count);
+    return entries;
+}
+
+qint64 TiffView::number(const Entry &entry) const
+{
+    if (entry.valueOffset < 0 || entry.count < 1)
+        return -1;
+    if (entry.type == 3)
+        return u16(entry.valueOffset);
+    if (entry.type == 4)
+        return u32(entry.valueOffset);
+    return -1;
+}
+
+bool TiffView::setNumber(const Entry &entry, quint32 value)
+{
+    if (entry.valueOffset < 0 || entry.count < 1)
+        return false;
+    if (entry.type == 3 && value <= 0xFFFF) {
+        put16(entry.valueOffset, quint16(value));
+        return true;
+    }
+    if (entry.type == 4) {
+        put32(entry.valueOffset, value);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,294 @@
+// Turned photos keep everything they carried: XMP orientation, pixel
+// dimensions, the EXIF thumbnail, trailers and multi-picture images, and their
+// form (progressive coding, size).
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDialog>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "app/settingskeys.h"
+#include "engine/jpegstructure.h"
+#include "metadata/exifreader.h"
+#include "support/photobuilder.h"
+#include "support/phototree.h"
+#include "support/probe.h"
+#include "support/testapp.h"
+
+namespace {
+
+QImage decodeBytes(const QByteArray &jpeg)
+{
+    QImageReader reader(new QBuffer(new QByteArray(jpeg)));
+    reader.device()->open(QIODevice::ReadOnly);
+    reader.setAutoTransform(false);
+    QImage image = reader.read();
+    delete reader.device();
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+bool closeTo(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) < 48 && qAbs(qGreen(a) - qGreen(b)) < 48 &&
+           qAbs(qBlue(a) - qBlue(b)) < 48;
+}
+
+/// After a quarter turn clockwise the top-left corner shows the original bottom left.
+void verifyTurnedClockwise(const QImage &image, QSize originalSize)
+{
+    QCOMPARE(image.size(), originalSize.transposed());
+    QVERIFY(closeTo(image.pixel(1, 1), quarterColours[2]));
+    QVERIFY(closeTo(image.pixel(image.width() - 2, 1), quarterColours[0]));
+}
+
+QByteArray jpegtranOutput(const QStringList &arguments, const QByteArray &input)
+{
+    QProcess process;
+    process.start("jpegtran", arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished();
+    return process.readAllStandardOutput();
+}
+
+/// A camera-like EXIF segment with dimensions, a maker note and a thumbnail.
+QByteArray fullExifSegment(QSize size, const QByteArray &thumbnail)
+{
+    TiffBuilder tiff;
+    tiff.add(tiff.asciiEntry(0x010F, "Korvello Test Camera"))
+        .add(tiff.shortEntry(0x0112, {6}))
+        .add(tiff.longEntry(0x0100, quint32(size.width())))
+        .add(tiff.shortEntry(0x0101, {quint16(size.height())}))
+        .addExif(tiff.asciiEntry(0x9003, "2021:06:15 10:30:00"))
+        .addExif(tiff.longEntry(0xA002, quint32(size.width())))
+        .addExif(tiff.longEntry(0xA003, quint32(size.height())))
+        .addExif(tiff.undefinedEntry(0x927C, QByteArray(48, '\x5A') + "MAKERNOTE"));
+    if (!thumbnail.isEmpty())
+        tiff.setThumbnail(thumbnail);
+    return app1Segment(exifPayload(tiff.build()));
+}
+
+struct Dimensions
+{
+    qint64 width = -1, height = -1, pixelX = -1, pixelY = -1;
+};
+
+Dimensions dimensionsOf(QByteArray jpeg)
+{
+    Dimensions d;
+    for (const JpegSegment &segment : headerSegments(jpeg)) {
+        if (segment.marker != 0xE1 || jpeg.mid(segment.payloadStart(), 4) != "Exif")
+            continue;
+        TiffView tiff(jpeg, segment.payloadStart() + 6, segment.end());
+        for (const TiffView::Entry &entry : tiff.directory(tiff.firstDirectory())) {
+            if (entry.tag == 0x0100)
+                d.width = tiff.number(entry);
+            if (entry.tag == 0x0101)
+                d.height = tiff.number(entry);
+            if (entry.tag == 0x8769)
+                for (const TiffView::Entry &sub : tiff.directory(quint32(tiff.number(entry)))) {
+                    if (sub.tag == 0xA002)
+                        d.pixelX = tiff.number(sub);
+                    if (sub.tag == 0xA003)
+                        d.pixelY = tiff.number(sub);
+                }
+        }
+    }
+    return d;
+}
+
+QByteArray thumbnailOf(QByteArray jpeg)
+{
+    for (const JpegSegment &segment : headerSegments(jpeg)) {
+        if (segment.marker != 0xE1 || jpeg.mid(segment.payloadStart(), 4) != "Exif")
+            continue;
+        TiffView tiff(jpeg, segment.payloadStart() + 6, segment.end());
+        quint32 ifd1 = 0;
+        tiff.directory(tiff.firstDirectory(), &ifd1);
+        qint64 offset = -1, length = -1;
+        for (const TiffView::Entry &entry : tiff.directory(ifd1)) {
+            if (entry.tag == 0x0201)
+                offset = tiff.number(entry);
+            if (entry.tag == 0x0202)
+                length = tiff.number(entry);
+        }
+        return jpeg.mid(int(tiff.start() + offset), int(length));
+    }
+    return QByteArray();
+}
+
+/// A primary photo with a multi-picture index for itself and one attached
+/// image, which follows it as the trailer.
+QByteArray multiPictureFile(const QImage &primary, const QImage &attached)
+{
+    TiffBuilder mp;
+    mp.add(mp.undefinedEntry(0xB000, "0100"))
+        .add(mp.longEntry(0xB001, 2))
+        .add(mp.undefinedEntry(0xB002, QByteArray(32, '\0')));
+    QByteArray file = encodeJpeg(
+        primary, cameraExifSegment(6) + [&] {
+            QByteArray s("\xFF\xE2", 2);
+            const QByteArray payload = "MPF" + QByteArray(1, '\0') + mp.build();
+            s += char((payload.size() + 2) >> 8);
+            s += char((payload.size() + 2) & 0xFF);
+            return s + payload;
+        }());
+    const QByteArray second = encodeJpeg(attached);
+    const int mpHeader = file.indexOf(QByteArray("MPF\0", 4)) + 4;
+    const int table = mpHeader + 8 + 2 + 3 * 12 + 4; // header, IFD of 3 entries
+    const int primarySize = file.size();
+    TiffBuilder le;
+    file.replace(table + 4, 4, le.u32(quint32(primarySize)));
+    file.replace(table + 16 + 4, 4, le.u32(quint32(second.size())));
+    file.replace(table + 16 + 8, 4, le.u32(quint32(primarySize - mpHeader)));
+    return file + second;
+}
+
+QByteArray attachedImageOf(const QByteArray &file)
+{
+    const int mpHeader = file.indexOf(QByteArray("MPF\0", 4)) + 4;
+    const int table = mpHeader + 8 + 2 + 3 * 12 + 4;
+    TiffBuilder le;
+    const auto u32 = [&](int at) {
+        const QByteArray b = file.mid(at, 4);
+        return quint32(uchar(b[0])) | quint32(uchar(b[1])) << 8 | quint32(uchar(b[2])) << 16 |
+               quint32(uchar(b[3])) << 24;
+    };
+    return file.mid(mpHeader + int(u32(table + 16 + 8)), int(u32(table + 16 + 4)));
+}
+
+} // namespace
+
+class CompletionTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<Tiltmend> window;
+
+    QString turned(const QByteArray &photo)
+    {
+        const QString path = dir->filePath("photo.jpg");
+        writeFile(path, photo);
+        window->rotateFile(path, 90);
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        clearStores();
+        OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, false);
+        dir = std::make_unique<QTemporaryDir>();
+        window = makeWindow();
+    }
+
+    void cleanup() { window.reset(); }
+
+    void everythingTheCameraWroteIsKept()
+    {
+        const QSize size(64, 48);
+        const QByteArray thumbnail = encodeJpeg(quarterPattern(32, 16), QByteArray(), 90);
+        const QByteArray trailer = "MOTION-PHOTO-VIDEO:" + QByteArray(3000, '\x07') + "END";
+        const QByteArray original =
+            encodeJpeg(quarterPattern(size.width(), size.height()),
+                       fullExifSegment(size, thumbnail) + xmpSegment(" tiff:Orientation=\"6\">")) +
+            trailer;
+        const QString path = turned(original);
+        const QByteArray after = readFile(path);
+
+        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
+        verifyTurnedClockwise(decodeBytes(after.left(primaryImageEnd(after))), size);
+        QVERIFY(after.endsWith(trailer));
+        QCOMPARE(primaryImageEnd(after), after.size() - trailer.size());
+        QVERIFY(after.contains("tiff:Orientation=\"1\""));
+        QVERIFY(!after.contains("tiff:Orientation=\"6\""));
+        QCOMPARE(orientationOf(path), quint16(1));
+
+        const Dimensions d = dimensionsOf(after);
+        QCOMPARE(d.width, qint64(48));
+        QCOMPARE(d.height, qint64(64));
+        QCOMPARE(d.pixelX, qint64(48));
+        QCOMPARE(d.pixelY, qint64(64));
+        verifyTurnedClockwise(decodeBytes(thumbnailOf(after)), QSize(32, 16));
+
+        QVERIFY(after.contains(QByteArray(48, '\x5A') + "MAKERNOTE"));
+        QVERIFY(after.contains("2021:06:15 10:30:00"));
+        QVERIFY2(after.size() <= original.size() * 101 / 100,
+                 qPrintable(QString("%1 > 101% of %2").arg(after.size()).arg(original.size())));
+        QVERIFY(detailedOutput(*window).contains("Turned the EXIF thumbnail."));
+    }
+
+    void xmpOrientationAsAnElement()
+    {
+        const QString path = turned(encodeJpeg(
+            quarterPattern(64, 48),
+            cameraExifSegment(6) + xmpSegment("><tiff:Orientation>6</tiff:Orientation>")));
+        QVERIFY(readFile(path).contains("<tiff:Orientation>1</tiff:Orientation>"));
+    }
+
+    void attachedImagesAreTurnedAndFoundAgain()
+    {
+        const QByteArray original =
+            multiPictureFile(quarterPattern(64, 48), quarterPattern(32, 16));
+        QCOMPARE(decodeBytes(attachedImageOf(original)).size(), QSize(32, 16)); // the fixture works
+        const QString path = turned(original);
+        const QByteArray after = readFile(path);
+        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
+        verifyTurnedClockwise(decodeBytes(attachedImageOf(after)), QSize(32, 16));
+        verifyTurnedClockwise(decodeBytes(after.left(primaryImageEnd(after))), QSize(64, 48));
+    }
+
+    void unkeepableTrailerLeavesThePhotoAlone()
+    {
+        QByteArray original = multiPictureFile(quarterPattern(64, 48), quarterPattern(32, 16));
+        original.chop(200); // the attached image is cut short: the index points past the end
+        const QString path = turned(original);
+        QCOMPARE(readFile(path), original);
+        QVERIFY(mainOutput(*window).contains("Not rotated: " + path +
+                                             " carries data after its image that could not be "
+                                             "kept: its attached images are not where its "
+                                             "multi-picture index says."));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"photo.jpg"});
+    }
+
+    void progressivePhotosStayProgressive()
+    {
+        QImage picture = quarterPattern(320, 240);
+        for (int y = 0; y < 240; ++y) // some texture, so that the coding matters
+            for (int x = 0; x < 320; x += 3)
+                picture.setPixel(x, y, qRgb((x * y) % 256, (x + y) % 256, (x ^ y) % 256));
+        const QByteArray baseline = encodeJpeg(picture, cameraExifSegment(6));
+        const QByteArray progressive = jpegtranOutput({"-progressive", "-copy", "all"}, baseline);
+        QVERIFY(isProgressive(progressive));
+        const QString path = turned(progressive);
+        const QByteArray after = readFile(path);
+        QVERIFY(isProgressive(after));
+        QVERIFY2(after.size() <= progressive.size() * 101 / 100,
+                 qPrintable(QString("%1 > 101% of %2").arg(after.size()).arg(progressive.size())));
+        QCOMPARE(decodeBytes(after).size(), QSize(240, 320));
+    }
+
+    void switchedOffGivesThePlainTurn()
+    {
+        auto *prefs = window->findChild<QDialog *>("Preferences");
+        QCheckBox *keep = child<QCheckBox>(*prefs, "keepTurnedPhotosComplete");
+        QVERIFY(keep->isChecked());
+        keep->click();
+        QVERIFY(!OptionsStore().value(SettingsKeys::keepTurnedPhotosComplete, true).toBool());
+        const QByteArray trailer("TRAILER-BYTES");
+        const QString path =
+            turned(encodeJpeg(quarterPattern(64, 48),
+                              cameraExifSegment(6) + xmpSegment(" tiff:Orientation=\"6\">")) +
+                   trailer);
+        const QByteArray after = readFile(path);
+        QVERIFY(!after.endsWith(trailer));
+        QVERIFY(after.contains("tiff:Orientation=\"6\""));
+        QCOMPARE(orientationOf(path), quint16(1));
+    }
+};
+
+TILTMEND_TEST_MAIN(CompletionTest)
+#include "tst_completion.moc"
