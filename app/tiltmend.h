@@ -175,7 +175,8 @@ private:
     void countRotation();
     bool planTurn(const QString &filePath, int angle, const QString &outputPath,
                   QStringList &extraArguments);
-    void completeTurn(const QString &outputPath, int angle);
+    /// Returns how many bytes were appended after the turned image.
+    qint64 completeTurn(const QString &outputPath, int angle);
     QByteArray turnJpegBytes(const QByteArray &jpeg, int angle, bool thumbnail);
     enum class ToolWait
     {

@@ -209,6 +209,7 @@ CompletionPlan planCompletion(const QByteArray &original, int angle, const JpegT
 {
     CompletionPlan plan;
     plan.progressive = isProgressive(original);
+    plan.optimised = hasOptimisedTables(original);
     const int end = primaryImageEnd(original);
     if (end < 0)
         return plan; // jpegtran decides about a photo it cannot read
@@ -249,27 +250,30 @@ CompletionPlan planCompletion(const QByteArray &original, int angle, const JpegT
 
 QStringList formArguments(const CompletionPlan &plan)
 {
-    QStringList arguments{QStringLiteral("-optimize")};
+    QStringList arguments;
+    if (plan.optimised)
+        arguments << QStringLiteral("-optimize");
     if (plan.progressive)
         arguments << QStringLiteral("-progressive");
     return arguments;
 }
 
-QStringList completeTurnedPhoto(QByteArray &turned, const CompletionPlan &plan, int angle,
-                                const JpegTurner &turn)
+QStringList completeTurnedPhoto(QByteArray &head, qint64 primarySize, const CompletionPlan &plan,
+                                int angle, const JpegTurner &turn, QByteArray &trailer)
 {
     QStringList notes;
-    if (setXmpOrientation(turned) > 0)
+    trailer.clear();
+    const int headSize = head.size();
+    if (setXmpOrientation(head) > 0)
         notes << tr("Set the XMP orientation to 1.");
     if (angle == 90 || angle == 270)
-        swapPixelDimensions(turned, notes);
-    turnThumbnail(turned, angle, turn, notes);
+        swapPixelDimensions(head, notes);
+    turnThumbnail(head, angle, turn, notes);
+    primarySize += head.size() - headSize;
 
     if (plan.trailer.isEmpty())
         return notes;
-    const int primarySize = turned.size();
-    QByteArray trailer;
-    QVector<QPair<int, int>> placed; // index entry, new file offset
+    QVector<QPair<int, qint64>> placed; // index entry, new file offset
     int from = 0;
     for (const CompletionPlan::Attached &attached : plan.attached) {
         trailer += plan.trailer.mid(from, attached.trailerOffset - from);
@@ -278,10 +282,9 @@ QStringList completeTurnedPhoto(QByteArray &turned, const CompletionPlan &plan, 
         from = attached.trailerOffset + attached.size;
     }
     trailer += plan.trailer.mid(from);
-    turned += trailer;
 
     if (!plan.attached.isEmpty()) {
-        const MpIndex index = readMpIndex(turned);
+        const MpIndex index = readMpIndex(head);
         if (index.tiff && index.table >= 0) {
             index.tiff->put32(index.table + 4, quint32(primarySize));
             for (int i = 0; i < placed.size(); ++i) {

@@ -26,6 +26,7 @@ struct CompletionPlan
     };
 
     bool progressive = false;
+    bool optimised = false;
     QByteArray trailer;
     QVector<Attached> attached;
     QString problem; ///< why the photo must not be turned; empty when it may
@@ -35,14 +36,16 @@ struct CompletionPlan
 /// whose trailer cannot be kept correctly is left alone rather than cut short.
 CompletionPlan planCompletion(const QByteArray &original, int angle, const JpegTurner &turn);
 
-/// jpegtran arguments that keep the photo's form: optimised Huffman tables
-/// (never larger) and progressive coding where the original had it.
+/// jpegtran arguments that keep the photo's form: optimised Huffman tables and
+/// progressive coding where the original had them.
 QStringList formArguments(const CompletionPlan &plan);
 
-/// Makes the bytes jpegtran wrote complete: every XMP orientation set to 1, the
-/// pixel dimensions swapped for quarter turns, the EXIF thumbnail turned, the
-/// trailer appended with the multi-picture index pointing at the turned images.
-/// Edits are made in place wherever the data allows. Returns notes for the
-/// detailed output.
-QStringList completeTurnedPhoto(QByteArray &turned, const CompletionPlan &plan, int angle,
-                                const JpegTurner &turn);
+/// Makes what jpegtran wrote complete: every XMP orientation set to 1, the
+/// pixel dimensions swapped for quarter turns, the EXIF thumbnail turned, and
+/// the multi-picture index pointing at the turned attached images. `head` holds
+/// the start of the turned file, at least its header segments, and is edited in
+/// place (it grows only when a larger thumbnail had to be fitted);
+/// `primarySize` is the turned file's size. `trailer` receives the bytes to
+/// append to the file. Returns notes for the detailed output.
+QStringList completeTurnedPhoto(QByteArray &head, qint64 primarySize, const CompletionPlan &plan,
+                                int angle, const JpegTurner &turn, QByteArray &trailer);

@@ -1,5 +1,9 @@
 #include "engine/jpegstructure.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 namespace {
 
 int byteAt(const QByteArray &bytes, int at)
@@ -16,9 +20,13 @@ bool isStandalone(int marker)
 /// (stuffed zeros and restart markers belong to the data).
 int nextMarkerAfterScan(const QByteArray &jpeg, int from)
 {
+    const char *data = jpeg.constData();
     for (int i = from; i + 1 < jpeg.size(); ++i) {
-        if (byteAt(jpeg, i) != 0xFF)
-            continue;
+        // Entropy-coded data is long and has few FF bytes: let memchr skip to them.
+        const void *ff = std::memchr(data + i, 0xFF, size_t(jpeg.size() - 1 - i));
+        if (!ff)
+            return -1;
+        i = int(static_cast<const char *>(ff) - data);
         const int next = byteAt(jpeg, i + 1);
         if (next == 0x00 || (next >= 0xD0 && next <= 0xD7) || next == 0xFF)
             continue;
@@ -83,6 +91,33 @@ int primaryImageEnd(const QByteArray &jpeg)
         }
     }
     return -1;
+}
+
+bool hasOptimisedTables(const QByteArray &jpeg)
+{
+    // The counts per code length of the four example tables that encoders use
+    // unless they optimise (ITU T.81, Annex K).
+    static const QByteArray standard[] = {
+        QByteArray("\x00\x01\x05\x01\x01\x01\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00", 16),
+        QByteArray("\x00\x03\x01\x01\x01\x01\x01\x01\x01\x01\x01\x00\x00\x00\x00\x00", 16),
+        QByteArray("\x00\x02\x01\x03\x03\x02\x04\x03\x05\x05\x04\x04\x00\x00\x01\x7d", 16),
+        QByteArray("\x00\x02\x01\x02\x04\x04\x03\x04\x07\x05\x04\x04\x00\x01\x02\x77", 16)};
+    const QVector<JpegSegment> header = headerSegments(jpeg);
+    for (const JpegSegment &segment : header) {
+        if (segment.marker != 0xC4)
+            continue;
+        int at = segment.payloadStart();
+        while (at + 17 <= segment.end()) {
+            const QByteArray counts = jpeg.mid(at + 1, 16);
+            if (std::find(std::begin(standard), std::end(standard), counts) == std::end(standard))
+                return true;
+            int symbols = 0;
+            for (char count : counts)
+                symbols += uchar(count);
+            at += 17 + symbols;
+        }
+    }
+    return false;
 }
 
 bool isProgressive(const QByteArray &jpeg)

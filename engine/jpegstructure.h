@@ -22,6 +22,10 @@ QVector<JpegSegment> headerSegments(const QByteArray &jpeg);
 /// scans; -1 when the image does not end properly.
 int primaryImageEnd(const QByteArray &jpeg);
 
+/// Whether any Huffman table of the header differs from the standard example
+/// tables, that is, the encoder optimised them.
+bool hasOptimisedTables(const QByteArray &jpeg);
+
 /// Whether the primary image is coded progressively (SOF2).
 bool isProgressive(const QByteArray &jpeg);
 

@@ -5,8 +5,10 @@
 #include "app/log.h"
 #include "app/settingskeys.h"
 #include "app/tiltmend.h"
+#include "engine/jpegstructure.h"
 #include "engine/jpegtranargs.h"
 #include "engine/safereplace.h"
+#include "metadata/photofile.h"
 
 bool Tiltmend::perfectModeEnabled() const
 {
@@ -51,13 +53,15 @@ bool Tiltmend::planTurn(const QString &filePath, int angle, const QString &outpu
 {
     if (!OptionsStore().value(SettingsKeys::keepTurnedPhotosComplete, true).toBool())
         return true;
-    QFile original(filePath);
-    if (!original.open(QIODevice::ReadOnly))
+    const PhotoFile original(filePath);
+    if (!original.isOpen())
         return true; // jpegtran reports what it cannot read
-    const CompletionPlan plan = planCompletion(
-        original.readAll(), angle, [this](const QByteArray &jpeg, int turn, bool thumbnail) {
-            return turnJpegBytes(jpeg, turn, thumbnail);
-        });
+    const CompletionPlan plan =
+        planCompletion(QByteArray::fromRawData(reinterpret_cast<const char *>(original.data()),
+                                               int(original.size())),
+                       angle, [this](const QByteArray &jpeg, int turn, bool thumbnail) {
+                           return turnJpegBytes(jpeg, turn, thumbnail);
+                       });
     if (!plan.problem.isEmpty()) {
         appendOutput(tr("<span style='color:#000'>Not rotated: %1 carries data after its image "
                         "that could not be kept: %2.</span>")
@@ -69,26 +73,51 @@ bool Tiltmend::planTurn(const QString &filePath, int angle, const QString &outpu
     return true;
 }
 
-void Tiltmend::completeTurn(const QString &outputPath, int angle)
+// Reads the start of a JPEG until it holds every header segment.
+static QByteArray readHeader(QFile &file)
+{
+    QByteArray head;
+    for (qint64 want = 128 * 1024; head.size() < file.size(); want *= 4) {
+        file.seek(0);
+        head = file.read(want);
+        if (!headerSegments(head).isEmpty())
+            break;
+    }
+    return head;
+}
+
+qint64 Tiltmend::completeTurn(const QString &outputPath, int angle)
 {
     if (!completionPlans.contains(outputPath))
-        return;
+        return 0;
     const CompletionPlan plan = completionPlans.take(outputPath);
     QFile file(outputPath);
     if (!file.open(QIODevice::ReadWrite))
-        return;
-    QByteArray bytes = file.readAll();
+        return 0;
+    // Only the header changes, so only the header is read and written back.
+    QByteArray head = readHeader(file);
+    const int headSize = head.size();
+    QByteArray trailer;
     const QStringList notes = completeTurnedPhoto(
-        bytes, plan, angle, [this](const QByteArray &jpeg, int turn, bool thumb) {
-            return turnJpegBytes(jpeg, turn, thumb);
-        });
-    // The work file, not the photo: rewriting it whole is safe.
+        head, file.size(), plan, angle,
+        [this](const QByteArray &jpeg, int turn, bool thumbnail) {
+            return turnJpegBytes(jpeg, turn, thumbnail);
+        },
+        trailer);
+    if (head.size() != headSize) {
+        file.seek(headSize);
+        head += file.readAll();
+        file.resize(0);
+    }
+    // The work file, not the photo: writing into it is safe.
     file.seek(0);
-    file.resize(0);
-    file.write(bytes);
+    file.write(head);
+    file.seek(file.size());
+    file.write(trailer);
     file.close();
     for (const QString &note : notes)
         appendToDetailedWidget(note);
+    return trailer.size();
 }
 
 void Tiltmend::rotateFile(const QString &filePath, int angle)

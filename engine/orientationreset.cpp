@@ -3,15 +3,14 @@
 #include <QFile>
 
 #include "metadata/exifreader.h"
+#include "metadata/photofile.h"
 
 namespace {
 
-bool readRecord(QFile &file, ExifRecord &record)
+bool readRecord(const QString &path, ExifRecord &record)
 {
-    file.seek(0);
-    const QByteArray bytes = file.readAll();
-    return parseExif(reinterpret_cast<const unsigned char *>(bytes.constData()),
-                     quint32(bytes.size()), record) == ExifOk &&
+    const PhotoFile photo(path);
+    return photo.isOpen() && parseExif(photo.data(), photo.size(), record) == ExifOk &&
            record.orientationOffset != 0;
 }
 
@@ -26,12 +25,12 @@ QByteArray encoded(quint16 value, bool bigEndian)
 
 OrientationReset resetOrientationInPlace(const QString &path)
 {
+    ExifRecord found;
+    if (!readRecord(path, found))
+        return OrientationReset::NoValue;
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return OrientationReset::Failed;
-    ExifRecord found;
-    if (!readRecord(file, found))
-        return OrientationReset::NoValue;
     if (found.orientation == 1)
         return OrientationReset::Done;
 
@@ -43,7 +42,8 @@ OrientationReset resetOrientationInPlace(const QString &path)
     if (file.write(encoded(1, found.bigEndian)) != 2 || !file.flush())
         return OrientationReset::Failed;
 
+    file.close();
     ExifRecord after;
-    return readRecord(file, after) && after.orientation == 1 ? OrientationReset::Done
+    return readRecord(path, after) && after.orientation == 1 ? OrientationReset::Done
                                                              : OrientationReset::Failed;
 }

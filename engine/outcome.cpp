@@ -77,7 +77,7 @@ void Tiltmend::handleJpegtranFinished(int exitCode, QProcess::ExitStatus exitSta
         reportRotation(encoded ? originalName : filePath, angle, false);
         if (!encoded && exitCode == 0)
             appendToDetailedWidget(tr("Done with success."));
-        completeTurn(outputPath, angle);
+        const qint64 trailerSize = completeTurn(outputPath, angle);
         postProcessMetadata(outputPath, filePath);
         if (encoded) {
             const bool restored = restoreOriginalName(outputPath, originalName, originalDir);
@@ -86,7 +86,8 @@ void Tiltmend::handleJpegtranFinished(int exitCode, QProcess::ExitStatus exitSta
             discardOutput();
             if (!restored)
                 return;
-        } else if (!isCompleteJpeg(outputPath) || !replaceAtomically(outputPath, filePath)) {
+        } else if (!isCompleteJpeg(outputPath, trailerSize) ||
+                   !replaceAtomically(outputPath, filePath)) {
             discardOutput();
             appendOutput(tr("<span style='color:#000'>Rotating %1 succeeded but the photo could "
                             "not be replaced; it is unchanged.</span>")

@@ -23,10 +23,14 @@ QString createWorkFileBeside(const QString &photo)
     return work.fileName();
 }
 
-bool isCompleteJpeg(const QString &path)
+bool isCompleteJpeg(const QString &path, qint64 trailerSize)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && primaryImageEnd(file.readAll()) > 0;
+    if (!file.open(QIODevice::ReadOnly) || file.size() < trailerSize + 4)
+        return false;
+    const QByteArray head = file.read(2);
+    file.seek(file.size() - trailerSize - 2);
+    return head == QByteArray("\xFF\xD8", 2) && file.read(2) == QByteArray("\xFF\xD9", 2);
 }
 
 static bool renameReplacing(const QString &source, const QString &target)

@@ -7,9 +7,9 @@
 /// Returns its path, or an empty string when the folder takes no new file.
 QString createWorkFileBeside(const QString &photo);
 
-/// Whether `path` holds a whole JPEG: its image runs from the start marker to
-/// an end marker (anything may follow).
-bool isCompleteJpeg(const QString &path);
+/// Whether `path` holds a whole JPEG: a start marker at the beginning and an end
+/// marker just before the `trailerSize` bytes that were appended after it.
+bool isCompleteJpeg(const QString &path, qint64 trailerSize = 0);
 
 /// Replaces `target` by `source` in one atomic rename, after giving `source`
 /// the permissions of `target`. Both must be in the same folder. On failure
