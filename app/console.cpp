@@ -161,6 +161,13 @@ int runConsole(int argc, char **argv)
     if (parser.isSet(QStringLiteral("verbose")))
         detailEcho = std::make_unique<PaneEcho>(
             window.findChild<QTextEdit *>(QStringLiteral("cmdLineOutput_2"))->document(), stderr);
+    if (parser.isSet(QStringLiteral("jobs"))) {
+        bool ok = false;
+        const int jobs = parser.value(QStringLiteral("jobs")).toInt(&ok);
+        if (!ok || jobs < 1)
+            return usageError(QStringLiteral("-j needs a number of photos, 1 or more"));
+        window.setJobLimit(jobs);
+    }
     const bool dryRun = parser.isSet(QStringLiteral("dry-run"));
     window.findChild<QAction *>(QStringLiteral("action_Dry_run"))->setChecked(dryRun);
 

@@ -20,6 +20,8 @@ inline constexpr char recentFolderList[] = "recentFolderList";
 inline constexpr char watch[] = "watch";
 /// Absent reads as true: turned photos keep thumbnail, XMP, dimensions and trailer.
 inline constexpr char keepTurnedPhotosComplete[] = "keepTurnedPhotosComplete";
+/// Absent reads as false: one jpegtran at a time.
+inline constexpr char turnSeveralAtOnce[] = "turnSeveralAtOnce";
 
 // Window store (native format).
 inline constexpr char windowGeometry[] = "windowgeometry";

@@ -40,6 +40,10 @@ void setUpCommandLine(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("dry-run"),
                       QCoreApplication::translate("main", "Only print out rotations")});
     parser.addOption(
+        {{QStringLiteral("j"), QStringLiteral("jobs")},
+         QCoreApplication::translate("main", "With --console: turn up to N photos at once"),
+         QStringLiteral("N")});
+    parser.addOption(
         {{QStringLiteral("v"), QStringLiteral("verbose")},
          QCoreApplication::translate("main", "With --console: detailed output to standard error")});
 }

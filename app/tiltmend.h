@@ -89,6 +89,10 @@ public:
 
     /// Photos turned since the window was built.
     int rotatedCount() const { return rotatedTotal; }
+    /// How many photos a batch turns at once: `jobs` > 0 fixes it (the console's
+    /// -j), 0 follows the preference (one per processor core when it is on).
+    void setJobLimit(int jobs) { fixedJobLimit = jobs; }
+    int jobLimit() const;
 
     // Texts.
     void buildHelpText();
@@ -165,7 +169,7 @@ private:
     void appendToDetailedWidget(const QString &message);
     void scanAndRotateFolder(bool watcherInitiated);
     std::unique_ptr<QDirIterator> createFolderIterator();
-    void finishRun(bool watcherInitiated, int found, int total);
+    void finishRun(bool watcherInitiated, int found, int total, bool concurrent = false);
     void appendElapsedTime(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,
                            const QString &mode);
     void toggleCloseAppSwitch();
@@ -177,6 +181,9 @@ private:
                   QStringList &extraArguments);
     /// Returns how many bytes were appended after the turned image.
     qint64 completeTurn(const QString &outputPath, int angle);
+    void rotateFileConcurrently(const QString &filePath, int angle);
+    void handleFinishedJobs();
+    void waitForJobs(int fewerThan);
     QByteArray turnJpegBytes(const QByteArray &jpeg, int angle, bool thumbnail);
     enum class ToolWait
     {
@@ -207,6 +214,22 @@ private:
     QStringList watchedPaths;
     QHash<QString, QStringList> watchedContents;    // what each watched directory last held
     QHash<QString, CompletionPlan> completionPlans; // by the file jpegtran writes
+
+    // The concurrent batch: jpegtran runs that are under way, and finished ones
+    // waiting to be judged one after the other.
+    struct FinishedJob
+    {
+        QProcess *process;
+        int exitCode;
+        QProcess::ExitStatus exitStatus;
+        QString filePath;
+        int angle;
+        QString outputPath;
+    };
+    int fixedJobLimit = 0;
+    int runningJobs = 0;
+    QList<FinishedJob> finishedJobs;
+    bool judgingJobs = false;
     int recentFolderMax = 20;
     QString helpText;
     QString feedbackPageAddress;

@@ -1,6 +1,8 @@
 // Building jpegtran's command line and running it.
 
 #include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
 
 #include "app/log.h"
 #include "app/settingskeys.h"
@@ -164,4 +166,75 @@ void Tiltmend::launchJpegtran(const QStringList &arguments, const QString &fileP
     }
     if (!process->waitForFinished(30000))
         qCDebug(lcTiltmend) << "jpegtran finish wait out failed";
+}
+
+int Tiltmend::jobLimit() const
+{
+    if (fixedJobLimit > 0)
+        return fixedJobLimit;
+    return readOption(SettingsKeys::turnSeveralAtOnce) ? qMax(1, QThread::idealThreadCount()) : 1;
+}
+
+void Tiltmend::rotateFileConcurrently(const QString &filePath, int angle)
+{
+    const QString workPath = createWorkFileBeside(filePath);
+    if (workPath.isEmpty()) {
+        appendOutput(tr("<span style='color:#000'>Not rotated: cannot create a temporary file in "
+                        "the folder of %1.</span>")
+                         .arg(filePath));
+        return;
+    }
+    QStringList extra;
+    if (!planTurn(filePath, angle, workPath, extra)) {
+        QFile::remove(workPath);
+        return;
+    }
+    auto *process = new QProcess(this);
+    // As the single run's two waits: a run that has not ended after a minute is ended.
+    auto *watchdog = new QTimer(process);
+    watchdog->setSingleShot(true);
+    connect(watchdog, &QTimer::timeout, process, &QProcess::kill);
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [=](int exitCode, QProcess::ExitStatus exitStatus) {
+                --runningJobs;
+                finishedJobs.append({process, exitCode, exitStatus, filePath, angle, workPath});
+                QTimer::singleShot(0, this, &Tiltmend::handleFinishedJobs);
+            });
+    connect(process, &QProcess::errorOccurred, this, [=](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        qCDebug(lcTiltmend) << "jpegtran launch failed";
+        --runningJobs;
+        completionPlans.remove(workPath);
+        QFile::remove(workPath);
+        process->deleteLater();
+    });
+    ++runningJobs;
+    qCDebug(lcTiltmend) << "concurrent" << filePath;
+    process->start(locateTool(QStringLiteral("jpegtran")),
+                   buildJpegtranArguments(filePath, angle, workPath, extra), QIODevice::ReadWrite);
+    watchdog->start(60000);
+}
+
+void Tiltmend::handleFinishedJobs()
+{
+    // One photo's outcome at a time, so that its lines stay together even when
+    // another run ends while this one is reported.
+    if (judgingJobs)
+        return;
+    judgingJobs = true;
+    while (!finishedJobs.isEmpty()) {
+        const FinishedJob job = finishedJobs.takeFirst();
+        handleJpegtranFinished(job.exitCode, job.exitStatus, job.filePath, job.angle, job.process,
+                               false, QString(), QString(), job.outputPath);
+    }
+    judgingJobs = false;
+}
+
+void Tiltmend::waitForJobs(int fewerThan)
+{
+    while (runningJobs >= fewerThan || (fewerThan == 1 && !finishedJobs.isEmpty()))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (fewerThan == 1)
+        handleFinishedJobs();
 }

@@ -60,6 +60,7 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
 
     int found = 0;
     int total = 0;
+    const int jobs = jobLimit();
     const std::unique_ptr<QDirIterator> entries = createFolderIterator();
     if (!entries) {
         appendOutput(tr("Failed opening directory %1, this usually indicates corrupted file system "
@@ -84,7 +85,12 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
             ++found;
             if (!ui->action_Dry_run->isChecked()) {
                 qCDebug(lcTiltmend) << "go" << path;
-                rotateFile(path, angle);
+                if (jobs > 1) {
+                    waitForJobs(jobs);
+                    rotateFileConcurrently(path, angle);
+                } else {
+                    rotateFile(path, angle);
+                }
             } else {
                 reportRotation(path, angle, true);
             }
@@ -96,8 +102,11 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
                     .arg(total));
     }
 
+    // Photos in hand are finished and reported before the run ends.
+    if (jobs > 1)
+        waitForJobs(1);
     emit scanFinished(found);
-    finishRun(watcherInitiated, found, total);
+    finishRun(watcherInitiated, found, total, jobs > 1);
     if (!watcherInitiated)
         startCloseAppCountdown();
     qCDebug(lcTiltmend) << "remaining:" << found;
@@ -132,7 +141,7 @@ std::unique_ptr<QDirIterator> Tiltmend::createFolderIterator()
     return nullptr;
 }
 
-void Tiltmend::finishRun(bool watcherInitiated, int found, int total)
+void Tiltmend::finishRun(bool watcherInitiated, int found, int total, bool concurrent)
 {
     if (watchSuspendedForRun) {
         rewatchCurrentFolder();
@@ -164,7 +173,8 @@ void Tiltmend::finishRun(bool watcherInitiated, int found, int total)
         appendOutput(tr("%n image(s) were successfully rotated.", "", rotatedInRun));
         appendElapsedTime(
             runTimer.elapsed(), tr("<b>The operation took %1 minutes %2 seconds (%3). </b>"),
-            tr("<b>The operation took  %2 seconds (%3). </b>"), QStringLiteral("single-process"));
+            tr("<b>The operation took  %2 seconds (%3). </b>"),
+            concurrent ? QStringLiteral("multi-process") : QStringLiteral("single-process"));
         appendOutput(QStringLiteral("\n"));
     }
     rotatedInRun = 0;

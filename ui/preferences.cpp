@@ -18,6 +18,7 @@ Preferences::Preferences(QWidget *parent) : QDialog(parent), ui(new Ui::Preferen
         options.value(SettingsKeys::closeAppAfterContextMenuRotate).toBool());
     ui->keepTurnedPhotosComplete->setChecked(
         options.value(SettingsKeys::keepTurnedPhotosComplete, true).toBool());
+    ui->turnSeveralAtOnce->setChecked(options.value(SettingsKeys::turnSeveralAtOnce).toBool());
 }
 
 Preferences::~Preferences()
@@ -81,4 +82,9 @@ void Preferences::on_closeAppAfterContextMenuRotate_clicked(bool checked)
 void Preferences::on_keepTurnedPhotosComplete_clicked(bool checked)
 {
     OptionsStore().setValue(SettingsKeys::keepTurnedPhotosComplete, checked);
+}
+
+void Preferences::on_turnSeveralAtOnce_clicked(bool checked)
+{
+    OptionsStore().setValue(SettingsKeys::turnSeveralAtOnce, checked);
 }

@@ -32,6 +32,7 @@ private slots:
     void on_setFileToExifTimestamp_clicked(bool checked);
     void on_closeAppAfterContextMenuRotate_clicked(bool checked);
     void on_keepTurnedPhotosComplete_clicked(bool checked);
+    void on_turnSeveralAtOnce_clicked(bool checked);
 
 private:
     Ui::Preferences *ui;

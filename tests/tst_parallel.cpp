@@ -1,0 +1,197 @@
+// The batch that turns several photos at once.
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include "app/settingskeys.h"
+#include "support/photobuilder.h"
+#include "support/phototree.h"
+#include "support/probe.h"
+#include "support/testapp.h"
+
+namespace {
+
+void buildTree(PhotoTree &tree)
+{
+    for (int i = 0; i < 10; ++i)
+        tree.add(QString("%1/p%2.jpg").arg(i % 2 ? "sub" : "top").arg(i), quint16(i % 3 ? 6 : 8));
+    tree.add("top/upright.jpg", 1);
+    tree.add("sub/plain.jpg", 0);
+    tree.addOther("top/broken.jpg", fakeJpeg(cameraExifSegment(6)));
+}
+
+/// The main output without the clock, the timing line, the progress dots
+/// (they join whichever line is last) and the tree's own root.
+QStringList outcomeLines(QString text, const QString &root)
+{
+    text.replace(root, "ROOT");
+    text.replace(QRegularExpression("(\\. )+(?=\n|$)"), "");
+    text.replace(QRegularExpression("Tiltmend_[0-9a-f-]{36}\\.jpg"), "COPY");
+    QStringList lines = text.split('\n');
+    lines.erase(
+        std::remove_if(lines.begin(), lines.end(),
+                       [](const QString &line) { return line.contains("The operation took"); }),
+        lines.end());
+    return lines;
+}
+
+} // namespace
+
+class ParallelTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Tiltmend> runOn(const QString &folder, bool concurrent)
+    {
+        OptionsStore().setValue(SettingsKeys::turnSeveralAtOnce, concurrent);
+        auto window = makeWindow();
+        window->setCurrentFolder(folder);
+        window->show();
+        return window;
+    }
+
+private slots:
+    void init()
+    {
+        clearStores();
+        OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, false);
+    }
+
+    void preferenceSwitchesItOn()
+    {
+        auto window = makeWindow();
+        QCOMPARE(window->jobLimit(), 1);
+        auto *prefs = window->findChild<QDialog *>("Preferences");
+        child<QCheckBox>(*prefs, "turnSeveralAtOnce")->click();
+        QCOMPARE(window->jobLimit(), qMax(1, QThread::idealThreadCount()));
+        window->setJobLimit(3);
+        QCOMPARE(window->jobLimit(), 3);
+    }
+
+    void sameOutcomesAsOneAtATime()
+    {
+        QTemporaryDir sequentialDir;
+        QTemporaryDir concurrentDir;
+        PhotoTree sequentialTree(sequentialDir.path());
+        PhotoTree concurrentTree(concurrentDir.path());
+        buildTree(sequentialTree);
+        buildTree(concurrentTree);
+
+        auto sequential = runOn(sequentialDir.path(), false);
+        child<QPushButton>(*sequential, "rotateNowButton")->click();
+        auto concurrent = runOn(concurrentDir.path(), true);
+        concurrent->setJobLimit(3);
+        child<QPushButton>(*concurrent, "rotateNowButton")->click();
+
+        QStringList one = outcomeLines(mainOutput(*sequential), sequentialDir.path());
+        QStringList several = outcomeLines(mainOutput(*concurrent), concurrentDir.path());
+        QVERIFY(mainOutput(*concurrent).contains("(multi-process)"));
+        QVERIFY(mainOutput(*sequential).contains("(single-process)"));
+
+        // The summary is the same, and so are the lines of every photo.
+        QCOMPARE(several.mid(several.size() - 4), one.mid(one.size() - 4));
+        QVERIFY(several.contains(
+            "11 image(s) with orientation tag were found, out of 13 photo(s) total."));
+        QVERIFY(several.contains("10 image(s) were successfully rotated."));
+        std::sort(one.begin(), one.end());
+        std::sort(several.begin(), several.end());
+        QCOMPARE(several, one);
+
+        // A failing photo's lines stand together: notice, rotation line, failure.
+        const QStringList lines = mainOutput(*concurrent).split('\n');
+        const int notice = lines.indexOf(
+            QRegularExpression("^Unicode/international characters in file name .*broken\\.jpg$"));
+        QVERIFY(notice >= 0);
+        QVERIFY(lines.at(notice + 4).startsWith("Rotating 90°"));
+        QVERIFY(lines.at(notice + 5).startsWith("broken.jpg"));
+        QCOMPARE(lines.at(notice + 6), QStringLiteral("Oops, jpegtran says: Failure"));
+
+        for (const QString &photo : concurrentTree.contents().keys())
+            if (photo.contains(QRegularExpression("/p\\d+\\.jpg$")))
+                QCOMPARE(orientationOf(photo), quint16(1));
+        QCOMPARE(concurrentTree.contents().keys().filter(".tiltmend-"), QStringList());
+    }
+
+    void stopFinishesThePhotosInHand()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        for (int i = 0; i < 24; ++i)
+            tree.add(QString("p%1.jpg").arg(i), 6);
+        auto window = runOn(dir.path(), true);
+        window->setJobLimit(2);
+        QPushButton *stop = child<QPushButton>(*window, "stopRotatingButton");
+        QTimer clicker;
+        connect(&clicker, &QTimer::timeout, [&] {
+            if (mainOutput(*window).contains("Rotating 90°")) {
+                clicker.stop();
+                stop->click();
+            }
+        });
+        clicker.start(0);
+        child<QPushButton>(*window, "rotateNowButton")->click();
+
+        const QString output = mainOutput(*window);
+        QVERIFY(output.contains("Rotating interrupted."));
+        const int turned = occurrences(output, "Rotating 90°");
+        QVERIFY(turned < 24);
+        QVERIFY(output.contains(QString("%1 image(s) were successfully rotated.").arg(turned)));
+        int upright = 0;
+        for (const QString &photo : tree.contents().keys()) {
+            QVERIFY2(!photo.contains(".tiltmend-"), "a work file was left behind");
+            upright += orientationOf(photo) == 1 ? 1 : 0;
+        }
+        QCOMPARE(upright, turned);
+    }
+
+    void watcherWithSeveralAtOnce()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        OptionsStore().setValue(SettingsKeys::turnSeveralAtOnce, true);
+        auto window = makeWindow(true);
+        window->setCurrentFolder(dir.path());
+        window->show();
+        PhotoTree incoming(outside.path());
+        QStringList copied;
+        for (int i = 0; i < 5; ++i) {
+            const QString source = incoming.add(QString("in%1.jpg").arg(i), 6);
+            QFile::copy(source, dir.filePath(QFileInfo(source).fileName()));
+            copied << dir.filePath(QFileInfo(source).fileName());
+        }
+        for (const QString &photo : copied)
+            QTRY_COMPARE_WITH_TIMEOUT(orientationOf(photo), quint16(1), 10000);
+        QCOMPARE(occurrences(mainOutput(*window), "Rotating 90°"), 5);
+    }
+
+    void consoleTakesAJobCount()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir config;
+        PhotoTree tree(dir.path());
+        buildTree(tree);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", config.path());
+        process.setProcessEnvironment(env);
+        process.start(TILTMEND_EXE, {"--console", "-j", "2", dir.path()});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1); // the broken photo
+        const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+        QVERIFY(output.contains("(multi-process)"));
+        QVERIFY(output.contains("10 image(s) were successfully rotated."));
+
+        process.start(TILTMEND_EXE, {"--console", "-j", "none", dir.path()});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 2);
+    }
+};
+
+TILTMEND_TEST_MAIN(ParallelTest)
+#include "tst_parallel.moc"
