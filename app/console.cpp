@@ -152,9 +152,9 @@ int runConsole(int argc, char **argv)
         return usageError(QStringLiteral("%1 does not exist").arg(path));
     recordForceOption(options);
 
-    // The window does the work as it does on screen, on the offscreen platform.
+    // The window does the work as it does on screen, without being shown.
     Tiltmend window(false, options.watch, false, QString(), QString());
-    window.show();
+    window.setHeadless(true);
     PaneEcho mainEcho(window.findChild<QTextEdit *>(QStringLiteral("cmdLineOutput"))->document(),
                       stdout);
     std::unique_ptr<PaneEcho> detailEcho;

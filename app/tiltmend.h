@@ -92,6 +92,9 @@ public:
     /// How many photos a batch turns at once: `jobs` > 0 fixes it (the console's
     /// -j), 0 follows the preference (one per processor core when it is on).
     void setJobLimit(int jobs) { fixedJobLimit = jobs; }
+    /// For the console: the window is never shown, so runs do not stop for a
+    /// closed window, and the folder tree, which nobody sees, is not filled.
+    void setHeadless(bool on) { headless = on; }
     int jobLimit() const;
 
     // Texts.
@@ -165,6 +168,7 @@ protected:
 
 private:
     void buildStatusBarPanel();
+    void showFolderTree(const QString &path);
     void carryOutStartupArgument(bool watch, QString startFolder, const QString &startFile);
     void appendToDetailedWidget(const QString &message);
     void scanAndRotateFolder(bool watcherInitiated);
@@ -227,6 +231,7 @@ private:
         QString outputPath;
     };
     int fixedJobLimit = 0;
+    bool headless = false;
     int runningJobs = 0;
     QList<FinishedJob> finishedJobs;
     bool judgingJobs = false;

@@ -71,7 +71,7 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
         ++total;
         const QString path = entries->next();
         // A closed window ends the run quietly, unless the user also asked to stop.
-        if (!isVisible() && !isMinimized() && !stopRequested)
+        if (!headless && !isVisible() && !isMinimized() && !stopRequested)
             break;
         if (stopRequested) {
             appendOutput(tr("\n\nRotating interrupted."));

@@ -72,6 +72,13 @@ void Tiltmend::setCurrentFolder(const QString &path)
         removeAllWatches();
     watchFolder(path);
 
+    if (!headless)
+        showFolderTree(path);
+    setWatchFolderSetting(getWatchFolderToggleValue());
+}
+
+void Tiltmend::showFolderTree(const QString &path)
+{
     if (!folderModel.setRootPath(path).isValid())
         appendOutput(tr("Could not open folder %1").arg(path));
     // The model brings a watcher of its own.
@@ -87,7 +94,6 @@ void Tiltmend::setCurrentFolder(const QString &path)
     ui->tree->setAnimated(false);
     ui->tree->setSortingEnabled(true);
     ui->tree->setColumnWidth(0, ui->tree->width() / 3);
-    setWatchFolderSetting(getWatchFolderToggleValue());
 }
 
 QFileInfo Tiltmend::selectedFileInfo() const

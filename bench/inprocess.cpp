@@ -1,0 +1,105 @@
+// In-process measurements: the per-line cost of the main output as it grows,
+// and the cost of keeping a turned photo complete next to jpegtran's own time.
+// Usage: bench_inprocess lines | completion PHOTO
+
+#include <algorithm>
+#include <cstdio>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "app/startup.h"
+#include "app/tiltmend.h"
+#include "engine/completion.h"
+#include "engine/orientationreset.h"
+#include "engine/safereplace.h"
+#include "metadata/photofile.h"
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int outputLines()
+{
+    Tiltmend window(false, false, false, QString(), QString());
+    window.show();
+    int held = 0;
+    for (int target : {100, 10000, 100000}) {
+        while (held < target - 200)
+            window.appendOutput(QStringLiteral("<br><span style='color:#393'>Rotating 90°</span> "
+                                               "folder/photo%1.jpg")
+                                    .arg(held++));
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 200; ++i)
+            window.appendOutput(QStringLiteral("<br><span style='color:#393'>Rotating 90°</span> "
+                                               "folder/photo%1.jpg")
+                                    .arg(held++));
+        std::printf("output_line_us lines=%d %.1f\n", target,
+                    timer.nsecsElapsed() / 200.0 / 1000.0);
+    }
+    return 0;
+}
+
+int completion(const QString &photo)
+{
+    QTemporaryDir dir;
+    const JpegTurner turner = [](const QByteArray &, int, bool) { return QByteArray(); };
+    std::vector<double> jpegtranMs, completeMs;
+    for (int round = 0; round < 5; ++round) {
+        const QString work = dir.filePath(QStringLiteral("work%1.jpg").arg(round));
+        QElapsedTimer timer;
+        timer.start();
+        QProcess::execute(QStringLiteral("jpegtran"),
+                          {QStringLiteral("-rotate"), QStringLiteral("90"), QStringLiteral("-copy"),
+                           QStringLiteral("all"), QStringLiteral("-outfile"), work, photo});
+        jpegtranMs.push_back(timer.nsecsElapsed() / 1e6);
+
+        // What the engine adds for one photo: the plan from the mapped original,
+        // the header edits, the in-place orientation reset and the end check.
+        timer.start();
+        const PhotoFile original(photo);
+        const CompletionPlan plan =
+            planCompletion(QByteArray::fromRawData(reinterpret_cast<const char *>(original.data()),
+                                                   int(original.size())),
+                           90, turner);
+        QFile file(work);
+        file.open(QIODevice::ReadWrite);
+        QByteArray head = file.read(128 * 1024);
+        QByteArray trailer;
+        completeTurnedPhoto(head, file.size(), plan, 90, turner, trailer);
+        file.seek(0);
+        file.write(head);
+        file.close();
+        resetOrientationInPlace(work);
+        isCompleteJpeg(work, trailer.size());
+        completeMs.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::printf("completion_ms %.2f jpegtran_ms %.1f\n", median(completeMs), median(jpegtranMs));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    applyApplicationIdentity();
+    QLoggingCategory::setFilterRules(QStringLiteral("tiltmend.debug=false"));
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QLatin1String("lines"))
+        return outputLines();
+    if (mode == QLatin1String("completion") && argc > 2)
+        return completion(QString::fromLocal8Bit(argv[2]));
+    std::fprintf(stderr, "usage: bench_inprocess lines | completion PHOTO\n");
+    return 2;
+}
