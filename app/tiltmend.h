@@ -183,6 +183,9 @@ private:
     void countRotation();
     bool planTurn(const QString &filePath, int angle, const QString &outputPath,
                   QStringList &extraArguments);
+    /// The work file jpegtran is to write for turning `filePath`, with its
+    /// `arguments`; empty when the photo is not to be turned (said why).
+    QString prepareTurn(const QString &filePath, int angle, QStringList &arguments);
     /// Returns how many bytes were appended after the turned image.
     qint64 completeTurn(const QString &outputPath, int angle);
     void rotateFileConcurrently(const QString &filePath, int angle);

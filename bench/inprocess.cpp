@@ -11,6 +11,8 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include "app/startup.h"
 #include "app/tiltmend.h"
@@ -27,22 +29,33 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+QString rotationLine(int n)
+{
+    return QStringLiteral("<br><span style='color:#393'>Rotating 90°</span> folder/photo%1.jpg")
+        .arg(n);
+}
+
 int outputLines()
 {
     Tiltmend window(false, false, false, QString(), QString());
     window.show();
+    QTextEdit *pane = window.findChild<QTextEdit *>(QStringLiteral("cmdLineOutput"));
     int held = 0;
     for (int target : {100, 10000, 100000}) {
-        while (held < target - 200)
-            window.appendOutput(QStringLiteral("<br><span style='color:#393'>Rotating 90°</span> "
-                                               "folder/photo%1.jpg")
-                                    .arg(held++));
+        // Fill in one edit, then time the program's own way of adding lines.
+        QTextCursor cursor(pane->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.beginEditBlock();
+        for (; held < target - 200; ++held) {
+            cursor.insertBlock();
+            cursor.insertHtml(rotationLine(held));
+        }
+        cursor.endEditBlock();
+        QCoreApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < 200; ++i)
-            window.appendOutput(QStringLiteral("<br><span style='color:#393'>Rotating 90°</span> "
-                                               "folder/photo%1.jpg")
-                                    .arg(held++));
+            window.appendOutput(rotationLine(held++));
         std::printf("output_line_us lines=%d %.1f\n", target,
                     timer.nsecsElapsed() / 200.0 / 1000.0);
     }

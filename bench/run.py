@@ -97,7 +97,15 @@ TURNERS = {
     "jpegtran loop": jpegtran_loop,
 }
 
+def read_whole(folder):
+    for path in photos(folder):
+        with open(path, "rb") as photo:
+            while photo.read(1 << 20):
+                pass
+
+
 SCANNERS = {
+    "reading whole files": read_whole,
     "tiltmend --dry-run": lambda d: run([TILTMEND, "--console", "--dry-run", d], env=ENV,
                                         stdout=subprocess.DEVNULL),
     "jhead": lambda d: run(["jhead"] + photos(d), stdout=subprocess.DEVNULL),
@@ -196,9 +204,11 @@ def main():
         for name, rate in scanning.items():
             print("%-22s %8.0f /s" % (name, rate))
         if cold:
-            print("target: within 1.5x of jhead: %s (%.2fx)" % (
-                scanning["jhead"] / scanning["tiltmend --dry-run"] <= 1.5,
-                scanning["jhead"] / scanning["tiltmend --dry-run"]))
+            ours = scanning["tiltmend --dry-run"]
+            print("targets: >= 5x faster than reading whole files: %s (%.1fx); within 1.5x of "
+                  "jhead: %s (%.2fx)" % (ours / scanning["reading whole files"] >= 5,
+                                        ours / scanning["reading whole files"],
+                                        scanning["jhead"] / ours <= 1.5, scanning["jhead"] / ours))
 
     small = tempfile.mkdtemp(prefix="tiltmend-bench-small-")
     for path in photos(UPRIGHT)[:200]:

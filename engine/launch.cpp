@@ -122,7 +122,7 @@ qint64 Tiltmend::completeTurn(const QString &outputPath, int angle)
     return trailer.size();
 }
 
-void Tiltmend::rotateFile(const QString &filePath, int angle)
+QString Tiltmend::prepareTurn(const QString &filePath, int angle, QStringList &arguments)
 {
     // jpegtran writes a new file beside the photo; the photo is replaced only
     // once that file is whole, so nothing that goes wrong can damage it.
@@ -131,15 +131,23 @@ void Tiltmend::rotateFile(const QString &filePath, int angle)
         appendOutput(tr("<span style='color:#000'>Not rotated: cannot create a temporary file in "
                         "the folder of %1.</span>")
                          .arg(filePath));
-        return;
+        return QString();
     }
     QStringList extra;
     if (!planTurn(filePath, angle, workPath, extra)) {
         QFile::remove(workPath);
-        return;
+        return QString();
     }
-    launchJpegtran(buildJpegtranArguments(filePath, angle, workPath, extra), filePath, angle, false,
-                   QString(), QString(), workPath);
+    arguments = buildJpegtranArguments(filePath, angle, workPath, extra);
+    return workPath;
+}
+
+void Tiltmend::rotateFile(const QString &filePath, int angle)
+{
+    QStringList arguments;
+    const QString workPath = prepareTurn(filePath, angle, arguments);
+    if (!workPath.isEmpty())
+        launchJpegtran(arguments, filePath, angle, false, QString(), QString(), workPath);
 }
 
 void Tiltmend::launchJpegtran(const QStringList &arguments, const QString &filePath, int angle,
@@ -177,18 +185,10 @@ int Tiltmend::jobLimit() const
 
 void Tiltmend::rotateFileConcurrently(const QString &filePath, int angle)
 {
-    const QString workPath = createWorkFileBeside(filePath);
-    if (workPath.isEmpty()) {
-        appendOutput(tr("<span style='color:#000'>Not rotated: cannot create a temporary file in "
-                        "the folder of %1.</span>")
-                         .arg(filePath));
+    QStringList arguments;
+    const QString workPath = prepareTurn(filePath, angle, arguments);
+    if (workPath.isEmpty())
         return;
-    }
-    QStringList extra;
-    if (!planTurn(filePath, angle, workPath, extra)) {
-        QFile::remove(workPath);
-        return;
-    }
     auto *process = new QProcess(this);
     // As the single run's two waits: a run that has not ended after a minute is ended.
     auto *watchdog = new QTimer(process);
@@ -211,8 +211,7 @@ void Tiltmend::rotateFileConcurrently(const QString &filePath, int angle)
     });
     ++runningJobs;
     qCDebug(lcTiltmend) << "concurrent" << filePath;
-    process->start(locateTool(QStringLiteral("jpegtran")),
-                   buildJpegtranArguments(filePath, angle, workPath, extra), QIODevice::ReadWrite);
+    process->start(locateTool(QStringLiteral("jpegtran")), arguments, QIODevice::ReadWrite);
     watchdog->start(60000);
 }
 

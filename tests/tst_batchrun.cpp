@@ -126,15 +126,13 @@ private slots:
         auto window = shownWindowOn(tree.dir.path());
         QPushButton *stop = child<QPushButton>(*window, "stopRotatingButton");
         // Click stop as soon as the run has written anything about a photo.
-        QTimer clicker;
-        connect(&clicker, &QTimer::timeout, [&] {
-            if (detailedOutput(*window).contains("Error parsing EXIF") ||
-                mainOutput(*window).contains("Rotating ")) {
-                clicker.stop();
-                stop->click();
-            }
-        });
-        clicker.start(0);
+        clickWhen(
+            window.get(),
+            [&] {
+                return detailedOutput(*window).contains("Error parsing EXIF") ||
+                       mainOutput(*window).contains("Rotating ");
+            },
+            stop);
         child<QPushButton>(*window, "rotateNowButton")->click();
 
         const QString output = mainOutput(*window);

@@ -66,12 +66,6 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-void writeScript(const QString &path, const QByteArray &body)
-{
-    writeFile(path, "#!/bin/sh\n" + body + "\n");
-    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
-}
-
 // A jpegtran that cannot open paths with characters outside ASCII, as on a
 // system whose code page lacks them.
 const QByteArray asciiOnlyJpegtran = "for a in \"$@\"; do\n"

@@ -127,14 +127,8 @@ private slots:
         auto window = runOn(dir.path(), true);
         window->setJobLimit(2);
         QPushButton *stop = child<QPushButton>(*window, "stopRotatingButton");
-        QTimer clicker;
-        connect(&clicker, &QTimer::timeout, [&] {
-            if (mainOutput(*window).contains("Rotating 90°")) {
-                clicker.stop();
-                stop->click();
-            }
-        });
-        clicker.start(0);
+        clickWhen(
+            window.get(), [&] { return mainOutput(*window).contains("Rotating 90°"); }, stop);
         child<QPushButton>(*window, "rotateNowButton")->click();
 
         const QString output = mainOutput(*window);

@@ -116,14 +116,9 @@ private slots:
         auto window = makeWindow(false, false, dir.path());
         QSignalSpy quit(window.get(), &Tiltmend::quitApp);
         QPushButton *stop = child<QPushButton>(*window, "stopRotatingButton");
-        QTimer clicker;
-        connect(&clicker, &QTimer::timeout, [&] {
-            if (detailedOutput(*window).contains("Error parsing EXIF")) {
-                clicker.stop();
-                stop->click();
-            }
-        });
-        clicker.start(0);
+        clickWhen(
+            window.get(), [&] { return detailedOutput(*window).contains("Error parsing EXIF"); },
+            stop);
         window->show();
         QTRY_VERIFY_WITH_TIMEOUT(mainOutput(*window).contains("Rotating interrupted."), 5000);
         QVERIFY(!TiltmendProbe::startedFromShell(*window));

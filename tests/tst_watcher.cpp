@@ -18,12 +18,6 @@ namespace {
 
 const QString detected = QStringLiteral("Possible folder content change detected");
 
-void writeScript(const QString &path, const QByteArray &body)
-{
-    writeFile(path, "#!/bin/sh\n" + body + "\n");
-    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
-}
-
 } // namespace
 
 class WatcherTest : public QObject

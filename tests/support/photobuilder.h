@@ -67,6 +67,10 @@ QByteArray cameraExifSegment(quint16 orientation,
 /// An XMP APP1 segment whose packet holds `body` inside its rdf:Description.
 QByteArray xmpSegment(const QByteArray &body);
 
+/// Writes an executable shell script: a stand-in tool for faults the real ones
+/// cannot be made to show.
+void writeScript(const QString &path, const QByteArray &body);
+
 /// Writes bytes to a file; fails the program when it cannot.
 void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);

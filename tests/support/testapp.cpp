@@ -1,7 +1,9 @@
 #include "testapp.h"
 
+#include <QAbstractButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "app/settingskeys.h"
 #include "app/startup.h"
@@ -38,6 +40,18 @@ QString mainOutput(Tiltmend &window)
 QString detailedOutput(Tiltmend &window)
 {
     return child<QTextEdit>(window, "cmdLineOutput_2")->toPlainText();
+}
+
+void clickWhen(QObject *context, const std::function<bool()> &condition, QAbstractButton *button)
+{
+    auto *poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, [poll, condition, button] {
+        if (condition()) {
+            poll->stop();
+            button->click();
+        }
+    });
+    poll->start(0);
 }
 
 int occurrences(const QString &haystack, const QString &needle)

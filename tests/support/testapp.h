@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+
+class QAbstractButton;
 
 #include <QString>
 #include <QTest>
@@ -33,6 +36,10 @@ QString detailedOutput(Tiltmend &window);
 
 /// How often `needle` occurs in `haystack`.
 int occurrences(const QString &haystack, const QString &needle);
+
+/// Clicks `button` as soon as `condition` holds, checking whenever events are
+/// processed (as the program does while it runs) until it has clicked once.
+void clickWhen(QObject *context, const std::function<bool()> &condition, QAbstractButton *button);
 
 /// A named child of the window, failing the test when it is missing.
 template <typename T> T *child(QObject &parent, const char *name)
