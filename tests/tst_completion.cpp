@@ -221,6 +221,26 @@ private slots:
         QVERIFY(detailedOutput(*window).contains("Turned the EXIF thumbnail."));
     }
 
+    void thumbnailThatCannotGrowStaysAsItWas()
+    {
+        // An optimised thumbnail comes back larger from jpegtran; with data after
+        // it in the segment, there is no room to put it back.
+        const QByteArray thumbnail =
+            jpegtranOutput({"-optimize"}, encodeJpeg(quarterPattern(32, 16), QByteArray(), 90));
+        QByteArray segment = fullExifSegment(QSize(64, 48), thumbnail);
+        segment += QByteArray(16, '\0');
+        const int length = segment.size() - 2;
+        segment[2] = char(length >> 8);
+        segment[3] = char(length & 0xFF);
+        const QString path = turned(encodeJpeg(quarterPattern(64, 48), segment));
+        const QByteArray after = readFile(path);
+        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
+        QCOMPARE(thumbnailOf(after), thumbnail);
+        QVERIFY(detailedOutput(*window).contains(
+            "The turned EXIF thumbnail does not fit into its segment; it was left as it was."));
+        QCOMPARE(orientationOf(path), quint16(1));
+    }
+
     void xmpOrientationAsAnElement()
     {
         const QString path = turned(encodeJpeg(
