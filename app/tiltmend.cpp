@@ -6,12 +6,12 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTime>
 #include <QTimer>
 
 #include "app/links.h"
 #include "app/log.h"
 #include "app/settingskeys.h"
+#include "app/textformat.h"
 #include "folders/watcherdescriptors.h"
 #include "ui/about.h"
 #include "ui/preferences.h"
@@ -126,11 +126,6 @@ void Tiltmend::buildStatusBarPanel()
 
     statusBar()->addPermanentWidget(panel, 0);
     statusBar()->setStyleSheet(QStringLiteral("QPushButton{margin:0;padding:0;}"));
-}
-
-static QString timeOfDay()
-{
-    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
 }
 
 void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QString &startFile)

@@ -192,6 +192,9 @@ private:
     void handleFinishedJobs();
     void waitForJobs(int fewerThan);
     QByteArray turnJpegBytes(const QByteArray &jpeg, int angle, bool thumbnail);
+    JpegTurner jpegTurner();
+    /// Removes the files a jpegtran run made that are not the photo, and its plan.
+    void discardRunFiles(const QString &filePath, const QString &outputPath, bool encoded);
     enum class ToolWait
     {
         NotStarted,

@@ -50,6 +50,22 @@ QByteArray Tiltmend::turnJpegBytes(const QByteArray &jpeg, int angle, bool thumb
     return process.readAllStandardOutput();
 }
 
+JpegTurner Tiltmend::jpegTurner()
+{
+    return [this](const QByteArray &jpeg, int angle, bool thumbnail) {
+        return turnJpegBytes(jpeg, angle, thumbnail);
+    };
+}
+
+void Tiltmend::discardRunFiles(const QString &filePath, const QString &outputPath, bool encoded)
+{
+    completionPlans.remove(outputPath);
+    if (outputPath != filePath)
+        QFile::remove(outputPath);
+    if (encoded) // the copy made for the retry
+        QFile::remove(filePath);
+}
+
 bool Tiltmend::planTurn(const QString &filePath, int angle, const QString &outputPath,
                         QStringList &extraArguments)
 {
@@ -61,9 +77,7 @@ bool Tiltmend::planTurn(const QString &filePath, int angle, const QString &outpu
     const CompletionPlan plan =
         planCompletion(QByteArray::fromRawData(reinterpret_cast<const char *>(original.data()),
                                                int(original.size())),
-                       angle, [this](const QByteArray &jpeg, int turn, bool thumbnail) {
-                           return turnJpegBytes(jpeg, turn, thumbnail);
-                       });
+                       angle, jpegTurner());
     if (!plan.problem.isEmpty()) {
         appendOutput(tr("<span style='color:#000'>Not rotated: %1 carries data after its image "
                         "that could not be kept: %2.</span>")
@@ -100,12 +114,8 @@ qint64 Tiltmend::completeTurn(const QString &outputPath, int angle)
     QByteArray head = readHeader(file);
     const int headSize = head.size();
     QByteArray trailer;
-    const QStringList notes = completeTurnedPhoto(
-        head, file.size(), plan, angle,
-        [this](const QByteArray &jpeg, int turn, bool thumbnail) {
-            return turnJpegBytes(jpeg, turn, thumbnail);
-        },
-        trailer);
+    const QStringList notes =
+        completeTurnedPhoto(head, file.size(), plan, angle, jpegTurner(), trailer);
     if (head.size() != headSize) {
         file.seek(headSize);
         head += file.readAll();
@@ -168,9 +178,8 @@ void Tiltmend::launchJpegtran(const QStringList &arguments, const QString &fileP
     QCoreApplication::processEvents();
     if (!process->waitForStarted(30000)) {
         qCDebug(lcTiltmend) << "jpegtran launch failed";
-        // No outcome will come for this run, so its work file must go now.
-        if (output != filePath || encoded)
-            QFile::remove(output);
+        // No outcome will come for this run, so its files must go now.
+        discardRunFiles(filePath, output, encoded);
     }
     if (!process->waitForFinished(30000))
         qCDebug(lcTiltmend) << "jpegtran finish wait out failed";
@@ -205,8 +214,7 @@ void Tiltmend::rotateFileConcurrently(const QString &filePath, int angle)
             return;
         qCDebug(lcTiltmend) << "jpegtran launch failed";
         --runningJobs;
-        completionPlans.remove(workPath);
-        QFile::remove(workPath);
+        discardRunFiles(filePath, workPath, false);
         process->deleteLater();
     });
     ++runningJobs;

@@ -8,19 +8,9 @@
 
 #include "app/log.h"
 #include "app/settingskeys.h"
+#include "app/textformat.h"
 #include "app/tiltmend.h"
 #include "engine/orientationreset.h"
-
-namespace {
-
-QString standardOutputOf(QProcess *process)
-{
-    const QByteArray bytes = process->readAllStandardOutput();
-    const int zero = bytes.indexOf('\0');
-    return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
-}
-
-} // namespace
 
 Tiltmend::ToolWait
 Tiltmend::runExiv2(const QString &program, const QStringList &arguments,
@@ -91,7 +81,7 @@ void Tiltmend::postProcessMetadata(const QString &filePath, const QString &shown
         const ToolWait wait = runExiv2(
             program, resetArguments, tr("Clear orientation start error  %1 "), "clear orientation",
             [this, cleared](QProcess *process, int exitCode, QProcess::ExitStatus exitStatus) {
-                appendOutputDetailed(standardOutputOf(process), false);
+                appendOutputDetailed(toolText(process->readAllStandardOutput()), false);
                 if (exitCode != 0 || exitStatus != QProcess::NormalExit)
                     appendOutput(tr("Failed clearing orientation tag."));
                 else
@@ -113,7 +103,7 @@ void Tiltmend::postProcessMetadata(const QString &filePath, const QString &shown
     runExiv2(
         program, timeArguments, tr("Timestamp restore start error  %1 "), "-T",
         [this, filePath, shown](QProcess *process, int exitCode, QProcess::ExitStatus exitStatus) {
-            const QString output = standardOutputOf(process);
+            const QString output = toolText(process->readAllStandardOutput());
             appendOutputDetailed(output, false);
             if (exitCode != 0 || exitStatus != QProcess::NormalExit) {
                 appendOutput(tr("<br>Failed restoring file modification date from EXIF date "

@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTextCodec>
-#include <QTime>
 #include <QUuid>
 
 #include "app/log.h"
+#include "app/textformat.h"
 #include "app/tiltmend.h"
 #include "engine/safereplace.h"
 #include "ui_tiltmend.h"
@@ -19,10 +19,7 @@ const QString notPerfect = QStringLiteral("transformation is not perfect");
 
 QString decodedOutput(const QByteArray &bytes)
 {
-    // Up to the first zero byte, line feeds as line breaks.
-    return QString::fromUtf8(
-               bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0')))
-        .replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return toolText(bytes).replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }
 
 QString toolOutputOf(QProcess *process)
@@ -59,13 +56,7 @@ void Tiltmend::handleJpegtranFinished(int exitCode, QProcess::ExitStatus exitSta
     process->deleteLater();
     // The files of this run that are not the photo: ours to remove unless the
     // turned one replaces the photo.
-    const auto discardOutput = [&] {
-        completionPlans.remove(outputPath);
-        if (outputPath != filePath)
-            QFile::remove(outputPath);
-        if (encoded)
-            QFile::remove(filePath);
-    };
+    const auto discardOutput = [&] { discardRunFiles(filePath, outputPath, encoded); };
 
     if (exitStatus == QProcess::CrashExit) {
         appendOutput(tr("Not rotated, jpegtran crashed"));
@@ -229,8 +220,7 @@ void Tiltmend::reportRotation(const QString &filePath, int angle, bool dryRun)
                      .replace(QStringLiteral("%4"), dryRun ? tr(" (dry run)") : QString())
                      .replace(QStringLiteral("%3"), shown));
     appendToDetailedWidget(
-        QStringLiteral("<br>%1 Rotating %2° %3")
-            .arg(QTime::currentTime().toString(Qt::TextDate), QString::number(angle), shown));
+        QStringLiteral("<br>%1 Rotating %2° %3").arg(timeOfDay(), QString::number(angle), shown));
 }
 
 QString Tiltmend::relativeDisplayPath(const QString &filePath) const

@@ -5,21 +5,12 @@
 
 #include <QDirIterator>
 #include <QStatusBar>
-#include <QTime>
 
 #include "app/log.h"
+#include "app/textformat.h"
 #include "app/tiltmend.h"
 #include "folders/watcherdescriptors.h"
 #include "ui_tiltmend.h"
-
-namespace {
-
-QString timeOfDay()
-{
-    return QTime::currentTime().toString(Qt::TextDate);
-}
-
-} // namespace
 
 void Tiltmend::rotateFilesInCurrentDirectory(bool watcherInitiated, bool continueWatcherAfterBlock)
 {
