@@ -174,6 +174,7 @@ int runConsole(int argc, char **argv)
     int needed = 0;
     QObject::connect(&window, &Tiltmend::scanFinished, [&needed](int found) { needed += found; });
     const int turnedBefore = window.rotatedCount();
+    const int failedBefore = window.failedCount();
 
     if (target.isDir()) {
         window.setCurrentFolder(target.absoluteFilePath());
@@ -196,5 +197,5 @@ int runConsole(int argc, char **argv)
     if (detailEcho)
         detailEcho->finish();
     const bool allTurned = dryRun || window.rotatedCount() - turnedBefore >= needed;
-    return allTurned ? 0 : 1;
+    return allTurned && window.failedCount() == failedBefore ? 0 : 1;
 }

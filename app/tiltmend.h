@@ -16,6 +16,8 @@
 #include <QStringList>
 
 #include "engine/completion.h"
+#include "engine/jpegtranverdict.h"
+#include "engine/photoclaim.h"
 
 class QDirIterator;
 class QTextEdit;
@@ -62,11 +64,14 @@ public:
                                 const QString &outputPath);
     void reportRotation(const QString &filePath, int angle, bool dryRun);
     QString relativeDisplayPath(const QString &filePath) const;
-    bool restoreOriginalName(const QString &tempPath, const QString &originalName,
-                             const QString &originalDir);
+    /// Moves the turned copy `tempPath` over the photo; empty on success, else why not.
+    QString restoreOriginalName(const QString &tempPath, const QString &photoPath,
+                                bool keepModifiedTime);
     /// Resets the orientation of `filePath` and may set its file time; messages
-    /// name `shownPath` (by default `filePath`).
-    void postProcessMetadata(const QString &filePath, const QString &shownPath = QString());
+    /// name `shownPath` (by default `filePath`). False when the orientation
+    /// still asks viewers to turn the photo.
+    bool postProcessMetadata(const QString &filePath, const QString &shownPath = QString(),
+                             bool *timeSet = nullptr);
 
     // Folder selection and watching.
     void loadRecentFolders();
@@ -89,6 +94,8 @@ public:
 
     /// Photos turned since the window was built.
     int rotatedCount() const { return rotatedTotal; }
+    /// Photos that were not turned for a fault since the window was built.
+    int failedCount() const { return failedTotal; }
     /// How many photos a batch turns at once: `jobs` > 0 fixes it (the console's
     /// -j), 0 follows the preference (one per processor core when it is on).
     void setJobLimit(int jobs) { fixedJobLimit = jobs; }
@@ -174,13 +181,28 @@ private:
     void scanAndRotateFolder(bool watcherInitiated);
     std::unique_ptr<QDirIterator> createFolderIterator();
     void finishRun(bool watcherInitiated, int found, int total, bool concurrent = false);
+    /// Marks a run as going (or over) and locks the controls that would start another.
+    void setRunGoing(bool going);
     void appendElapsedTime(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,
                            const QString &mode);
     void toggleCloseAppSwitch();
     void retryOnTemporaryCopy(const QString &filePath, int angle);
-    void reportRestoreFailure(int exitCode, const QString &copyPath, const QString &originalName,
-                              const QString &toolOutput);
     void countRotation();
+    /// Writes why a photo was not rotated and counts it as failed.
+    void reportNotRotated(const QString &message);
+    /// Claims the photo at `filePath` for this run, or says why it cannot be
+    /// turned now and returns null; the claim is kept under its real path.
+    std::shared_ptr<PhotoClaim> claimPhoto(const QString &filePath);
+    void releaseClaim(const QString &realPath);
+    QString changedMessage(const QString &photoPath) const;
+    /// Says why the photo cannot be replaced by a turned copy, if it cannot.
+    bool mayReplace(const QString &photoPath);
+    /// Gives the work file what the photo carries besides its pixels and checks
+    /// that the photo is still the one assessed; returns why not, or empty.
+    QString finishWorkFile(const QString &workPath, const QString &photoPath,
+                           bool keepModifiedTime);
+    void keepTurn(const JpegtranVerdict &verdict, const QString &filePath, int angle, bool encoded,
+                  const QString &photoPath, const QString &outputPath, const QString &toolOutput);
     bool planTurn(const QString &filePath, int angle, const QString &outputPath,
                   QStringList &extraArguments);
     /// The work file jpegtran is to write for turning `filePath`, with its
@@ -212,6 +234,8 @@ private:
     QFileSystemWatcher folderWatcher;
 
     bool stopRequested = false;
+    bool runGoing = false;
+    QHash<QObject *, bool> enabledBeforeRun;
     bool retriggerPending = false;
     bool watchSuspendedForRun = false;
     bool watcherRunOngoing = false;
@@ -219,6 +243,9 @@ private:
     bool startedFromShell = false;
     qint32 rotatedInRun = 0;
     qint32 rotatedTotal = 0;
+    qint32 failedInRun = 0;
+    qint32 failedTotal = 0;
+    QHash<QString, std::shared_ptr<PhotoClaim>> claims; // by real path, while a run holds them
     QElapsedTimer runTimer;
     QStringList nameFilters;
     QStringList watchedPaths;

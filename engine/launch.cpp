@@ -134,6 +134,8 @@ qint64 Tiltmend::completeTurn(const QString &outputPath, int angle)
 
 QString Tiltmend::prepareTurn(const QString &filePath, int angle, QStringList &arguments)
 {
+    if (!mayReplace(filePath))
+        return QString();
     // jpegtran writes a new file beside the photo; the photo is replaced only
     // once that file is whole, so nothing that goes wrong can damage it.
     const QString workPath = createWorkFileBeside(filePath);
@@ -154,10 +156,19 @@ QString Tiltmend::prepareTurn(const QString &filePath, int angle, QStringList &a
 
 void Tiltmend::rotateFile(const QString &filePath, int angle)
 {
+    const QString known = QFileInfo(filePath).canonicalFilePath();
+    const bool heldByCaller = !known.isEmpty() && claims.contains(known);
+    const std::shared_ptr<PhotoClaim> claim = claimPhoto(filePath);
+    if (!claim)
+        return;
+    // A symlink's target is what is turned; the symlink stays as it is.
+    const QString photo = claim->realPath();
     QStringList arguments;
-    const QString workPath = prepareTurn(filePath, angle, arguments);
+    const QString workPath = prepareTurn(photo, angle, arguments);
     if (!workPath.isEmpty())
-        launchJpegtran(arguments, filePath, angle, false, QString(), QString(), workPath);
+        launchJpegtran(arguments, photo, angle, false, QString(), QString(), workPath);
+    if (!heldByCaller)
+        releaseClaim(photo);
 }
 
 void Tiltmend::launchJpegtran(const QStringList &arguments, const QString &filePath, int angle,
@@ -181,8 +192,12 @@ void Tiltmend::launchJpegtran(const QStringList &arguments, const QString &fileP
         // No outcome will come for this run, so its files must go now.
         discardRunFiles(filePath, output, encoded);
     }
-    if (!process->waitForFinished(30000))
+    if (!process->waitForFinished(30000)) {
         qCDebug(lcTiltmend) << "jpegtran finish wait out failed";
+        // Its outcome must be judged while the photo is still claimed: now.
+        process->kill();
+        process->waitForFinished(5000);
+    }
 }
 
 int Tiltmend::jobLimit() const
@@ -196,8 +211,10 @@ void Tiltmend::rotateFileConcurrently(const QString &filePath, int angle)
 {
     QStringList arguments;
     const QString workPath = prepareTurn(filePath, angle, arguments);
-    if (workPath.isEmpty())
+    if (workPath.isEmpty()) {
+        releaseClaim(filePath);
         return;
+    }
     auto *process = new QProcess(this);
     // As the single run's two waits: a run that has not ended after a minute is ended.
     auto *watchdog = new QTimer(process);
@@ -215,6 +232,7 @@ void Tiltmend::rotateFileConcurrently(const QString &filePath, int angle)
         qCDebug(lcTiltmend) << "jpegtran launch failed";
         --runningJobs;
         discardRunFiles(filePath, workPath, false);
+        releaseClaim(filePath);
         process->deleteLater();
     });
     ++runningJobs;
@@ -234,6 +252,7 @@ void Tiltmend::handleFinishedJobs()
         const FinishedJob job = finishedJobs.takeFirst();
         handleJpegtranFinished(job.exitCode, job.exitStatus, job.filePath, job.angle, job.process,
                                false, QString(), QString(), job.outputPath);
+        releaseClaim(job.filePath);
     }
     judgingJobs = false;
 }

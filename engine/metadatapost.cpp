@@ -5,12 +5,24 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include "app/log.h"
 #include "app/settingskeys.h"
 #include "app/textformat.h"
 #include "app/tiltmend.h"
 #include "engine/orientationreset.h"
+
+namespace {
+
+/// Whether a viewer would still turn or mirror the photo at `path`.
+bool asksForTransformation(const QString &path)
+{
+    QImageReader reader(path);
+    return reader.canRead() && reader.transformation() != QImageIOHandler::TransformationNone;
+}
+
+} // namespace
 
 Tiltmend::ToolWait
 Tiltmend::runExiv2(const QString &program, const QStringList &arguments,
@@ -51,7 +63,7 @@ Tiltmend::runExiv2(const QString &program, const QStringList &arguments,
     return ToolWait::Finished;
 }
 
-void Tiltmend::postProcessMetadata(const QString &filePath, const QString &shownPath)
+bool Tiltmend::postProcessMetadata(const QString &filePath, const QString &shownPath, bool *timeSet)
 {
     const QString shown = shownPath.isEmpty() ? filePath : shownPath;
     const bool setFileTime = readOption(SettingsKeys::setFileToExifTimestamp);
@@ -63,16 +75,18 @@ void Tiltmend::postProcessMetadata(const QString &filePath, const QString &shown
     const QString program = locateTool(QStringLiteral("exiv2"));
     if (!QFileInfo::exists(filePath)) {
         qCDebug(lcTiltmend) << "target file not found for exiv2" << filePath;
-        return;
+        return false;
     }
 
     const QString cleared =
         QStringLiteral("<br>") + shown + QLatin1Char(' ') + tr("Cleared orientation");
     // Overwriting the value's own two bytes touches nothing else; exiv2 rewrites
     // the whole metadata and has been seen to empty maker notes doing it.
+    bool reset = false;
     switch (resetOrientationInPlace(filePath)) {
     case OrientationReset::Done:
         appendOutputDetailed(cleared, false);
+        reset = true;
         break;
     case OrientationReset::Failed:
         appendOutput(tr("Failed clearing orientation tag."));
@@ -80,9 +94,11 @@ void Tiltmend::postProcessMetadata(const QString &filePath, const QString &shown
     case OrientationReset::NoValue: {
         const ToolWait wait = runExiv2(
             program, resetArguments, tr("Clear orientation start error  %1 "), "clear orientation",
-            [this, cleared](QProcess *process, int exitCode, QProcess::ExitStatus exitStatus) {
+            [this, cleared, &reset](QProcess *process, int exitCode,
+                                    QProcess::ExitStatus exitStatus) {
                 appendOutputDetailed(toolText(process->readAllStandardOutput()), false);
-                if (exitCode != 0 || exitStatus != QProcess::NormalExit)
+                reset = exitCode == 0 && exitStatus == QProcess::NormalExit;
+                if (!reset)
                     appendOutput(tr("Failed clearing orientation tag."));
                 else
                     appendOutputDetailed(cleared, true);
@@ -92,33 +108,42 @@ void Tiltmend::postProcessMetadata(const QString &filePath, const QString &shown
         else if (wait == ToolWait::TimedOut)
             appendOutput(
                 tr("Failed clearing orientation tag (unable to detect successful finish)."));
+        // Without a value that asks for a turn, e.g. a photo turned by hand that
+        // had none, there was nothing to reset.
+        if (wait != ToolWait::Finished || !reset)
+            reset = !asksForTransformation(filePath);
         break;
     }
     }
+    if (!reset)
+        return false;
 
     if (!setFileTime) {
         qCDebug(lcTiltmend) << "restore date from exif setting off";
-        return;
+        return true;
     }
-    runExiv2(
-        program, timeArguments, tr("Timestamp restore start error  %1 "), "-T",
-        [this, filePath, shown](QProcess *process, int exitCode, QProcess::ExitStatus exitStatus) {
-            const QString output = toolText(process->readAllStandardOutput());
-            appendOutputDetailed(output, false);
-            if (exitCode != 0 || exitStatus != QProcess::NormalExit) {
-                appendOutput(tr("<br>Failed restoring file modification date from EXIF date "
-                                "field for:<br>%1<br>This is likely because the file does "
-                                "not have a value in the EXIF date field.")
-                                 .arg(shown));
-            } else if (output.contains(QStringLiteral("contains no Exif timestamp"))) {
-                appendOutput(output);
-                appendOutput(tr("Couldn't restore file modification date"));
-            } else {
-                appendOutputDetailed(
-                    shown + QLatin1Char(' ') +
-                        tr("Restored file date to EXIF date value: %1")
-                            .arg(QFileInfo(filePath).lastModified().toString(Qt::TextDate)),
-                    true);
-            }
-        });
+    runExiv2(program, timeArguments, tr("Timestamp restore start error  %1 "), "-T",
+             [this, filePath, shown, timeSet](QProcess *process, int exitCode,
+                                              QProcess::ExitStatus exitStatus) {
+                 const QString output = toolText(process->readAllStandardOutput());
+                 appendOutputDetailed(output, false);
+                 if (exitCode != 0 || exitStatus != QProcess::NormalExit) {
+                     appendOutput(tr("<br>Failed restoring file modification date from EXIF date "
+                                     "field for:<br>%1<br>This is likely because the file does "
+                                     "not have a value in the EXIF date field.")
+                                      .arg(shown));
+                 } else if (output.contains(QStringLiteral("contains no Exif timestamp"))) {
+                     appendOutput(output);
+                     appendOutput(tr("Couldn't restore file modification date"));
+                 } else {
+                     if (timeSet)
+                         *timeSet = true;
+                     appendOutputDetailed(
+                         shown + QLatin1Char(' ') +
+                             tr("Restored file date to EXIF date value: %1")
+                                 .arg(QFileInfo(filePath).lastModified().toString(Qt::TextDate)),
+                         true);
+                 }
+             });
+    return true;
 }

@@ -1,6 +1,7 @@
 // Judging a finished jpegtran run, reporting it, and the retry on a copy with
 // a plain name.
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -15,27 +16,23 @@
 
 namespace {
 
-const QString notPerfect = QStringLiteral("transformation is not perfect");
-
 QString decodedOutput(const QByteArray &bytes)
 {
     return toolText(bytes).replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }
 
-QString toolOutputOf(QProcess *process)
+/// A tool's words as rich text.
+QString quoted(const QString &words)
 {
-    return decodedOutput(process->readAllStandardOutput()) +
-           QStringLiteral("<span style='color:#333'>") +
-           decodedOutput(process->readAllStandardError()) + QStringLiteral("</span>");
+    return words.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }
 
-QString warningResult(const QString &fileName)
+bool isPlainAscii(const QString &path)
 {
-    return QStringLiteral("<span style='color:#666'>") +
-           QCoreApplication::translate("Tiltmend",
-                                       "Done: %1; jpegtran says: Warning (return code 2).")
-               .arg(fileName) +
-           QStringLiteral("</span>");
+    for (const QChar c : path)
+        if (c.unicode() > 127)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -52,68 +49,43 @@ void Tiltmend::handleJpegtranFinished(int exitCode, QProcess::ExitStatus exitSta
                                       bool encoded, const QString &originalName,
                                       const QString &originalDir, const QString &outputPath)
 {
-    const QString toolOutput = toolOutputOf(process);
+    const QByteArray standardError = process->readAllStandardError();
+    const QString toolOutput = decodedOutput(process->readAllStandardOutput()) +
+                               QStringLiteral("<span style='color:#333'>") +
+                               decodedOutput(standardError) + QStringLiteral("</span>");
     process->deleteLater();
-    // The files of this run that are not the photo: ours to remove unless the
-    // turned one replaces the photo.
-    const auto discardOutput = [&] { discardRunFiles(filePath, outputPath, encoded); };
-
-    if (exitStatus == QProcess::CrashExit) {
-        appendOutput(tr("Not rotated, jpegtran crashed"));
-        discardOutput();
+    const JpegtranVerdict verdict = judgeJpegtran(exitStatus, exitCode, toolText(standardError));
+    const QString photoPath = encoded ? QDir(originalDir).filePath(originalName) : filePath;
+    if (verdict.turned()) {
+        keepTurn(verdict, filePath, angle, encoded, photoPath, outputPath, toolOutput);
         return;
     }
-
-    if (exitCode == 0 || exitCode == 2) {
-        reportRotation(encoded ? originalName : filePath, angle, false);
-        if (!encoded && exitCode == 0)
-            appendToDetailedWidget(tr("Done with success."));
-        const qint64 trailerSize = completeTurn(outputPath, angle);
-        postProcessMetadata(outputPath, filePath);
-        if (encoded) {
-            const bool restored = restoreOriginalName(outputPath, originalName, originalDir);
-            if (!restored)
-                reportRestoreFailure(exitCode, filePath, originalName, toolOutput);
-            discardOutput();
-            if (!restored)
-                return;
-        } else if (!isCompleteJpeg(outputPath, trailerSize) ||
-                   !replaceAtomically(outputPath, filePath)) {
-            discardOutput();
-            appendOutput(tr("<span style='color:#000'>Rotating %1 succeeded but the photo could "
-                            "not be replaced; it is unchanged.</span>")
-                             .arg(filePath));
-            appendToDetailedWidget(toolOutput);
-            return;
-        }
-        if (exitCode == 2) {
-            appendOutput(warningResult(QFileInfo(filePath).fileName()));
-            appendToDetailedWidget(tr("Done with success."));
-        } else if (encoded) {
-            appendToDetailedWidget(tr("Done with success."));
-        }
-        countRotation();
+    // The files of this run that are not the photo.
+    discardRunFiles(filePath, outputPath, encoded);
+    const QString said = quoted(verdict.words);
+    switch (verdict.kind) {
+    case JpegtranVerdict::Crashed:
+        reportNotRotated(tr("Not rotated, jpegtran crashed"));
         return;
-    }
-
-    discardOutput();
-    const bool imperfect = toolOutput.contains(notPerfect);
-    if (encoded) {
-        qCDebug(lcTiltmend) << "filename is encoded";
-        reportRotation(originalName, angle, false);
-        appendOutput(tr("Oops, jpegtran says: Failure"));
+    case JpegtranVerdict::Incomplete:
+        reportNotRotated(tr("<span style='color:#000'>Not rotated: %1 is incomplete or damaged, "
+                            "so it is left as it is. jpegtran says: %2</span>")
+                             .arg(photoPath, said));
         appendToDetailedWidget(toolOutput);
-    } else {
-        qCDebug(lcTiltmend) << "filename is not encoded";
-        if (!imperfect)
-            retryOnTemporaryCopy(filePath, angle);
-        if (perfectModeEnabled()) {
-            reportRotation(filePath, angle, false);
-            appendOutput(tr("Oops, jpegtran says: Failure"));
-            appendToDetailedWidget(toolOutput);
-        }
+        return;
+    default:
+        break;
     }
-    if (imperfect && perfectModeEnabled()) {
+    if (!encoded && verdict.kind == JpegtranVerdict::Failed && !isPlainAscii(filePath)) {
+        // jpegtran may not have been able to open a name its code page lacks.
+        retryOnTemporaryCopy(filePath, angle);
+        return;
+    }
+    reportRotation(encoded ? originalName : filePath, angle, false);
+    reportNotRotated(tr("Oops, jpegtran says: Failure") +
+                     (said.isEmpty() ? QString() : QStringLiteral("<br>") + said));
+    appendToDetailedWidget(toolOutput);
+    if (verdict.kind == JpegtranVerdict::Imperfect && perfectModeEnabled()) {
         appendOutput(tr("This error is due to non-standard metadata."));
         appendOutput(tr("Uncheck the option \"%1\" in Preferences to rotate also files with such "
                         "metadata.")
@@ -121,20 +93,13 @@ void Tiltmend::handleJpegtranFinished(int exitCode, QProcess::ExitStatus exitSta
     }
 }
 
-void Tiltmend::reportRestoreFailure(int exitCode, const QString &copyPath,
-                                    const QString &originalName, const QString &toolOutput)
-{
-    const QString text =
-        exitCode == 0 ? tr("Rotating %1 succeeded but restoring original filename %2 failed.")
-                      : tr("Rotating %1 succeeded (with jpegtran warning code 2) but restoring "
-                           "original filename %2 failed.");
-    appendOutput(QStringLiteral("<span style='color:#000'>") + text.arg(copyPath, originalName) +
-                 QStringLiteral("</span>"));
-    appendToDetailedWidget(toolOutput);
-}
-
 void Tiltmend::retryOnTemporaryCopy(const QString &filePath, int angle)
 {
+    const std::shared_ptr<PhotoClaim> claim = claims.value(filePath);
+    if (claim && !claim->unchanged()) {
+        reportNotRotated(changedMessage(filePath));
+        return;
+    }
     const QString copyPath = QDir::toNativeSeparators(
         QDir::tempPath() + QLatin1Char('/') +
         QCoreApplication::applicationName().remove(QLatin1Char(' ')) + QLatin1Char('_') +
@@ -145,9 +110,10 @@ void Tiltmend::retryOnTemporaryCopy(const QString &filePath, int angle)
                      .arg(copyPath, QDir::toNativeSeparators(filePath)));
     qCDebug(lcTiltmend) << copyPath;
     if (!QFile::copy(filePath, copyPath)) {
-        appendOutput(tr("<span style='color:#000'>Failed to create %1 to rotate file with "
-                        "unicode/international characters in name.</span>")
-                         .arg(copyPath));
+        QFile::remove(copyPath);
+        reportNotRotated(tr("<span style='color:#000'>Failed to create %1 to rotate file with "
+                            "unicode/international characters in name.</span>")
+                             .arg(copyPath));
         return;
     }
     qCDebug(lcTiltmend) << "encoded rotate start" << copyPath << " original:" << filePath;
@@ -164,47 +130,40 @@ void Tiltmend::retryOnTemporaryCopy(const QString &filePath, int angle)
                    true, original.fileName(), original.absolutePath(), turnedPath);
 }
 
-bool Tiltmend::restoreOriginalName(const QString &tempPath, const QString &originalName,
-                                   const QString &originalDir)
+QString Tiltmend::restoreOriginalName(const QString &tempPath, const QString &originalPath,
+                                      bool keepModifiedTime)
 {
-    const QString originalPath =
-        QDir::toNativeSeparators(originalDir + QLatin1Char('/') + originalName);
-    const QString asidePath =
-        QDir::toNativeSeparators(originalDir + QStringLiteral("/tmp_") + originalName);
-    qCDebug(lcTiltmend) << originalName << originalDir;
-    if (!QFileInfo::exists(tempPath) || !QFileInfo::exists(originalPath)) {
-        if (!QFileInfo::exists(tempPath))
-            qCDebug(lcTiltmend) << "temp filename not found" << tempPath;
-        else
-            qCDebug(lcTiltmend) << "original filename not found" << originalPath;
-        return false;
-    }
+    const QString failed = tr("<span style='color:#000'>Rotating %1 succeeded but restoring "
+                              "original filename %2 failed; the photo is unchanged.</span>")
+                               .arg(tempPath, QFileInfo(originalPath).fileName());
+    if (!QFileInfo::exists(tempPath) || !QFileInfo::exists(originalPath))
+        return failed;
 
     // Bring the turned copy into the photo's folder first (a copy may cross
-    // volumes and is not atomic), so that the photo is only ever swapped by renames.
+    // volumes and is not atomic), so that the photo is only ever swapped whole.
     const QString work = createWorkFileBeside(originalPath);
     if (work.isEmpty() || !QFile::remove(work) || !QFile::copy(tempPath, work)) {
         QFile::remove(work);
-        qCDebug(lcTiltmend) << "failed to rename the processed file to original filename";
-        return false;
+        return failed;
     }
-    if (!QFile::rename(originalPath, asidePath)) {
+    if (!keepModifiedTime) {
+        // The copy has today's time; the turned file has the date it was given.
+        QFile copied(work);
+        if (!copied.open(QIODevice::ReadWrite) ||
+            !copied.setFileTime(QFileInfo(tempPath).lastModified(),
+                                QFileDevice::FileModificationTime)) {
+            QFile::remove(work);
+            return failed;
+        }
+    }
+    const QString problem = finishWorkFile(work, originalPath, keepModifiedTime);
+    if (!problem.isEmpty()) {
         QFile::remove(work);
-        qCDebug(lcTiltmend)
-            << "failed to rename original file to anothertemp file before restoring";
-        return false;
+        return problem;
     }
-    QFile::setPermissions(work, QFile::permissions(asidePath));
-    if (!QFile::rename(work, originalPath)) {
-        QFile::remove(work);
-        // The untouched original goes back under its own name.
-        QFile::rename(asidePath, originalPath);
-        qCDebug(lcTiltmend) << "failed to rename the processed file to original filename";
-        return false;
-    }
-    QFile::remove(asidePath);
-    QFile::remove(tempPath);
-    return true;
+    if (!replaceAtomically(work, originalPath))
+        return failed;
+    return QString();
 }
 
 void Tiltmend::reportRotation(const QString &filePath, int angle, bool dryRun)

@@ -14,6 +14,13 @@
 
 void Tiltmend::rotateFilesInCurrentDirectory(bool watcherInitiated, bool continueWatcherAfterBlock)
 {
+    if (runGoing) {
+        // One run at a time: a wake-up of the watcher is served by a recheck
+        // once this run is over.
+        if (watcherInitiated)
+            moreFilesWaiting = true;
+        return;
+    }
     retriggerPending = false;
     makeWatcherDescriptorsNonBlocking();
     if (!watcherInitiated) {
@@ -45,7 +52,9 @@ void Tiltmend::rotateFilesInCurrentDirectory(bool watcherInitiated, bool continu
 void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
 {
     rotatedInRun = 0;
+    failedInRun = 0;
     stopRequested = false;
+    setRunGoing(true);
     qCDebug(lcTiltmend) << "rotate while iterating directory start";
     runTimer.start();
 
@@ -71,6 +80,19 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
             stopRequested = false;
             break;
         }
+        if (!watcherInitiated && total % 10 == 0)
+            statusBar()->showMessage(
+                tr("%1 photos with orientation tag were found, out of %2 photos total.")
+                    .arg(found)
+                    .arg(total));
+        if (QFileInfo(path).isDir())
+            continue;
+        // Held from the assessment to the replacement, so that no other run
+        // turns the photo meanwhile and a change to it shows.
+        const std::shared_ptr<PhotoClaim> claim = claimPhoto(path);
+        if (!claim)
+            continue;
+        const QString photo = claim->realPath();
         const int angle = assessOrientation(path, !watcherInitiated);
         if (angle != 0) {
             ++found;
@@ -78,19 +100,15 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
                 qCDebug(lcTiltmend) << "go" << path;
                 if (jobs > 1) {
                     waitForJobs(jobs);
-                    rotateFileConcurrently(path, angle);
-                } else {
-                    rotateFile(path, angle);
+                    rotateFileConcurrently(photo, angle);
+                    continue; // the claim goes when its outcome is judged
                 }
+                rotateFile(photo, angle);
             } else {
                 reportRotation(path, angle, true);
             }
         }
-        if (!watcherInitiated && total % 10 == 0)
-            statusBar()->showMessage(
-                tr("%1 photos with orientation tag were found, out of %2 photos total.")
-                    .arg(found)
-                    .arg(total));
+        releaseClaim(photo);
     }
 
     // Photos in hand are finished and reported before the run ends.
@@ -118,7 +136,7 @@ std::unique_ptr<QDirIterator> Tiltmend::createFolderIterator()
     try {
         return std::make_unique<QDirIterator>(QDir::cleanPath(folder), nameFilters,
                                               QDir::Files | QDir::Dirs | QDir::Drives |
-                                                  QDir::NoSymLinks | QDir::NoDotAndDotDot,
+                                                  QDir::NoDotAndDotDot,
                                               QDirIterator::Subdirectories);
     } catch (const std::exception &) {
         appendOutput(tr("Failed opening directory %1, this usually indicates corrupted file system "
@@ -134,6 +152,7 @@ std::unique_ptr<QDirIterator> Tiltmend::createFolderIterator()
 
 void Tiltmend::finishRun(bool watcherInitiated, int found, int total, bool concurrent)
 {
+    setRunGoing(false);
     if (watchSuspendedForRun) {
         rewatchCurrentFolder();
         ui->horizontalSlider->setEnabled(true);
@@ -195,6 +214,37 @@ void Tiltmend::on_rotateNowButton_clicked()
 void Tiltmend::on_actionRotate_folder_now_triggered()
 {
     on_rotateNowButton_clicked();
+}
+
+void Tiltmend::setRunGoing(bool going)
+{
+    runGoing = going;
+    // What would start a second turn of the same photos, or change the folder
+    // under the run, waits until the run is over.
+    QList<QObject *> controls{ui->rotateNowButton,
+                              ui->actionRotate_folder_now,
+                              ui->autorotateSingleButton,
+                              ui->actionRotate_currently_selected_file,
+                              ui->rotateSingleClockwiseButton,
+                              ui->rotateSingleCounterclockwiseButton,
+                              ui->browse,
+                              ui->actionBrowse_folder,
+                              ui->directoryComboBox};
+    if (going) {
+        enabledBeforeRun.clear();
+        for (QObject *control : controls) {
+            enabledBeforeRun.insert(control, control->property("enabled").toBool());
+            control->setProperty("enabled", false);
+        }
+    } else {
+        for (auto it = enabledBeforeRun.cbegin(); it != enabledBeforeRun.cend(); ++it)
+            it.key()->setProperty("enabled", it.value());
+        enabledBeforeRun.clear();
+    }
+    ui->stopRotatingButton->setStyleSheet(going ? QStringLiteral("background:#f2b8b5; width:10")
+                                                : QStringLiteral("background:none; width:10"));
+    ui->stopRotatingButton->setToolTip(going ? tr("Stop the run that is going")
+                                             : tr("Stop current rotating process"));
 }
 
 void Tiltmend::on_stopRotatingButton_clicked()

@@ -65,6 +65,47 @@ private slots:
         OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, false);
     }
 
+    void secondRunCannotStartDuringARun_data()
+    {
+        QTest::addColumn<int>("jobs");
+        QTest::newRow("one at a time") << 1;
+        QTest::newRow("several at once") << 3;
+    }
+
+    void secondRunCannotStartDuringARun()
+    {
+        QFETCH(int, jobs);
+        Tree tree;
+        for (int i = 0; i < 12; ++i)
+            tree.turned << tree.photos.add(QStringLiteral("more/%1.jpg").arg(i), 6);
+        auto window = shownWindowOn(tree.dir.path());
+        window->setJobLimit(jobs);
+        auto *rotateAll = child<QPushButton>(*window, "rotateNowButton");
+        QStringList lockedDuringRun;
+        doWhen(
+            window.get(), [&] { return mainOutput(*window).contains("Rotating"); },
+            [&] {
+                for (const char *name :
+                     {"rotateNowButton", "autorotateSingleButton", "rotateSingleClockwiseButton",
+                      "browse", "directoryComboBox"})
+                    if (!child<QWidget>(*window, name)->isEnabled())
+                        lockedDuringRun << name;
+                rotateAll->click();
+                window->rotateFilesInCurrentDirectory(false, false);
+                window->rotateSingle(tree.turned.first(), 90);
+            });
+        rotateAll->click();
+
+        QCOMPARE(lockedDuringRun.size(), 5);
+        const QString output = mainOutput(*window);
+        QCOMPARE(occurrences(output, "image(s) with orientation tag were found"), 1);
+        QVERIFY(output.contains("15 image(s) were successfully rotated."));
+        for (const QString &path : tree.turned)
+            QCOMPARE(orientationOf(path), quint16(1));
+        QVERIFY(rotateAll->isEnabled());
+        QVERIFY(child<QWidget>(*window, "directoryComboBox")->isEnabled());
+    }
+
     void rotatesTheWholeTree()
     {
         Tree tree;

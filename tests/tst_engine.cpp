@@ -244,10 +244,13 @@ private slots:
         const QByteArray before = readFile(path);
         window->rotateFile(path, 90);
         const QString output = mainOutput(*window);
-        QVERIFY(output.contains("Oops, jpegtran says: Failure\nThis error is due to non-standard "
-                                "metadata.\nUncheck the option \"Require perfect metadata for "
-                                "rotation\" in Preferences to rotate also files with such "
-                                "metadata."));
+        // jpegtran's own words stand between the failure and the advice.
+        QVERIFY2(output.contains(QRegularExpression(
+                     "Oops, jpegtran says: Failure\n[^\n]*transformation is not perfect\nThis "
+                     "error is due to non-standard metadata.\nUncheck the option \"Require "
+                     "perfect metadata for rotation\" in Preferences to rotate also files with "
+                     "such metadata.")),
+                 qPrintable(output));
         QVERIFY(!output.contains("Unicode/international"));
         QVERIFY(detailedOutput(*window).contains("transformation is not perfect"));
         QCOMPARE(readFile(path), before);
@@ -256,7 +259,7 @@ private slots:
         QCOMPARE(TiltmendProbe::rotatedInRun(*window), 0);
     }
 
-    void warningAfterTheMetadataLines()
+    void incompletePhotoIsLeftAsItWas()
     {
         const QString path = dir->filePath("damaged.jpg");
         QImage noise(320, 240, QImage::Format_RGB32);
@@ -266,15 +269,17 @@ private slots:
                                qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x + y * 5) % 256));
         const QByteArray whole = encodeJpeg(noise, cameraExifSegment(6));
         writeFile(path, whole.left(whole.size() * 2 / 3));
+        const QByteArray before = readFile(path);
         window->rotateFile(path, 90);
         const QString output = mainOutput(*window);
-        QVERIFY2(output.endsWith("Done: damaged.jpg; jpegtran says: Warning (return code 2)."),
+        QVERIFY2(output.endsWith("Not rotated: " + path +
+                                 " is incomplete or damaged, so it is left as it is. jpegtran "
+                                 "says: Premature end of JPEG file"),
                  qPrintable(output));
-        const QString detailed = detailedOutput(*window);
-        QVERIFY(detailed.indexOf("Cleared orientation") <
-                detailed.lastIndexOf("Done with success."));
-        QCOMPARE(exifOf(path).orientation, quint16(1));
-        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(filesIn(dir->path()), QStringList{"damaged.jpg"});
+        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 0);
+        QCOMPARE(window->failedCount(), 1);
     }
 
     void crashLeavesThePhoto()
@@ -310,9 +315,8 @@ private slots:
                  qPrintable(output));
         QVERIFY(
             output.contains(QString::fromUtf8("Rotating 90° \u293E CW\nfot\xc3\xb3-\xc3\xbc.jpg")));
-        QCOMPARE(output.contains("Oops, jpegtran says: Failure"), perfect);
-        if (perfect)
-            QVERIFY(output.endsWith(path + " \nOops, jpegtran says: Failure"));
+        QVERIFY(!output.contains("Oops, jpegtran says: Failure"));
+        QCOMPARE(window->failedCount(), 0);
         QVERIFY(maxDifference(decoded(path), expected) <= 3);
         QCOMPARE(exifOf(path).orientation, quint16(1));
         QCOMPARE(filesIn(dir->path()), QStringList{QString::fromUtf8("fot\xc3\xb3-\xc3\xbc.jpg")});
@@ -320,41 +324,40 @@ private slots:
         QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
     }
 
-    void brokenPhotoFailsTwiceAndStaysAsItWas()
+    void brokenPhotoFailsInJpegtransWords()
     {
         const QString path = dir->filePath("broken.jpg");
         writeFile(path, QByteArray("\xFF\xD8 this is no image", 20));
         window->rotateFile(path, 180);
         const QString output = mainOutput(*window);
-        QVERIFY(output.contains("Unicode/international characters in file name"));
-        QVERIFY2(
-            output.endsWith("Rotating 180° \u293E CW\nbroken.jpg \nOops, jpegtran says: Failure"),
-            qPrintable(output));
+        // A plain name is no reason for the retry on a copy.
+        QVERIFY(!output.contains("Unicode/international characters in file name"));
+        QVERIFY2(output.endsWith("Rotating 180° \u293E CW\n" + path +
+                                 " \nOops, jpegtran says: Failure\nPremature end of JPEG "
+                                 "file\nJPEG datastream contains no image"),
+                 qPrintable(output));
         QCOMPARE(readFile(path), QByteArray("\xFF\xD8 this is no image", 20));
         QCOMPARE(filesIn(dir->path()), QStringList{"broken.jpg"});
         QVERIFY(copiesLeftInTemp().isEmpty());
         QCOMPARE(TiltmendProbe::rotatedInRun(*window), 0);
+        QCOMPARE(window->failedCount(), 1);
     }
 
-    void failedRestoreKeepsTheOriginal()
+    void retriedCopyReplacesThePhotoWhole()
     {
         useTool("jpegtran", asciiOnlyJpegtran);
         const QString name = QString::fromUtf8("\xc3\xa9t\xc3\xa9.jpg");
         const QString path = photo(name, 6);
+        // A file of the old swap's name is not in the way, and stays untouched.
         writeFile(dir->filePath("tmp_" + name), "in the way");
-        const QByteArray before = readFile(path);
 
         window->rotateFile(path, 90);
 
-        QVERIFY(mainOutput(*window).contains(
-            QRegularExpression("Rotating .*Tiltmend_[0-9a-f-]{36}\\.jpg succeeded but restoring "
-                               "original filename " +
-                               name + " failed\\.")));
-        QCOMPARE(readFile(path), before);
+        QCOMPARE(exifOf(path).orientation, quint16(1));
         QCOMPARE(readFile(dir->filePath("tmp_" + name)), QByteArray("in the way"));
         QCOMPARE(filesIn(dir->path()), (QStringList{"tmp_" + name, name}));
         QVERIFY(copiesLeftInTemp().isEmpty());
-        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 0);
+        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
     }
 
     void missingToolIsReportedOnce()

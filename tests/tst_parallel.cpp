@@ -103,14 +103,13 @@ private slots:
         std::sort(several.begin(), several.end());
         QCOMPARE(several, one);
 
-        // A failing photo's lines stand together: notice, rotation line, failure.
+        // A failing photo's lines stand together: rotation line, failure, jpegtran's words.
         const QStringList lines = mainOutput(*concurrent).split('\n');
-        const int notice = lines.indexOf(
-            QRegularExpression("^Unicode/international characters in file name .*broken\\.jpg$"));
-        QVERIFY(notice >= 0);
-        QVERIFY(lines.at(notice + 4).startsWith("Rotating 90°"));
-        QVERIFY(lines.at(notice + 5).startsWith("broken.jpg"));
-        QCOMPARE(lines.at(notice + 6), QStringLiteral("Oops, jpegtran says: Failure"));
+        const int failure = lines.indexOf("Oops, jpegtran says: Failure");
+        QVERIFY(failure >= 2);
+        QVERIFY(lines.at(failure - 2).startsWith("Rotating 90°"));
+        QVERIFY(lines.at(failure - 1).startsWith("top/broken.jpg"));
+        QCOMPARE(lines.at(failure + 1), QStringLiteral("JPEG datastream contains no image"));
 
         for (const QString &photo : concurrentTree.contents().keys())
             if (photo.contains(QRegularExpression("/p\\d+\\.jpg$")))

@@ -75,6 +75,8 @@ void Tiltmend::showPreview()
 
 void Tiltmend::rotateSingle(QString filePath, int orientation)
 {
+    if (runGoing)
+        return; // its buttons are back once the run is over
     if (!filePath.isEmpty() && QFileInfo(filePath).isFile()) {
         if (orientation == 0) {
             appendOutput(tr("File %1 has no orientation metadata.").arg(filePath));
@@ -83,7 +85,9 @@ void Tiltmend::rotateSingle(QString filePath, int orientation)
             watchSuspendedForRun = true;
             setWatchFolderSetting(false);
             appendOutput(tr("Turned off folder watching because manual rotating was triggered."));
+            setRunGoing(true);
             rotateFile(filePath, orientation);
+            setRunGoing(false);
             loadPreview(filePath);
             watchSuspendedForRun = false;
         }

@@ -42,16 +42,22 @@ QString detailedOutput(Tiltmend &window)
     return child<QTextEdit>(window, "cmdLineOutput_2")->toPlainText();
 }
 
-void clickWhen(QObject *context, const std::function<bool()> &condition, QAbstractButton *button)
+void doWhen(QObject *context, const std::function<bool()> &condition,
+            const std::function<void()> &action)
 {
     auto *poll = new QTimer(context);
-    QObject::connect(poll, &QTimer::timeout, [poll, condition, button] {
+    QObject::connect(poll, &QTimer::timeout, [poll, condition, action] {
         if (condition()) {
             poll->stop();
-            button->click();
+            action();
         }
     });
     poll->start(0);
+}
+
+void clickWhen(QObject *context, const std::function<bool()> &condition, QAbstractButton *button)
+{
+    doWhen(context, condition, [button] { button->click(); });
 }
 
 int occurrences(const QString &haystack, const QString &needle)

@@ -37,6 +37,11 @@ QString detailedOutput(Tiltmend &window);
 /// How often `needle` occurs in `haystack`.
 int occurrences(const QString &haystack, const QString &needle);
 
+/// Does `action` once, as soon as `condition` holds, checking whenever events
+/// are processed.
+void doWhen(QObject *context, const std::function<bool()> &condition,
+            const std::function<void()> &action);
+
 /// Clicks `button` as soon as `condition` holds, checking whenever events are
 /// processed (as the program does while it runs) until it has clicked once.
 void clickWhen(QObject *context, const std::function<bool()> &condition, QAbstractButton *button);

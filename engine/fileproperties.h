@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+/// What replacing a photo by a turned copy would lose, and so forbids.
+enum class ReplacementBar
+{
+    None,
+    HardLinks,    ///< other names would keep the unturned photo
+    ReadOnly,     ///< its owner may not write it
+    ForeignOwner, ///< the copy could not be given its owner and group
+};
+
+/// Whether the photo at `path` may be replaced by a turned copy.
+ReplacementBar replacementBar(const QString &path);
+
+/// Gives the work file `to` what the photo `from` carries besides its bytes:
+/// owner and group, permission bits (without set-user/group-ID), extended
+/// attributes and ACLs, and, when `keepModifiedTime`, its access and
+/// modification times. False when any of it could not be kept.
+bool carryFileProperties(const QString &from, const QString &to, bool keepModifiedTime);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+/// What tells one version of a file from another: the file itself (device and
+/// inode, on Windows volume and file index), its size and its modification time.
+struct PhotoIdentity
+{
+    quint64 device = 0;
+    quint64 file = 0;
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+
+    bool isValid() const { return size >= 0; }
+    bool operator==(const PhotoIdentity &other) const
+    {
+        return device == other.device && file == other.file && size == other.size &&
+               modifiedNs == other.modifiedNs;
+    }
+    bool operator!=(const PhotoIdentity &other) const { return !(*this == other); }
+};
+
+/// The identity of the file at `path` (a symlink's target); invalid when there is none.
+PhotoIdentity identityOf(const QString &path);
+
+/// One run's exclusive hold on a photo, from its assessment to its replacement.
+/// An advisory lock on the photo's file keeps other runs (other processes too)
+/// from turning it meanwhile; the identity taken with the lock shows whether
+/// the file is still the one that was assessed.
+class PhotoClaim
+{
+public:
+    enum class Status
+    {
+        Claimed,
+        Busy,       ///< another run holds it
+        Unreadable, ///< it cannot be opened; errorText says why
+    };
+
+    /// Claims the file `path` names (following symlinks).
+    explicit PhotoClaim(const QString &path);
+    ~PhotoClaim();
+    PhotoClaim(const PhotoClaim &) = delete;
+    PhotoClaim &operator=(const PhotoClaim &) = delete;
+
+    Status status() const { return state; }
+    /// The file itself: a symlink's target is turned, and the symlink stays.
+    QString realPath() const { return real; }
+    PhotoIdentity identity() const { return recorded; }
+    QString errorText() const { return error; }
+    /// Whether the file at realPath() is still the one that was claimed.
+    bool unchanged() const;
+
+private:
+    Status state = Status::Unreadable;
+    QString real;
+    PhotoIdentity recorded;
+    QString error;
+    qintptr handle = -1;
+};
