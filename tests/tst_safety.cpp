@@ -1,0 +1,394 @@
+// What keeps a photo whole: the claim on it while it is turned, the check that
+// it is still the photo assessed, the properties of its file, and the faults
+// that must leave it exactly as it was.
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "app/settingskeys.h"
+#include "engine/jpegtranverdict.h"
+#include "engine/photoclaim.h"
+#include "metadata/exifreader.h"
+#include "support/photobuilder.h"
+#include "support/phototree.h"
+#include "support/testapp.h"
+
+namespace {
+
+QImage pixels(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+bool sameWithin(const QImage &a, const QImage &b, int tolerance)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > tolerance || qAbs(qGreen(p) - qGreen(q)) > tolerance ||
+                qAbs(qBlue(p) - qBlue(q)) > tolerance)
+                return false;
+        }
+    return true;
+}
+
+struct stat statOf(const QString &path)
+{
+    struct stat info = {};
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+QByteArray attribute(const QString &path, const char *name)
+{
+    char value[256] = {};
+    const ssize_t size = ::getxattr(QFile::encodeName(path).constData(), name, value, sizeof value);
+    return size < 0 ? QByteArray() : QByteArray(value, int(size));
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(20000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+/// EXIF that Qt's reader takes (orientation 6) and ours refuses: the Exif
+/// sub-directory claims more entries than the segment holds.
+QByteArray exifOurReaderRefuses()
+{
+    TiffBuilder tiff;
+    tiff.add(tiff.shortEntry(0x0112, {6}));
+    tiff.add(tiff.longEntry(0x8769, 0));
+    const quint32 end = quint32(tiff.build().size());
+    TiffBuilder pointing;
+    pointing.add(pointing.shortEntry(0x0112, {6}));
+    pointing.add(pointing.longEntry(0x8769, end));
+    return app1Segment(exifPayload(pointing.build() + pointing.u16(0xFFFF)));
+}
+
+} // namespace
+
+class SafetyTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<QTemporaryDir> tools;
+    std::unique_ptr<Tiltmend> window;
+
+    QString photo(const QString &name, quint16 orientation = 6)
+    {
+        const QString path = dir->filePath(name);
+        writeFile(path, encodeJpeg(quarterPattern(64, 48), cameraExifSegment(orientation)));
+        return path;
+    }
+
+    void useTool(const char *name, const QByteArray &body)
+    {
+        writeScript(tools->filePath(QString::fromLatin1(name)), body);
+        qputenv("TILTMEND_TOOLS_DIR", tools->path().toLocal8Bit());
+    }
+
+    QStringList filesIn() const
+    {
+        return QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
+private slots:
+    void init()
+    {
+        clearStores();
+        dir = std::make_unique<QTemporaryDir>();
+        tools = std::make_unique<QTemporaryDir>();
+        qunsetenv("TILTMEND_TOOLS_DIR");
+        OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, false);
+        window = makeWindow();
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        qunsetenv("TILTMEND_TOOLS_DIR");
+    }
+
+    void jpegtranVerdicts_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("standardError");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("words");
+        const QString banner = "libjpeg-turbo version 2.1.5 (build 20230203)\nCopyright (C) "
+                               "2009-2023 D. R. Commander\n\nEmulating The Independent JPEG "
+                               "Group's software, version 6b  27-Mar-1998\n\n";
+        const QString trace = "Start of Image\nMiscellaneous marker 0xe1, length 192\nDefine "
+                              "Huffman Table 0x00\nStart Of Frame 0xc0: width=320, height=240, "
+                              "components=3\n    Component 1: 2hx2v q=0\n";
+        QTest::newRow("turned") << 0 << banner + trace + "End Of Image\n"
+                                << int(JpegtranVerdict::Turned) << "";
+        QTest::newRow("premature end")
+            << 2 << banner + trace + "Premature end of JPEG file\n"
+            << int(JpegtranVerdict::Incomplete) << "Premature end of JPEG file";
+        QTest::newRow("corrupt data")
+            << 2 << trace + "Corrupt JPEG data: 112 extraneous bytes before marker 0xd9\n"
+            << int(JpegtranVerdict::Incomplete)
+            << "Corrupt JPEG data: 112 extraneous bytes before marker 0xd9";
+        QTest::newRow("harmless warning")
+            << 2 << banner + "Invalid SOS parameters for sequential JPEG\n"
+            << int(JpegtranVerdict::Warned) << "Invalid SOS parameters for sequential JPEG";
+        QTest::newRow("disk full")
+            << 1 << banner + "Output file write error --- out of disk space?\n"
+            << int(JpegtranVerdict::Failed) << "Output file write error --- out of disk space?";
+        QTest::newRow("imperfect")
+            << 1 << "jpegtran: transformation is not perfect\n"
+            << int(JpegtranVerdict::Imperfect) << "jpegtran: transformation is not perfect";
+    }
+
+    void jpegtranVerdicts()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(QString, standardError);
+        const JpegtranVerdict verdict =
+            judgeJpegtran(QProcess::NormalExit, exitCode, standardError);
+        QTEST(int(verdict.kind), "kind");
+        QTEST(verdict.words, "words");
+        QCOMPARE(judgeJpegtran(QProcess::CrashExit, 0, standardError).kind,
+                 JpegtranVerdict::Crashed);
+    }
+
+    void diskFullIsReportedInJpegtransWords()
+    {
+        // A stand-in: a full disk cannot be had on demand.
+        useTool("jpegtran", "echo 'Output file write error --- out of disk space?' >&2; exit 1");
+        const QString path = photo("photo.jpg");
+        const QByteArray before = readFile(path);
+        window->rotateFile(path, 90);
+        const QString output = mainOutput(*window);
+        QVERIFY2(output.contains("Oops, jpegtran says: Failure\nOutput file write error --- out of "
+                                 "disk space?"),
+                 qPrintable(output));
+        QVERIFY(!output.contains("Unicode/international"));
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(filesIn(), QStringList{"photo.jpg"});
+        QCOMPARE(window->failedCount(), 1);
+    }
+
+    void keepsWhatTheFileCarries()
+    {
+        const QString path = photo("photo.jpg");
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QCOMPARE(::setxattr(QFile::encodeName(path).constData(), "user.album", "Summer", 6, 0), 0);
+        const bool haveAcl = run("setfacl", {"-m", "u:65534:r", path}).isEmpty();
+        const bool root = ::geteuid() == 0;
+        if (root)
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        const QDateTime taken = QDateTime::fromString("2019-03-04T05:06:07.123", Qt::ISODateWithMs);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(taken, QFileDevice::FileModificationTime));
+        }
+        const struct stat before = statOf(path);
+
+        window->rotateFile(path, 90);
+
+        QCOMPARE(orientationOf(path), quint16(1));
+        const struct stat after = statOf(path);
+        QVERIFY(after.st_ino != before.st_ino); // it was replaced
+        QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(QFileInfo(path).lastModified(), taken);
+        QCOMPARE(attribute(path, "user.album"), QByteArray("Summer"));
+        if (haveAcl)
+            QVERIFY(run("getfacl", {"-cn", path}).contains("user:65534:r--"));
+        else
+            QWARN("setfacl is missing: the ACL was not checked");
+        QCOMPARE(window->failedCount(), 0);
+    }
+
+    void symlinkTurnsItsTargetAndStays_data()
+    {
+        QTest::addColumn<bool>("found");
+        QTest::newRow("given") << false;
+        QTest::newRow("found in a folder") << true;
+    }
+
+    void symlinkTurnsItsTargetAndStays()
+    {
+        QFETCH(bool, found);
+        QDir(dir->path()).mkdir("real");
+        QDir(dir->path()).mkdir("links");
+        const QString target = photo("real/photo.jpg");
+        const QImage expected = pixels(target).transformed(QTransform().rotate(90));
+        const QString link = dir->filePath("links/link.jpg");
+        QVERIFY(QFile::link(target, link));
+
+        if (found) {
+            window->setHeadless(true);
+            window->setCurrentFolder(dir->filePath("links"));
+            window->rotateFilesInCurrentDirectory();
+        } else {
+            window->rotateFile(link, 90);
+        }
+
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+        QCOMPARE(orientationOf(target), quint16(1));
+        QVERIFY(sameWithin(pixels(target), expected, 3));
+        QCOMPARE(QDir(dir->filePath("links")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"link.jpg"});
+    }
+
+    void refusedPhotosStayAsTheyWere_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("hard link") << "hard link"
+                                   << "has other hard links";
+        QTest::newRow("read-only") << "read-only"
+                                   << "is read-only.";
+    }
+
+    void refusedPhotosStayAsTheyWere()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        const QString path = photo("photo.jpg");
+        if (fault == "hard link")
+            QCOMPARE(::link(QFile::encodeName(path).constData(),
+                            QFile::encodeName(dir->filePath("other.jpg")).constData()),
+                     0);
+        else
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        const QByteArray before = readFile(path);
+
+        window->rotateFile(path, 90);
+
+        QVERIFY2(mainOutput(*window).contains("Not rotated: " + path + ' ' + message),
+                 qPrintable(mainOutput(*window)));
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(window->failedCount(), 1);
+        QVERIFY(filesIn().filter(".tiltmend-").isEmpty());
+    }
+
+    void anotherUsersPhotoIsNotReplaced()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to run the program as another user");
+        // Root's photo in a folder that everybody may write.
+        QFile::setPermissions(dir->path(), QFileDevice::Permissions(0x7777));
+        const QString path = photo("photo.jpg");
+        const QByteArray before = readFile(path);
+        QProcess process;
+        process.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", TILTMEND_EXE,
+                                  "--console", dir->path()});
+        QVERIFY(process.waitForFinished(20000));
+        const QString output = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(output.contains("belongs to another user or group"), qPrintable(output));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(statOf(path).st_uid, uid_t(0));
+    }
+
+    void photoChangedDuringTheTurnIsLeft()
+    {
+        // Another program writes to the photo while jpegtran reads it.
+        useTool("jpegtran", "for a in \"$@\"; do last=$a; done\n"
+                            "printf 'more' >> \"$last\"\n"
+                            "exec /usr/bin/jpegtran \"$@\"");
+        const QString path = photo("photo.jpg");
+        window->rotateFile(path, 90);
+        const QString output = mainOutput(*window);
+        QVERIFY2(output.contains("Not rotated: " + path + " changed while it was being turned"),
+                 qPrintable(output));
+        QVERIFY(readFile(path).endsWith("more"));
+        QCOMPARE(orientationOf(path), quint16(6));
+        QCOMPARE(filesIn(), QStringList{"photo.jpg"});
+        QCOMPARE(window->failedCount(), 1);
+    }
+
+    void failedResetUndoesTheTurn()
+    {
+        useTool("exiv2", "echo 'exiv2: cannot write' >&2; exit 1");
+        const QString path = dir->filePath("refused.jpg");
+        writeFile(path, encodeJpeg(quarterPattern(64, 48), exifOurReaderRefuses()));
+        QCOMPARE(QImageReader(path).transformation(), QImageIOHandler::TransformationRotate90);
+        ExifRecord record;
+        QCOMPARE(parseExif(reinterpret_cast<const uchar *>(readFile(path).constData()),
+                           quint32(readFile(path).size()), record),
+                 int(ExifCorrupt));
+        const QByteArray before = readFile(path);
+
+        window->rotateSingle(path, window->assessOrientation(path, false));
+
+        QVERIFY2(mainOutput(*window).contains("Not rotated: the orientation of " + path +
+                                              " could not be reset"),
+                 qPrintable(mainOutput(*window)));
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(filesIn(), QStringList{"refused.jpg"});
+        QCOMPARE(window->failedCount(), 1);
+    }
+
+    void claimsExcludeEachOther()
+    {
+        const QString path = photo("photo.jpg");
+        const QString link = dir->filePath("link.jpg");
+        QVERIFY(QFile::link(path, link));
+        PhotoClaim first(path);
+        QCOMPARE(first.status(), PhotoClaim::Status::Claimed);
+        QCOMPARE(PhotoClaim(link).status(), PhotoClaim::Status::Busy);
+        QVERIFY(first.unchanged());
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+        QVERIFY(first.unchanged()); // a new mode is no new photo
+        writeFile(path, "new");
+        QVERIFY(!first.unchanged());
+        QCOMPARE(PhotoClaim(dir->filePath("none.jpg")).status(), PhotoClaim::Status::Unreadable);
+    }
+
+    void twoProcessesTurnEachPhotoOnce()
+    {
+        // jpegtran made slow, so that the two runs overlap photo after photo.
+        useTool("jpegtran", "sleep 0.05; exec /usr/bin/jpegtran \"$@\"");
+        QStringList paths;
+        for (int i = 0; i < 24; ++i)
+            paths << photo(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        const QImage expected = pixels(paths.first()).transformed(QTransform().rotate(90));
+
+        QProcess first;
+        QProcess second;
+        first.start(TILTMEND_EXE, {"--console", dir->path()});
+        QTest::qWait(150);
+        second.start(TILTMEND_EXE, {"--console", dir->path()});
+        QVERIFY(first.waitForFinished(60000));
+        QVERIFY(second.waitForFinished(60000));
+        const QString output = QString::fromUtf8(first.readAllStandardOutput()) +
+                               QString::fromUtf8(second.readAllStandardOutput());
+
+        for (const QString &path : paths) {
+            QCOMPARE(orientationOf(path), quint16(1));
+            QVERIFY2(sameWithin(pixels(path), expected, 3), qPrintable(path));
+        }
+        QCOMPARE(filesIn().filter(".tiltmend-"), QStringList());
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(output.contains("another run is turning it"));
+    }
+};
+
+TILTMEND_TEST_MAIN(SafetyTest)
+#include "tst_safety.moc"
