@@ -79,7 +79,7 @@ int completion(const QString &photo)
         // What the engine adds for one photo: the plan from the mapped original,
         // the header edits, the in-place orientation reset and the end check.
         timer.start();
-        const PhotoFile original(photo);
+        const PhotoFile original(photo, PhotoFile::Copied);
         const CompletionPlan plan =
             planCompletion(QByteArray::fromRawData(reinterpret_cast<const char *>(original.data()),
                                                    int(original.size())),

@@ -71,7 +71,7 @@ bool Tiltmend::planTurn(const QString &filePath, int angle, const QString &outpu
 {
     if (!OptionsStore().value(SettingsKeys::keepTurnedPhotosComplete, true).toBool())
         return true;
-    const PhotoFile original(filePath);
+    const PhotoFile original(filePath, PhotoFile::Copied);
     if (!original.isOpen())
         return true; // jpegtran reports what it cannot read
     const CompletionPlan plan =

@@ -10,7 +10,8 @@ namespace {
 bool readRecord(const QString &path, ExifRecord &record)
 {
     const PhotoFile photo(path);
-    return photo.isOpen() && parseExif(photo.data(), photo.size(), record) == ExifOk &&
+    bool intact = false;
+    return photo.isOpen() && photo.readExif(record, intact) == ExifOk && intact &&
            record.orientationOffset != 0;
 }
 

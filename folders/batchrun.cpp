@@ -9,6 +9,7 @@
 #include "app/log.h"
 #include "app/textformat.h"
 #include "app/tiltmend.h"
+#include "folders/undecodablenames.h"
 #include "folders/watcherdescriptors.h"
 #include "ui_tiltmend.h"
 
@@ -67,6 +68,16 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
                         "or hardware.")
                          .arg(ui->directoryComboBox->currentText()));
     }
+    if (entries && !watcherInitiated) {
+        const QStringList unnamed = undecodablePhotoNames(
+            QDir::cleanPath(QDir::fromNativeSeparators(ui->directoryComboBox->currentText())));
+        for (const QString &name : unnamed)
+            reportNotRotated(tr("<span style='color:#000'>Not rotated: %1 has a name that "
+                                "cannot be represented in this system's character set; rename "
+                                "it to turn it.</span>")
+                                 .arg(name));
+        total += unnamed.size();
+    }
     while (entries && entries->hasNext()) {
         ++total;
         const QString path = entries->next();
@@ -85,8 +96,15 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
                 tr("%1 photos with orientation tag were found, out of %2 photos total.")
                     .arg(found)
                     .arg(total));
-        if (QFileInfo(path).isDir())
+        const QFileInfo entry(path);
+        if (entry.isDir())
             continue;
+        if (entry.exists() && !entry.isFile()) {
+            reportNotRotated(tr("<span style='color:#000'>Not rotated: %1 is not a regular "
+                                "file.</span>")
+                                 .arg(path));
+            continue;
+        }
         // Held from the assessment to the replacement, so that no other run
         // turns the photo meanwhile and a change to it shows.
         const std::shared_ptr<PhotoClaim> claim = claimPhoto(path);
@@ -136,7 +154,7 @@ std::unique_ptr<QDirIterator> Tiltmend::createFolderIterator()
     try {
         return std::make_unique<QDirIterator>(QDir::cleanPath(folder), nameFilters,
                                               QDir::Files | QDir::Dirs | QDir::Drives |
-                                                  QDir::NoDotAndDotDot,
+                                                  QDir::System | QDir::NoDotAndDotDot,
                                               QDirIterator::Subdirectories);
     } catch (const std::exception &) {
         appendOutput(tr("Failed opening directory %1, this usually indicates corrupted file system "

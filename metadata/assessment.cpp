@@ -12,20 +12,38 @@
 
 int Tiltmend::assessOrientation(const QString &filePath, bool progressDot)
 {
+    if (filePath.isEmpty())
+        return 0;
     int code = ExifOk;
     ExifRecord record;
     {
         PhotoFile photo(filePath);
         if (!photo.isOpen()) {
             qCDebug(lcTiltmend) << "fail orientation" << filePath;
+            reportNotRotated(
+                tr("<span style='color:#000'>Not rotated: %1 cannot be read (%2).</span>")
+                    .arg(filePath, photo.errorString()));
             return 0;
         }
+        bool intact = true;
         try {
-            code = parseExif(photo.data(), photo.size(), record);
+            code = photo.readExif(record, intact);
         } catch (const std::exception &) {
             appendProgressDot(progressDot);
             return assessOrientationWithImageReader(filePath);
         }
+        if (!intact) {
+            reportNotRotated(tr("<span style='color:#000'>Not rotated: %1 changed while it was "
+                                "read.</span>")
+                                 .arg(filePath));
+            return 0;
+        }
+    }
+    if (code == ExifOk && record.orientation == 0 && record.orientationUnusual) {
+        reportNotRotated(tr("<span style='color:#000'>Not rotated: %1 stores its orientation in "
+                            "an unusual form, which Tiltmend does not change.</span>")
+                             .arg(filePath));
+        return 0;
     }
 
     const OrientationRule rule = orientationRule(record.orientation);

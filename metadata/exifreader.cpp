@@ -153,12 +153,15 @@ int parseExif(const unsigned char *buffer, std::uint32_t length, ExifRecord &rec
             (tag == exifPointerTag ? exifDirectory : gpsDirectory) = position;
             continue;
         }
-        if (tag != orientationTag || payload.u16(entry + 2) != typeShort ||
-            payload.u32(entry + 4) == 0)
+        if (tag != orientationTag)
             continue;
-        const std::uint32_t at = valuePosition(payload, entry);
-        if (at == noPosition)
+        const std::uint32_t at = payload.u16(entry + 2) == typeShort && payload.u32(entry + 4) != 0
+                                     ? valuePosition(payload, entry)
+                                     : noPosition;
+        if (at == noPosition) {
+            record.orientationUnusual = true;
             continue;
+        }
         record.orientation = payload.u16(at);
         record.orientationOffset = payloadStart + at;
     }

@@ -12,6 +12,9 @@ struct ExifRecord
     std::uint32_t orientationOffset = 0;
     /// The TIFF structure is big-endian ("MM").
     bool bigEndian = false;
+    /// IFD0 has an Orientation entry that is not one or more SHORT values (a
+    /// LONG, say), which the reader does not take as the orientation.
+    bool orientationUnusual = false;
 };
 
 /// Result codes of parseExif.

@@ -128,13 +128,31 @@ private slots:
         QVERIFY2(output.size() > path.size() + 4, "the image reader's error text is missing");
     }
 
-    void unreadableFilesAreSilent()
+    void unreadableAndUnusualPhotosAreReported_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "missing.jpg"
+                                 << "cannot be read (No such file or directory).";
+        QTest::newRow("orientation as LONG")
+            << "long.jpg"
+            << "stores its orientation in an unusual form, which Tiltmend does not change.";
+    }
+
+    void unreadableAndUnusualPhotosAreReported()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        TiffBuilder tiff;
+        tiff.add(tiff.longEntry(0x0112, 6));
+        if (name == "long.jpg")
+            photo(name, app1Segment(exifPayload(tiff.build())));
         auto window = makeWindow();
-        QCOMPARE(window->assessOrientation(dir.filePath("missing.jpg"), true), 0);
+        QCOMPARE(window->assessOrientation(dir.filePath(name), true), 0);
+        QCOMPARE(mainOutput(*window), "\nNot rotated: " + dir.filePath(name) + ' ' + message);
+        QCOMPARE(window->failedCount(), 1);
         QCOMPARE(window->assessOrientation(QString(), true), 0);
-        QVERIFY(mainOutput(*window).isEmpty());
-        QVERIFY(detailedOutput(*window).isEmpty());
+        QCOMPARE(window->failedCount(), 1);
     }
 
     void repeatedNoteIsShownOnce()

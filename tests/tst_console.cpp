@@ -132,6 +132,41 @@ private slots:
         QCOMPARE(orientationOf(dir.filePath("good.jpg")), quint16(1));
     }
 
+    void photosOutOfReachAreReported_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unreadable") << "dangling link"
+                                    << "gone.jpg cannot be read (No such file or directory).";
+        QTest::newRow("name not UTF-8") << "name"
+                                        << "caf\\xe9.jpg has a name that cannot be represented";
+    }
+
+    void photosOutOfReachAreReported()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        tree.add("good.jpg", 6);
+        if (kind == "dangling link") {
+            QVERIFY(QFile::link(dir.filePath("nowhere.jpg"), dir.filePath("gone.jpg")));
+        } else {
+            const QByteArray raw = QFile::encodeName(dir.path()) + "/caf\xe9.jpg";
+            FILE *file = std::fopen(raw.constData(), "wb");
+            QVERIFY(file);
+            const QByteArray photo = readFile(dir.filePath("good.jpg"));
+            std::fwrite(photo.constData(), 1, size_t(photo.size()), file);
+            std::fclose(file);
+        }
+        const Result result = run({"--console", dir.path()});
+        std::remove((QFile::encodeName(dir.path()) + "/caf\xe9.jpg").constData());
+        QVERIFY2(result.out.contains(message), qPrintable(result.out));
+        QVERIFY(result.out.contains("out of 2 photo(s) total."));
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(orientationOf(dir.filePath("good.jpg")), quint16(1));
+    }
+
     void badUsage_data()
     {
         QTest::addColumn<QStringList>("arguments");

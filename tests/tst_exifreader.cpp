@@ -192,6 +192,31 @@ private slots:
         PhotoFile::setMappingEnabled(true);
     }
 
+    void fileShrinkingUnderTheReader()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("photo.jpg");
+        // The orientation lies beyond the first page, so that the reader must
+        // touch a page that is gone.
+        writeFile(path, encodeJpeg(quarterPattern(64, 48),
+                                   app1Segment(QByteArray(8000, 'x')) + cameraExifSegment(6)));
+        PhotoFile photo(path);
+        QVERIFY(photo.isMapped());
+        QVERIFY(QFile::resize(path, 100));
+        ExifRecord record;
+        bool intact = true;
+        QCOMPARE(photo.readExif(record, intact), int(ExifCorrupt));
+        QVERIFY(!intact);
+        QCOMPARE(int(record.orientation), 0);
+
+        // And the reader still works afterwards.
+        writeFile(path, encodeJpeg(quarterPattern(64, 48), cameraExifSegment(6)));
+        PhotoFile again(path);
+        QCOMPARE(again.readExif(record, intact), int(ExifOk));
+        QVERIFY(intact);
+        QCOMPARE(int(record.orientation), 6);
+    }
+
     void emptyAndMissingFiles()
     {
         QTemporaryDir dir;

@@ -1,0 +1,72 @@
+#include "folders/undecodablenames.h"
+
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace {
+
+bool isPhotoName(const QByteArray &name)
+{
+    const QByteArray lower = name.toLower();
+    for (const char *extension : {".jpg", ".jpeg", ".jfif", ".jpe"})
+        if (lower.endsWith(extension))
+            return true;
+    return false;
+}
+
+QString shown(const QByteArray &bytes)
+{
+    QString text;
+    for (const char byte : bytes) {
+        if (uchar(byte) < 0x80)
+            text += QLatin1Char(byte);
+        else
+            text += QStringLiteral("\\x%1").arg(uchar(byte), 2, 16, QLatin1Char('0'));
+    }
+    return text;
+}
+
+// Below a folder whose own name cannot be held, every photo is out of sight.
+void scan(const QByteArray &folder, QStringList &found, int depth, bool hidden)
+{
+    DIR *entries = opendir(folder.constData());
+    if (!entries || depth > 64)
+        return;
+    while (const dirent *entry = readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray path = folder + '/' + name;
+        struct stat info;
+        if (lstat(path.constData(), &info) != 0)
+            continue;
+        const bool representable = QFile::encodeName(QFile::decodeName(name)) == name;
+        if (S_ISDIR(info.st_mode))
+            scan(path, found, depth + 1, hidden || !representable);
+        else if ((hidden || !representable) && isPhotoName(name))
+            found << shown(path);
+    }
+    closedir(entries);
+}
+
+} // namespace
+
+QStringList undecodablePhotoNames(const QString &root)
+{
+    QStringList found;
+    if (!root.isEmpty())
+        scan(QFile::encodeName(root), found, 0, false);
+    return found;
+}
+
+#else
+
+QStringList undecodablePhotoNames(const QString &)
+{
+    return QStringList(); // Windows keeps every name as UTF-16
+}
+
+#endif
