@@ -45,6 +45,8 @@ public:
     // Orientation assessment.
     int assessOrientation(const QString &filePath, bool progressDot);
     int assessOrientationWithImageReader(const QString &filePath);
+    /// The photo's EXIF orientation value as viewers read it; 0 when it has none.
+    quint16 storedOrientation(const QString &filePath);
     void appendProgressDot(bool show);
 
     // Rotation engine.
@@ -87,6 +89,8 @@ public:
     // Single-photo preview.
     void loadPreview(const QString &filePath);
     void showPreview();
+    /// Turns the photo a quarter turn by hand, keeping a mirror its orientation asks for.
+    void turnByHand(const QString &filePath, int angle);
 
     // Unattended completion.
     void startCloseAppCountdown();
@@ -246,6 +250,7 @@ private:
     qint32 failedInRun = 0;
     qint32 failedTotal = 0;
     QHash<QString, std::shared_ptr<PhotoClaim>> claims; // by real path, while a run holds them
+    QHash<QString, quint16> orientationTargets; // by path: what a turn by hand leaves, if not 1
     QElapsedTimer runTimer;
     QStringList nameFilters;
     QStringList watchedPaths;
@@ -280,5 +285,6 @@ private:
     QImage rawPreviewImage;
     QImage transformedPreviewImage;
     bool previewNeedsRotation = false;
+    quint16 previewMirroredValue = 0; // the mirrored orientation of the previewed photo, if any
     QString previewedFile;
 };

@@ -58,13 +58,14 @@ MpIndex readMpIndex(QByteArray &jpeg)
     return index;
 }
 
-int setXmpOrientation(QByteArray &jpeg)
+int setXmpOrientation(QByteArray &jpeg, quint16 orientation)
 {
     int edits = 0;
+    const char value = char('0' + orientation);
     const QVector<JpegSegment> segments = headerSegments(jpeg);
     static const QRegularExpression forms[] = {
-        QRegularExpression(QStringLiteral("tiff:Orientation\\s*=\\s*[\"']([2-8])[\"']")),
-        QRegularExpression(QStringLiteral("<tiff:Orientation>\\s*([2-8])\\s*</tiff:Orientation>"))};
+        QRegularExpression(QStringLiteral("tiff:Orientation\\s*=\\s*[\"']([1-8])[\"']")),
+        QRegularExpression(QStringLiteral("<tiff:Orientation>\\s*([1-8])\\s*</tiff:Orientation>"))};
     for (const JpegSegment &segment : segments) {
         if (segment.marker != 0xE1 || jpeg.mid(segment.payloadStart(), 29) != xmpSignature)
             continue;
@@ -73,7 +74,10 @@ int setXmpOrientation(QByteArray &jpeg)
         for (const QRegularExpression &form : forms) {
             QRegularExpressionMatchIterator matches = form.globalMatch(text);
             while (matches.hasNext()) {
-                jpeg[segment.start + matches.next().capturedStart(1)] = '1';
+                const int at = segment.start + matches.next().capturedStart(1);
+                if (jpeg[at] == value)
+                    continue;
+                jpeg[at] = value;
                 ++edits;
             }
         }
@@ -264,8 +268,8 @@ QStringList completeTurnedPhoto(QByteArray &head, qint64 primarySize, const Comp
     QStringList notes;
     trailer.clear();
     const int headSize = head.size();
-    if (setXmpOrientation(head) > 0)
-        notes << tr("Set the XMP orientation to 1.");
+    if (setXmpOrientation(head, plan.orientation) > 0)
+        notes << tr("Set the XMP orientation to %1.").arg(plan.orientation);
     if (angle == 90 || angle == 270)
         swapPixelDimensions(head, notes);
     turnThumbnail(head, angle, turn, notes);

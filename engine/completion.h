@@ -27,6 +27,8 @@ struct CompletionPlan
 
     bool progressive = false;
     bool optimised = false;
+    /// The orientation the turned photo is to carry (1 unless a turn by hand keeps a mirror).
+    quint16 orientation = 1;
     QByteArray trailer;
     QVector<Attached> attached;
     QString problem; ///< why the photo must not be turned; empty when it may
@@ -40,7 +42,7 @@ CompletionPlan planCompletion(const QByteArray &original, int angle, const JpegT
 /// progressive coding where the original had them.
 QStringList formArguments(const CompletionPlan &plan);
 
-/// Makes what jpegtran wrote complete: every XMP orientation set to 1, the
+/// Makes what jpegtran wrote complete: every XMP orientation set to the plan's, the
 /// pixel dimensions swapped for quarter turns, the EXIF thumbnail turned, and
 /// the multi-picture index pointing at the turned attached images. `head` holds
 /// the start of the turned file, at least its header segments, and is edited in

@@ -86,6 +86,7 @@ bool Tiltmend::planTurn(const QString &filePath, int angle, const QString &outpu
     }
     extraArguments = formArguments(plan);
     completionPlans.insert(outputPath, plan);
+    completionPlans[outputPath].orientation = orientationTargets.value(filePath, 1);
     return true;
 }
 

@@ -68,9 +68,10 @@ bool Tiltmend::postProcessMetadata(const QString &filePath, const QString &shown
     const QString shown = shownPath.isEmpty() ? filePath : shownPath;
     const bool setFileTime = readOption(SettingsKeys::setFileToExifTimestamp);
     const QString native = QDir::toNativeSeparators(filePath);
-    const QStringList resetArguments{QStringLiteral("-v"), QStringLiteral("-k"),
-                                     QStringLiteral("-M"),
-                                     QStringLiteral("set Exif.Image.Orientation Short 1"), native};
+    const quint16 orientation = orientationTargets.value(shown, 1);
+    const QStringList resetArguments{
+        QStringLiteral("-v"), QStringLiteral("-k"), QStringLiteral("-M"),
+        QStringLiteral("set Exif.Image.Orientation Short %1").arg(orientation), native};
     const QStringList timeArguments{QStringLiteral("-T"), QStringLiteral("-v"), native};
     const QString program = locateTool(QStringLiteral("exiv2"));
     if (!QFileInfo::exists(filePath)) {
@@ -83,7 +84,7 @@ bool Tiltmend::postProcessMetadata(const QString &filePath, const QString &shown
     // Overwriting the value's own two bytes touches nothing else; exiv2 rewrites
     // the whole metadata and has been seen to empty maker notes doing it.
     bool reset = false;
-    switch (resetOrientationInPlace(filePath)) {
+    switch (resetOrientationInPlace(filePath, orientation)) {
     case OrientationReset::Done:
         appendOutputDetailed(cleared, false);
         reset = true;

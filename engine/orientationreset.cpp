@@ -24,7 +24,7 @@ QByteArray encoded(quint16 value, bool bigEndian)
 
 } // namespace
 
-OrientationReset resetOrientationInPlace(const QString &path)
+OrientationReset resetOrientationInPlace(const QString &path, quint16 value)
 {
     ExifRecord found;
     if (!readRecord(path, found))
@@ -32,7 +32,7 @@ OrientationReset resetOrientationInPlace(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return OrientationReset::Failed;
-    if (found.orientation == 1)
+    if (found.orientation == value)
         return OrientationReset::Done;
 
     // Write only over the bytes that still hold the value just read.
@@ -40,11 +40,11 @@ OrientationReset resetOrientationInPlace(const QString &path)
     if (file.read(2) != encoded(found.orientation, found.bigEndian))
         return OrientationReset::Failed;
     file.seek(found.orientationOffset);
-    if (file.write(encoded(1, found.bigEndian)) != 2 || !file.flush())
+    if (file.write(encoded(value, found.bigEndian)) != 2 || !file.flush())
         return OrientationReset::Failed;
 
     file.close();
     ExifRecord after;
-    return readRecord(path, after) && after.orientation == 1 ? OrientationReset::Done
-                                                             : OrientationReset::Failed;
+    return readRecord(path, after) && after.orientation == value ? OrientationReset::Done
+                                                                 : OrientationReset::Failed;
 }

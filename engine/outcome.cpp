@@ -117,6 +117,8 @@ void Tiltmend::retryOnTemporaryCopy(const QString &filePath, int angle)
         return;
     }
     qCDebug(lcTiltmend) << "encoded rotate start" << copyPath << " original:" << filePath;
+    if (orientationTargets.contains(filePath))
+        orientationTargets.insert(copyPath, orientationTargets.value(filePath));
     // jpegtran writes a second file, so that the copy stays whole for what the
     // turn must carry over from it.
     const QString turnedPath = copyPath.chopped(4) + QStringLiteral("_turned.jpg");

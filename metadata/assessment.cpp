@@ -94,6 +94,35 @@ int Tiltmend::assessOrientationWithImageReader(const QString &filePath)
     return 0;
 }
 
+quint16 Tiltmend::storedOrientation(const QString &filePath)
+{
+    const PhotoFile photo(filePath);
+    ExifRecord record;
+    bool intact = false;
+    if (photo.isOpen() && photo.readExif(record, intact) == ExifOk && intact &&
+        record.orientation != 0)
+        return record.orientation;
+    // What viewers use where our reader finds no value.
+    switch (int(QImageReader(filePath).transformation())) {
+    case QImageIOHandler::TransformationMirror:
+        return 2;
+    case QImageIOHandler::TransformationRotate180:
+        return 3;
+    case QImageIOHandler::TransformationFlip:
+        return 4;
+    case QImageIOHandler::TransformationFlipAndRotate90:
+        return 5;
+    case QImageIOHandler::TransformationRotate90:
+        return 6;
+    case QImageIOHandler::TransformationMirrorAndRotate90:
+        return 7;
+    case QImageIOHandler::TransformationRotate270:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
 void Tiltmend::appendProgressDot(bool show)
 {
     if (show)

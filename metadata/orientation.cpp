@@ -54,3 +54,51 @@ TransformationRule transformationRule(QImageIOHandler::Transformations transform
         return {0, nullptr};
     }
 }
+
+namespace {
+
+// What a viewer does to the stored pixels for each EXIF value, as a matrix on
+// image coordinates (x to the right, y down): a b / c d.
+struct Matrix
+{
+    int a, b, c, d;
+    bool operator==(const Matrix &o) const { return a == o.a && b == o.b && c == o.c && d == o.d; }
+    Matrix operator*(const Matrix &o) const
+    {
+        return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c, c * o.b + d * o.d};
+    }
+};
+
+const Matrix viewerTransform[9] = {
+    {1, 0, 0, 1},   // (no value)
+    {1, 0, 0, 1},   // 1 upright
+    {-1, 0, 0, 1},  // 2 mirror horizontal
+    {-1, 0, 0, -1}, // 3 rotate 180
+    {1, 0, 0, -1},  // 4 mirror vertical
+    {0, 1, 1, 0},   // 5 transpose
+    {0, -1, 1, 0},  // 6 rotate 90 clockwise
+    {0, -1, -1, 0}, // 7 transverse
+    {0, 1, -1, 0},  // 8 rotate 270 clockwise
+};
+
+Matrix clockwise(int angle)
+{
+    Matrix turn = viewerTransform[1];
+    for (int a = 0; a < ((angle / 90) % 4 + 4) % 4; ++a)
+        turn = viewerTransform[6] * turn;
+    return turn;
+}
+
+} // namespace
+
+quint16 orientationAfterQuarterTurn(quint16 value, int angle)
+{
+    if (!isMirroredOrientation(value))
+        return 1;
+    // Shown before: V·P. Pixels turned: R·P. Wanted: R·V·P = V'·R·P, so V' = R·V·R⁻¹.
+    const Matrix wanted = clockwise(angle) * viewerTransform[value] * clockwise(360 - angle);
+    for (quint16 candidate = 1; candidate <= 8; ++candidate)
+        if (viewerTransform[candidate] == wanted)
+            return candidate;
+    return 1;
+}

@@ -29,3 +29,15 @@ struct TransformationRule
 
 /// Transformations outside the eight give 0 without a description.
 TransformationRule transformationRule(QImageIOHandler::Transformations transformation);
+
+/// The orientation value a photo with EXIF `value` must be given when its
+/// stored pixels are turned by hand `angle` degrees clockwise, so that every
+/// viewer shows it as before, turned: a mirrored value stays a mirror (the one
+/// that mirrors the turned pixels alike); any other becomes 1.
+quint16 orientationAfterQuarterTurn(quint16 value, int angle);
+
+/// Whether an EXIF orientation value asks viewers to mirror the photo.
+inline bool isMirroredOrientation(quint16 value)
+{
+    return value == 2 || value == 4 || value == 5 || value == 7;
+}

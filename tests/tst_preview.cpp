@@ -102,9 +102,13 @@ private slots:
     void photosThatNeedNoTurnShowTheText_data()
     {
         QTest::addColumn<quint16>("orientation");
-        QTest::newRow("1") << quint16(1);
-        QTest::newRow("2 mirrored") << quint16(2);
-        QTest::newRow("no EXIF") << quint16(0);
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1") << quint16(1) << noMetadataText;
+        QTest::newRow("2 mirrored")
+            << quint16(2)
+            << "This photo's orientation value 2 asks viewers to show it mirrored, Mirror "
+               "horizontal. Tiltmend does not mirror photos; a turn by hand keeps the mirror.";
+        QTest::newRow("no EXIF") << quint16(0) << noMetadataText;
     }
 
     void photosThatNeedNoTurnShowTheText()
@@ -113,7 +117,40 @@ private slots:
         const QString path = photo("p.jpg", orientation);
         click(path);
         QVERIFY(!pixmapOf(pane("rawImage")).isNull());
-        QCOMPARE(pane("transformedImage")->text(), noMetadataText);
+        QTEST(pane("transformedImage")->text(), "text");
+    }
+
+    void manualTurnKeepsAMirror_data()
+    {
+        QTest::addColumn<quint16>("orientation");
+        QTest::addColumn<int>("angle");
+        for (quint16 value : {2, 4, 5, 7})
+            for (int angle : {90, 270})
+                QTest::addRow("%d by %d", value, angle) << value << angle;
+    }
+
+    void manualTurnKeepsAMirror()
+    {
+        QFETCH(quint16, orientation);
+        QFETCH(int, angle);
+        const QString path = photo("mirrored.jpg", orientation);
+        const QImage shownBefore = QImage(path).convertToFormat(QImage::Format_RGB32);
+        click(path);
+        child<QPushButton>(*window, angle == 90 ? "rotateSingleClockwiseButton"
+                                                : "rotateSingleCounterclockwiseButton")
+            ->click();
+
+        // What a viewer shows now is what it showed before, turned.
+        const QImage shownAfter = QImage(path).convertToFormat(QImage::Format_RGB32);
+        const QImage expected = shownBefore.transformed(QTransform().rotate(angle));
+        QCOMPARE(shownAfter.size(), expected.size());
+        for (const QPoint corner :
+             {QPoint(2, 2), QPoint(expected.width() - 3, 2), QPoint(2, expected.height() - 3),
+              QPoint(expected.width() - 3, expected.height() - 3)})
+            QVERIFY2(closeTo(shownAfter.pixel(corner), expected.pixel(corner)),
+                     qPrintable(QString("corner %1,%2").arg(corner.x()).arg(corner.y())));
+        QVERIFY(orientationOf(path) != 1);
+        QCOMPARE(window->failedCount(), 0);
     }
 
     void scaling_data()

@@ -4,6 +4,7 @@
 
 #include "app/tiltmend.h"
 #include "folders/watcherdescriptors.h"
+#include "metadata/orientation.h"
 #include "ui_tiltmend.h"
 
 namespace {
@@ -49,6 +50,8 @@ void Tiltmend::loadPreview(const QString &filePath)
     transformedPreviewImage = QImage();
 
     previewNeedsRotation = assessOrientation(filePath, false) != 0;
+    const quint16 stored = storedOrientation(filePath);
+    previewMirroredValue = isMirroredOrientation(stored) ? stored : 0;
     if (previewNeedsRotation) {
         const QImage turned = decode(filePath, true);
         if (!turned.isNull())
@@ -69,7 +72,13 @@ void Tiltmend::showPreview()
     } else {
         ui->transformedImage->clear();
         ui->transformedImage->setText(
-            tr("No EXIF orientation metadata in this file: Photo may already have been rotated."));
+            previewMirroredValue
+                ? tr("This photo's orientation value %1 asks viewers to show it mirrored%2. "
+                     "Tiltmend does not mirror photos; a turn by hand keeps the mirror.")
+                      .arg(previewMirroredValue)
+                      .arg(tr(orientationRule(previewMirroredValue).description))
+                : tr("No EXIF orientation metadata in this file: Photo may already have been "
+                     "rotated."));
     }
 }
 
@@ -105,12 +114,22 @@ void Tiltmend::on_actionRotate_currently_selected_file_triggered()
     on_autorotateSingleButton_clicked();
 }
 
+void Tiltmend::turnByHand(const QString &filePath, int angle)
+{
+    const quint16 after = orientationAfterQuarterTurn(storedOrientation(filePath), angle);
+    const QString real = QFileInfo(filePath).canonicalFilePath();
+    if (after != 1 && !real.isEmpty())
+        orientationTargets.insert(real, after);
+    rotateSingle(filePath, angle);
+    orientationTargets.clear();
+}
+
 void Tiltmend::on_rotateSingleClockwiseButton_clicked()
 {
-    rotateSingle(currentSingleFile, 90);
+    turnByHand(currentSingleFile, 90);
 }
 
 void Tiltmend::on_rotateSingleCounterclockwiseButton_clicked()
 {
-    rotateSingle(currentSingleFile, 270);
+    turnByHand(currentSingleFile, 270);
 }
