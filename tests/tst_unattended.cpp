@@ -2,6 +2,7 @@
 // close countdown in the window.
 
 #include <QAction>
+#include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include "app/settingskeys.h"
+#include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/probe.h"
 #include "support/testapp.h"
@@ -65,6 +67,34 @@ private slots:
         QCOMPARE(started->process->exitCode(), 0);
         QCOMPARE(orientationOf(a), quint16(1));
         QCOMPARE(orientationOf(b), photoArgument ? quint16(3) : quint16(1));
+    }
+
+    void failedRunStaysOpen()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        tree.add("a.jpg", 6);
+        tree.addOther("broken.jpg", fakeJpeg(cameraExifSegment(6)));
+        auto started = startProgram(true, dir.path());
+        QVERIFY(started->process->waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(orientationOf(dir.filePath("a.jpg")), quint16(1), 10000);
+        QVERIFY2(!started->process->waitForFinished(13000), "a failed run closed itself");
+        started->process->kill();
+        started->process->waitForFinished();
+
+        // In the window: the frame says why, and no countdown runs.
+        OptionsStore().setValue(SettingsKeys::closeAppAfterContextMenuRotate, true);
+        auto window = makeWindow(false, false, dir.path());
+        window->show();
+        QSignalSpy quit(window.get(), &Tiltmend::quitApp);
+        auto *label = child<QLabel>(*window, "closeAppAfterRotatingFinishesLabel");
+        QTRY_VERIFY_WITH_TIMEOUT(label->text().contains("could not be rotated"), 5000);
+        QVERIFY(label->text().contains("1 photo(s) could not be rotated, so Tiltmend stays open"));
+        QTest::qWait(500);
+        QCOMPARE(
+            child<QProgressBar>(*window, "closeAppAfterRotatingFinishesFrameProgressBar")->value(),
+            85);
+        QCOMPARE(quit.count(), 0);
     }
 
     void staysOpenWithTheSettingOff()

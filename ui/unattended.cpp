@@ -11,6 +11,17 @@ void Tiltmend::startCloseAppCountdown()
 {
     if (!startedFromShell)
         return;
+    if (failedTotal > 0) {
+        // What went wrong must stay on screen for the user to read.
+        startedFromShell = false;
+        ui->closeAppAfterRotatingFinishesFrameProgressBar->hide();
+        ui->closeAppAfterRotatingFinishesLabel->setText(
+            QStringLiteral("<span style='font-size:13pt;'>%1</span>")
+                .arg(tr("%n photo(s) could not be rotated, so Tiltmend stays open: the output "
+                        "says why.",
+                        "", failedTotal)));
+        return;
+    }
     QTimer::singleShot(10000, ui->closeAppAfterRotatingFinishesFrame, &QWidget::hide);
     QTimer::singleShot(10000, this, &Tiltmend::closeAppAfterRotatingFinishesAndDelayHasPassed);
 
