@@ -82,6 +82,11 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     ui->imagedock->hide();
 
     connect(&folderWatcher, &QFileSystemWatcher::directoryChanged, this, &Tiltmend::filesInserted);
+    settleTimer.setSingleShot(true);
+    connect(&settleTimer, &QTimer::timeout, this, [this] {
+        if (getWatchFolderToggleValue())
+            rotateFilesInCurrentDirectory(true, false);
+    });
     makeWatcherDescriptorsNonBlocking();
 
     ui->closeAppAfterRotatingFinishes->setValue(

@@ -14,10 +14,12 @@
 #include <QModelIndex>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 
 #include "engine/completion.h"
 #include "engine/jpegtranverdict.h"
 #include "engine/photoclaim.h"
+#include "folders/arrivalgate.h"
 
 class QDirIterator;
 class QTextEdit;
@@ -83,6 +85,8 @@ public:
     void removeAllWatches();
     void addWatchPath(const QString &path);
     void addSubfolderWatches();
+    /// Watches subfolders made since watching began (apps make one per day).
+    void watchNewSubfolders(const QString &directory);
     void watchFolder(const QString &path);
     void rewatchCurrentFolder();
 
@@ -254,7 +258,9 @@ private:
     QElapsedTimer runTimer;
     QStringList nameFilters;
     QStringList watchedPaths;
-    QHash<QString, QStringList> watchedContents;    // what each watched directory last held
+    QHash<QString, QStringList> watchedContents; // what each watched directory last held
+    ArrivalGate arrivals;                        // what the watcher's runs may take
+    QTimer settleTimer;                          // the next look at photos that were still arriving
     QHash<QString, CompletionPlan> completionPlans; // by the file jpegtran writes
 
     // The concurrent batch: jpegtran runs that are under way, and finished ones

@@ -16,10 +16,9 @@
 void Tiltmend::rotateFilesInCurrentDirectory(bool watcherInitiated, bool continueWatcherAfterBlock)
 {
     if (runGoing) {
-        // One run at a time: a wake-up of the watcher is served by a recheck
-        // once this run is over.
+        // One run at a time: a wake-up of the watcher looks again a little later.
         if (watcherInitiated)
-            moreFilesWaiting = true;
+            settleTimer.start(500);
         return;
     }
     retriggerPending = false;
@@ -78,6 +77,8 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
                                  .arg(name));
         total += unnamed.size();
     }
+    if (watcherInitiated)
+        arrivals.beginPass();
     while (entries && entries->hasNext()) {
         ++total;
         const QString path = entries->next();
@@ -105,6 +106,8 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
                                  .arg(path));
             continue;
         }
+        if (watcherInitiated && arrivals.check(path) != ArrivalGate::Verdict::Take)
+            continue;
         // Held from the assessment to the replacement, so that no other run
         // turns the photo meanwhile and a change to it shows.
         const std::shared_ptr<PhotoClaim> claim = claimPhoto(path);
@@ -127,6 +130,13 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
             }
         }
         releaseClaim(photo);
+        if (watcherInitiated)
+            arrivals.judged(path);
+    }
+    if (watcherInitiated) {
+        const qint64 settling = arrivals.endPass();
+        if (settling >= 0)
+            settleTimer.start(int(settling) + 100);
     }
 
     // Photos in hand are finished and reported before the run ends.

@@ -67,6 +67,16 @@ void Tiltmend::addSubfolderWatches()
         addWatchPath(subfolders.next());
 }
 
+void Tiltmend::watchNewSubfolders(const QString &directory)
+{
+    if (!getWatchFolderToggleValue())
+        return;
+    QDirIterator subfolders(directory, QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+    while (subfolders.hasNext())
+        addWatchPath(subfolders.next());
+}
+
 void Tiltmend::watchFolder(const QString &path)
 {
     addSubfolderWatches();
@@ -97,6 +107,7 @@ void Tiltmend::filesInserted(QString directory)
     if (watchedContents.value(directory) == contents)
         return;
     watchedContents.insert(directory, contents);
+    watchNewSubfolders(directory);
     qCDebug(lcTiltmend) << QTime::currentTime().toString() << "files inserted";
     if (retriggerPending) {
         appendOutput(QStringLiteral(". "), false, true);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QImageReader>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
@@ -115,9 +116,73 @@ private slots:
         const QString late = incoming->add("late.jpg", 3);
         QFile::copy(late, watched->filePath("late.jpg"));
         QTRY_COMPARE_WITH_TIMEOUT(orientationOf(watched->filePath("late.jpg")), quint16(1), 20000);
-        QVERIFY(mainOutput(*window).contains(
-            "Rechecking for changed photos since start of previous operation... "));
         QTRY_VERIFY_WITH_TIMEOUT(!TiltmendProbe::watcherRunOngoing(*window), 10000);
+        QCOMPARE(occurrences(mainOutput(*window), "Rotating "), 7);
+    }
+
+    void photoWrittenInChunksIsTurnedOnlyWhenWhole()
+    {
+        watch(true);
+        QImage noise(640, 480, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y,
+                               qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x + 5 * y) % 256));
+        const QByteArray whole = encodeJpeg(noise, cameraExifSegment(6));
+        const QString path = watched->filePath("arriving.jpg");
+        QFile writer(path);
+        QVERIFY(writer.open(QIODevice::WriteOnly));
+        // An upload: four parts with pauses shorter than the settle time, the
+        // file held open all along as a copying program holds it.
+        const int part = whole.size() / 4 + 1;
+        for (int at = 0; at < whole.size(); at += part) {
+            writer.write(whole.mid(at, part));
+            writer.flush();
+            QTest::qWait(1500);
+        }
+        writer.close();
+        QTRY_COMPARE_WITH_TIMEOUT(orientationOf(path), quint16(1), 15000);
+        const QString output = mainOutput(*window);
+        QVERIFY2(!output.contains("Not rotated") && !output.contains("Warning"),
+                 qPrintable(output));
+        QCOMPARE(occurrences(output, "Rotating 90°"), 1);
+        // The turned photo is the whole photo, turned.
+        QImageReader reader(path);
+        reader.setAutoTransform(false);
+        const QImage turned = reader.read();
+        QCOMPARE(turned.size(), QSize(480, 640));
+        QCOMPARE(window->failedCount(), 0);
+    }
+
+    void photoInASubfolderMadeAfterWatchingBegan()
+    {
+        watch(true);
+        QTest::qWait(300);
+        QDir(watched->path()).mkpath("2026-12-13");
+        QTest::qWait(2500); // the new folder alone wakes the watcher, which finds nothing
+        const QStringList photos = copyIn(1, 6, "2026-12-13/");
+        QTRY_COMPARE_WITH_TIMEOUT(orientationOf(photos.first()), quint16(1), 10000);
+    }
+
+    void failedResetIsNotTriedAgainUntilThePhotoChanges()
+    {
+        QTemporaryDir tools;
+        writeScript(tools.filePath("exiv2"), "exit 1");
+        qputenv("TILTMEND_TOOLS_DIR", tools.path().toLocal8Bit());
+        watch(true);
+        // Qt reads orientation 6 here; our reader refuses the broken Exif directory,
+        // so only exiv2 could reset the value.
+        TiffBuilder tiff;
+        tiff.add(tiff.shortEntry(0x0112, {6})).add(tiff.longEntry(0x8769, 8 + 2 + 24 + 4));
+        const QByteArray photo =
+            encodeJpeg(quarterPattern(64, 48), app1Segment(exifPayload(tiff.build() + "\xFF\xFF")));
+        const QString path = watched->filePath("stuck.jpg");
+        writeFile(path, photo);
+        const QString failed = "Not rotated: the orientation of " + path + " could not be reset";
+        QTRY_VERIFY_WITH_TIMEOUT(mainOutput(*window).contains(failed), 10000);
+        QTest::qWait(5000);
+        QCOMPARE(occurrences(mainOutput(*window), failed), 1);
+        QCOMPARE(readFile(path), photo);
     }
 
     void refusedPhotosDoNotStartRunAfterRun_data()

@@ -1,0 +1,79 @@
+#include "folders/arrivalgate.h"
+
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
+#endif
+
+ArrivalGate::ArrivalGate(qint64 settleMs) : settle(settleMs)
+{
+    clock.start();
+}
+
+void ArrivalGate::beginPass()
+{
+    ++pass;
+    nextCheck = -1;
+}
+
+ArrivalGate::Verdict ArrivalGate::check(const QString &path)
+{
+    const PhotoIdentity now = identityOf(path);
+    const auto judged = judgedPhotos.find(path);
+    if (judged != judgedPhotos.end()) {
+        judged->pass = pass;
+        if (judged->identity == now)
+            return Verdict::Judged;
+        judgedPhotos.erase(judged);
+    }
+    const qint64 time = clock.elapsed();
+    Seen &seen = arriving[path];
+    seen.pass = pass;
+    if (seen.identity != now || !now.isValid()) {
+        seen.identity = now;
+        seen.since = time;
+    }
+    qint64 wait = seen.since + settle - time;
+    if (wait <= 0 && writerHoldsOpen(path))
+        wait = settle;
+    if (wait > 0) {
+        nextCheck = nextCheck < 0 ? wait : qMin(nextCheck, wait);
+        return Verdict::Wait;
+    }
+    arriving.remove(path);
+    return Verdict::Take;
+}
+
+void ArrivalGate::judged(const QString &path)
+{
+    judgedPhotos.insert(path, {identityOf(path), clock.elapsed(), pass});
+}
+
+qint64 ArrivalGate::endPass()
+{
+    for (QHash<QString, Seen> *seen : {&arriving, &judgedPhotos})
+        for (auto it = seen->begin(); it != seen->end();)
+            it = it->pass == pass ? std::next(it) : seen->erase(it);
+    return nextCheck;
+}
+
+bool writerHoldsOpen(const QString &path)
+{
+#ifdef Q_OS_LINUX
+    // A read lease is refused while any process has the file open for writing.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const bool refused = ::fcntl(fd, F_SETLEASE, F_RDLCK) != 0 && errno == EAGAIN;
+    if (!refused)
+        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    ::close(fd);
+    return refused;
+#else
+    Q_UNUSED(path)
+    return false;
+#endif
+}
