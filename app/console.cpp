@@ -134,6 +134,16 @@ int runConsole(int argc, char **argv)
     qInstallMessageHandler(quietMessageHandler);
     CatchExceptionApplication app(argc, argv);
     applyApplicationIdentity();
+    // From the start: a signal during the first run ends it after the photo in
+    // hand, as it ends the watching that may follow.
+    Tiltmend *running = nullptr;
+    bool stopAsked = false;
+    watchTerminationSignals(&app, [&running, &stopAsked] {
+        stopAsked = true;
+        if (running)
+            running->findChild<QPushButton *>(QStringLiteral("stopRotatingButton"))->click();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    });
     // Developer diagnostics would mix with the output; QT_LOGGING_RULES brings them back.
     QLoggingCategory::setFilterRules(QStringLiteral("tiltmend.debug=false"));
 
@@ -155,6 +165,7 @@ int runConsole(int argc, char **argv)
     // The window does the work as it does on screen, without being shown.
     Tiltmend window(false, options.watch, false, QString(), QString());
     window.setHeadless(true);
+    running = &window;
     PaneEcho mainEcho(window.findChild<QTextEdit *>(QStringLiteral("cmdLineOutput"))->document(),
                       stdout);
     std::unique_ptr<PaneEcho> detailEcho;
@@ -176,23 +187,20 @@ int runConsole(int argc, char **argv)
     const int turnedBefore = window.rotatedCount();
     const int failedBefore = window.failedCount();
 
-    if (target.isDir()) {
+    if (stopAsked) {
+        // Stopped before any photo was in hand.
+    } else if (target.isDir()) {
         window.setCurrentFolder(target.absoluteFilePath());
         window.rotateFilesInCurrentDirectory();
-        if (options.watch) {
-            // Finish the photo in hand, then leave.
-            watchTerminationSignals(&window, [&window] {
-                window.findChild<QPushButton *>(QStringLiteral("stopRotatingButton"))->click();
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-            });
+        if (options.watch && !stopAsked)
             app.exec();
-        }
     } else {
         const int angle = window.assessOrientation(path, false);
         needed += angle != 0 ? 1 : 0;
         window.rotateSingle(path, angle);
     }
 
+    running = nullptr;
     mainEcho.finish();
     if (detailEcho)
         detailEcho->finish();

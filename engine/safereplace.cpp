@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include "engine/debris.h"
 #include "engine/jpegstructure.h"
 
 #ifdef Q_OS_WIN
@@ -16,7 +17,7 @@
 QString createWorkFileBeside(const QString &photo)
 {
     // Hidden, and named so that no photo pattern matches it.
-    QTemporaryFile work(QFileInfo(photo).absolutePath() + QStringLiteral("/.tiltmend-XXXXXX.tmp"));
+    QTemporaryFile work(QFileInfo(photo).absolutePath() + QLatin1Char('/') + workFileTemplate());
     work.setAutoRemove(false);
     if (!work.open())
         return QString();

@@ -4,11 +4,13 @@
 #include <exception>
 
 #include <QDirIterator>
+#include <QSet>
 #include <QStatusBar>
 
 #include "app/log.h"
 #include "app/textformat.h"
 #include "app/tiltmend.h"
+#include "engine/debris.h"
 #include "folders/undecodablenames.h"
 #include "folders/watcherdescriptors.h"
 #include "ui_tiltmend.h"
@@ -79,6 +81,9 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
     }
     if (watcherInitiated)
         arrivals.beginPass();
+    else
+        removeStaleRetryCopies(QDir::tempPath());
+    QSet<QString> visited; // folders whose leftover work files were looked for
     while (entries && entries->hasNext()) {
         ++total;
         const QString path = entries->next();
@@ -98,6 +103,10 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
                     .arg(found)
                     .arg(total));
         const QFileInfo entry(path);
+        if (!watcherInitiated && !visited.contains(entry.path())) {
+            visited.insert(entry.path());
+            removeStaleWorkFiles(entry.path());
+        }
         if (entry.isDir())
             continue;
         if (entry.exists() && !entry.isFile()) {

@@ -200,6 +200,59 @@ private slots:
         QCOMPARE(tree.contents(), before);
     }
 
+    void terminatedDuringTheFirstRunFinishesThePhotoInHand()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir tools;
+        writeScript(tools.filePath("jpegtran"), "sleep 0.3\nexec /usr/bin/jpegtran \"$@\"");
+        PhotoTree tree(dir.path());
+        QStringList photos;
+        for (int i = 0; i < 8; ++i)
+            photos << tree.add(QString("p%1.jpg").arg(i), 6);
+        const QMap<QString, QByteArray> before = tree.contents();
+        qputenv("TILTMEND_TOOLS_DIR", tools.path().toLocal8Bit());
+        auto process = start({"--console", "-w", dir.path()});
+        qunsetenv("TILTMEND_TOOLS_DIR");
+        QTRY_VERIFY_WITH_TIMEOUT(process->peek(1 << 20).contains("Rotating 90"), 10000);
+        ::kill(pid_t(process->processId()), SIGTERM);
+        QVERIFY(process->waitForFinished(10000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QVERIFY(process->readAllStandardOutput().contains("Rotating interrupted."));
+        // Every photo is whole: turned or as it was; no work file is left.
+        int turned = 0;
+        for (const QString &photo : photos) {
+            const quint16 orientation = orientationOf(photo);
+            QVERIFY(orientation == 1 || readFile(photo) == before.value(photo));
+            turned += orientation == 1 ? 1 : 0;
+        }
+        QVERIFY(turned >= 1 && turned < photos.size());
+        QCOMPARE(QDir(dir.path()).entryList({".tiltmend-*"}, QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
+
+    void leftoverWorkFilesAreRemovedByTheNextRun()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        tree.add("sub/a.jpg", 6);
+        // A run that was killed: its process has ended.
+        QProcess ended;
+        ended.start("true");
+        QVERIFY(ended.waitForFinished());
+        const QString leftover =
+            dir.filePath(QString("sub/.tiltmend-%1-Ab12Cd.tmp").arg(ended.processId()));
+        writeFile(leftover, QByteArray(5000, 'x'));
+        // A run that is still going keeps its own.
+        const QString live = dir.filePath(
+            QString("sub/.tiltmend-%1-Ef34Gh.tmp").arg(QCoreApplication::applicationPid()));
+        writeFile(live, "in use");
+        const Result result = run({"--console", dir.path()});
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(!QFileInfo::exists(leftover));
+        QVERIFY(QFileInfo::exists(live));
+        QCOMPARE(orientationOf(dir.filePath("sub/a.jpg")), quint16(1));
+    }
+
     void watchesUntilTerminated()
     {
         QTemporaryDir dir;
