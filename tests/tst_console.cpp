@@ -237,7 +237,7 @@ private slots:
         tree.add("sub/a.jpg", 6);
         // A run that was killed: its process has ended.
         QProcess ended;
-        ended.start("true");
+        ended.start("true", QStringList());
         QVERIFY(ended.waitForFinished());
         const QString leftover =
             dir.filePath(QString("sub/.tiltmend-%1-Ab12Cd.tmp").arg(ended.processId()));
