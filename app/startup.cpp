@@ -7,7 +7,7 @@
 #include <QMainWindow>
 #include <QTextCodec>
 
-#include "app/settingskeys.h"
+#include "settings/settingskeys.h"
 
 void applyApplicationIdentity()
 {

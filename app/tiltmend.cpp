@@ -10,7 +10,7 @@
 
 #include "app/links.h"
 #include "app/log.h"
-#include "app/settingskeys.h"
+#include "settings/settingskeys.h"
 #include "app/textformat.h"
 #include "folders/watcherdescriptors.h"
 #include "ui/about.h"

@@ -12,13 +12,12 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QModelIndex>
-#include <QProcess>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 
-#include "engine/completion.h"
-#include "engine/jpegtranverdict.h"
 #include "engine/photoclaim.h"
+#include "engine/phototurner.h"
 #include "folders/arrivalgate.h"
 
 class QDirIterator;
@@ -52,30 +51,13 @@ public:
     void appendProgressDot(bool show);
 
     // Rotation engine.
-    QString locateTool(const QString &toolName);
-    /// `outputPath` is where jpegtran writes; empty means over `filePath` itself.
-    void launchJpegtran(const QStringList &arguments, const QString &filePath, int angle,
-                        bool encoded, const QString &originalName, const QString &originalDir,
-                        const QString &outputPath = QString());
     void rotateFile(const QString &filePath, int angle);
     QStringList buildJpegtranArguments(const QString &filePath, int angle,
                                        const QString &outputPath = QString(),
                                        const QStringList &extra = QStringList()) const;
     bool perfectModeEnabled() const;
-    void handleJpegtranFinished(int exitCode, QProcess::ExitStatus exitStatus,
-                                const QString &filePath, int angle, QProcess *process, bool encoded,
-                                const QString &originalName, const QString &originalDir,
-                                const QString &outputPath);
     void reportRotation(const QString &filePath, int angle, bool dryRun);
     QString relativeDisplayPath(const QString &filePath) const;
-    /// Moves the turned copy `tempPath` over the photo; empty on success, else why not.
-    QString restoreOriginalName(const QString &tempPath, const QString &photoPath,
-                                bool keepModifiedTime);
-    /// Resets the orientation of `filePath` and may set its file time; messages
-    /// name `shownPath` (by default `filePath`). False when the orientation
-    /// still asks viewers to turn the photo.
-    bool postProcessMetadata(const QString &filePath, const QString &shownPath = QString(),
-                             bool *timeSet = nullptr);
 
     // Folder selection and watching.
     void loadRecentFolders();
@@ -194,8 +176,12 @@ private:
     void appendElapsedTime(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,
                            const QString &mode);
     void toggleCloseAppSwitch();
-    void retryOnTemporaryCopy(const QString &filePath, int angle);
     void countRotation();
+    TurnRequest turnRequest(const QString &filePath, int angle) const;
+    /// Writes what came of a photo's turn into the panes and counts it.
+    void showOutcome(const TurnOutcome &outcome);
+    void showNote(const TurnNote &note);
+    QString notRotatedText(const TurnNote &note) const;
     /// Writes why a photo was not rotated and counts it as failed.
     void reportNotRotated(const QString &message);
     /// Claims the photo at `filePath` for this run, or says why it cannot be
@@ -203,37 +189,9 @@ private:
     std::shared_ptr<PhotoClaim> claimPhoto(const QString &filePath);
     void releaseClaim(const QString &realPath);
     QString changedMessage(const QString &photoPath) const;
-    /// Says why the photo cannot be replaced by a turned copy, if it cannot.
-    bool mayReplace(const QString &photoPath);
-    /// Gives the work file what the photo carries besides its pixels and checks
-    /// that the photo is still the one assessed; returns why not, or empty.
-    QString finishWorkFile(const QString &workPath, const QString &photoPath,
-                           bool keepModifiedTime);
-    void keepTurn(const JpegtranVerdict &verdict, const QString &filePath, int angle, bool encoded,
-                  const QString &photoPath, const QString &outputPath, const QString &toolOutput);
-    bool planTurn(const QString &filePath, int angle, const QString &outputPath,
-                  QStringList &extraArguments);
-    /// The work file jpegtran is to write for turning `filePath`, with its
-    /// `arguments`; empty when the photo is not to be turned (said why).
-    QString prepareTurn(const QString &filePath, int angle, QStringList &arguments);
-    /// Returns how many bytes were appended after the turned image.
-    qint64 completeTurn(const QString &outputPath, int angle);
     void rotateFileConcurrently(const QString &filePath, int angle);
     void handleFinishedJobs();
     void waitForJobs(int fewerThan);
-    QByteArray turnJpegBytes(const QByteArray &jpeg, int angle, bool thumbnail);
-    JpegTurner jpegTurner();
-    /// Removes the files a jpegtran run made that are not the photo, and its plan.
-    void discardRunFiles(const QString &filePath, const QString &outputPath, bool encoded);
-    enum class ToolWait
-    {
-        NotStarted,
-        TimedOut,
-        Finished
-    };
-    ToolWait runExiv2(const QString &program, const QStringList &arguments,
-                      const QString &startErrorText, const char *diagnosticName,
-                      const std::function<void(QProcess *, int, QProcess::ExitStatus)> &finished);
 
     Ui::Tiltmend *ui;
     About *about;
@@ -261,19 +219,15 @@ private:
     QHash<QString, QStringList> watchedContents; // what each watched directory last held
     ArrivalGate arrivals;                        // what the watcher's runs may take
     QTimer settleTimer;                          // the next look at photos that were still arriving
-    QHash<QString, CompletionPlan> completionPlans; // by the file jpegtran writes
 
     // The concurrent batch: jpegtran runs that are under way, and finished ones
     // waiting to be judged one after the other.
     struct FinishedJob
     {
-        QProcess *process;
-        int exitCode;
-        QProcess::ExitStatus exitStatus;
+        TurnOutcome outcome;
         QString filePath;
-        int angle;
-        QString outputPath;
     };
+    QThreadPool jobPool;
     int fixedJobLimit = 0;
     bool headless = false;
     int runningJobs = 0;

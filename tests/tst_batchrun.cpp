@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/settingskeys.h"
+#include "settings/settingskeys.h"
 #include "support/phototree.h"
 #include "support/probe.h"
 #include "support/testapp.h"

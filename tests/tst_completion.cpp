@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "app/settingskeys.h"
+#include "settings/settingskeys.h"
 #include "engine/jpegstructure.h"
 #include "metadata/exifreader.h"
 #include "support/photobuilder.h"

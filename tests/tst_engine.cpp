@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "app/settingskeys.h"
+#include "settings/settingskeys.h"
 #include "engine/jpegtranargs.h"
 #include "metadata/exifreader.h"
 #include "support/photobuilder.h"

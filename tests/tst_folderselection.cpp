@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
-#include "app/settingskeys.h"
+#include "settings/settingskeys.h"
 #include "support/testapp.h"
 #include "ui/recentfolders.h"
 

@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/settingskeys.h"
+#include "settings/options.h"
 #include "app/startup.h"
 #include "support/probe.h"
 #include "support/testapp.h"

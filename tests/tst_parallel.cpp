@@ -9,7 +9,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include "app/settingskeys.h"
+#include "settings/settingskeys.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/probe.h"

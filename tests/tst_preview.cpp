@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
-#include "app/settingskeys.h"
+#include "settings/settingskeys.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/probe.h"

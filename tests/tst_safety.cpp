@@ -12,7 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "app/settingskeys.h"
+#include "settings/settingskeys.h"
 #include "engine/jpegtranverdict.h"
 #include "engine/photoclaim.h"
 #include "metadata/exifreader.h"

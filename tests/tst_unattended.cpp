@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/settingskeys.h"
+#include "settings/options.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/probe.h"

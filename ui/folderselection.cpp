@@ -6,7 +6,7 @@
 #include <QFileDialog>
 #include <QUrl>
 
-#include "app/settingskeys.h"
+#include "settings/settingskeys.h"
 #include "app/tiltmend.h"
 #include "folders/watcherdescriptors.h"
 #include "ui/recentfolders.h"

@@ -1,7 +1,7 @@
 #include "ui/preferences.h"
 
 #include "app/log.h"
-#include "app/settingskeys.h"
+#include "settings/options.h"
 #include "ui_preferences.h"
 
 Preferences::Preferences(QWidget *parent) : QDialog(parent), ui(new Ui::Preferences)
@@ -27,14 +27,14 @@ Preferences::~Preferences()
 }
 
 // A stored false is the user's choice and stays; only an absent key gets the default.
-static void applyDefault(OptionsStore &options, QCheckBox *box, const char *key)
+static void applyDefault(OptionsStore &options, QCheckBox *box, const char *key, bool value)
 {
     box->setEnabled(true);
     if (options.contains(key)) {
         box->setChecked(options.value(key).toBool());
     } else {
-        options.setValue(key, true);
-        box->setChecked(true);
+        options.setValue(key, value);
+        box->setChecked(value);
     }
 }
 
@@ -43,9 +43,14 @@ void Preferences::applyOptionDefaults()
     OptionsStore options;
     ui->perfect->setEnabled(true);
     ui->perfect->setChecked(options.value(SettingsKeys::perfect).toBool());
-    applyDefault(options, ui->trim, SettingsKeys::trim);
     qCDebug(lcTiltmend) << "setting setFileToExifTimestamp";
-    applyDefault(options, ui->setFileToExifTimestamp, SettingsKeys::setFileToExifTimestamp);
+    for (const OptionDefault &option : optionDefaults) {
+        if (!option.writtenAtFirstStart)
+            continue;
+        auto *box = findChild<QCheckBox *>(QString::fromLatin1(option.key));
+        if (box)
+            applyDefault(options, box, option.key, option.value);
+    }
 }
 
 void Preferences::toggleCloseAppAfterContextMenuRotate(bool checked)

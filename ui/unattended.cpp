@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "app/settingskeys.h"
+#include "settings/options.h"
 #include "app/tiltmend.h"
 #include "ui/switchstyle.h"
 #include "ui_tiltmend.h"

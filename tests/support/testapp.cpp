@@ -5,7 +5,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "app/settingskeys.h"
+#include "settings/settingskeys.h"
 #include "app/startup.h"
 
 int runTiltmendTest(int argc, char **argv, QObject *testObject)

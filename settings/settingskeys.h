@@ -50,9 +50,3 @@ public:
     {
     }
 };
-
-/// Reads a boolean option afresh; an absent key reads as false.
-inline bool readOption(const char *key)
-{
-    return OptionsStore().value(key).toBool();
-}

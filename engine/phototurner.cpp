@@ -1,0 +1,211 @@
+// One photo's turn: claim, checks, jpegtran into a work file, judging it, and
+// the retry on a plain-named copy.
+
+#include "engine/phototurner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QUuid>
+
+#include "engine/fileproperties.h"
+#include "engine/jpegtranargs.h"
+#include "engine/jpegtranverdict.h"
+#include "engine/safereplace.h"
+#include "engine/toolrunner.h"
+#include "engine/turnjob.h"
+#include "metadata/photofile.h"
+
+namespace {
+
+bool isPlainAscii(const QString &path)
+{
+    for (const QChar c : path)
+        if (c.unicode() > 127)
+            return false;
+    return true;
+}
+
+TurnNote::Reason reasonFor(ReplacementBar bar)
+{
+    switch (bar) {
+    case ReplacementBar::HardLinks:
+        return TurnNote::HardLinks;
+    case ReplacementBar::ReadOnly:
+        return TurnNote::ReadOnly;
+    case ReplacementBar::ForeignOwner:
+        return TurnNote::ForeignOwner;
+    case ReplacementBar::None:
+        break;
+    }
+    return TurnNote::NoReason;
+}
+
+QString toolText(const QByteArray &bytes)
+{
+    const int end = bytes.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
+}
+
+} // namespace
+
+PhotoTurner::PhotoTurner(const RunOptions &runOptions) : options(runOptions)
+{
+    turner = [this](const QByteArray &jpeg, int angle, bool thumbnail) {
+        return turnJpegBytes(jpeg, angle, thumbnail);
+    };
+}
+
+QByteArray PhotoTurner::turnJpegBytes(const QByteArray &jpeg, int angle, bool thumbnail) const
+{
+    QStringList arguments{QStringLiteral("-rotate"), QString::number(angle),
+                          QStringLiteral("-copy"), QStringLiteral("all")};
+    // A thumbnail may lose an edge block rather than stay sideways; attached
+    // images follow the photo's own options, so that they keep matching it.
+    if (!thumbnail && options.perfect)
+        arguments << QStringLiteral("-perfect");
+    if (thumbnail || options.trim)
+        arguments << QStringLiteral("-trim");
+    const ToolResult result = runTool(locateTool(QStringLiteral("jpegtran")), arguments, jpeg);
+    if (result.state != ToolResult::Finished || (result.exitCode != 0 && result.exitCode != 2))
+        return QByteArray();
+    return result.standardOutput;
+}
+
+TurnOutcome PhotoTurner::turn(const TurnRequest &request, std::shared_ptr<PhotoClaim> claim) const
+{
+    TurnOutcome outcome;
+    if (!claim)
+        claim = std::make_shared<PhotoClaim>(request.path);
+    if (claim->status() == PhotoClaim::Status::Busy) {
+        outcome.result = TurnOutcome::Skipped;
+        outcome.add(TurnNote::Busy, request.path);
+        return outcome;
+    }
+    if (claim->status() == PhotoClaim::Status::Unreadable) {
+        outcome.fail(TurnNote::Unreadable, request.path, claim->errorText());
+        return outcome;
+    }
+    Job job;
+    job.request = request;
+    job.claim = claim;
+    job.photo = claim->realPath();
+    job.source = job.photo;
+    const TurnNote::Reason barred = reasonFor(replacementBar(job.photo));
+    if (barred != TurnNote::NoReason) {
+        outcome.fail(barred, job.photo);
+        return outcome;
+    }
+    // jpegtran writes a new file beside the photo; the photo is replaced only
+    // once that file is whole, so nothing that goes wrong can damage it.
+    job.work = createWorkFileBeside(job.photo);
+    if (job.work.isEmpty()) {
+        outcome.fail(TurnNote::NoWorkFile, job.photo);
+        return outcome;
+    }
+    return run(job);
+}
+
+TurnOutcome PhotoTurner::run(Job &job) const
+{
+    TurnOutcome outcome;
+    const auto discard = [&job] {
+        QFile::remove(job.work);
+        if (job.onCopy)
+            QFile::remove(job.source);
+    };
+    QStringList extra;
+    if (options.keepComplete) {
+        const PhotoFile original(job.source, PhotoFile::Copied);
+        if (original.isOpen()) {
+            job.plan = planCompletion(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(original.data()),
+                                        int(original.size())),
+                job.request.angle, turner);
+            job.plan.orientation = job.request.orientationAfter;
+            if (!job.plan.problem.isEmpty()) {
+                discard();
+                outcome.fail(TurnNote::TrailerNotKept, job.source, job.plan.problem);
+                return outcome;
+            }
+            extra = formArguments(job.plan);
+            job.planned = true;
+        }
+    }
+    bool found = true;
+    const QString program = locateTool(QStringLiteral("jpegtran"), &found);
+    if (!found)
+        outcome.add(TurnNote::ToolMissing, program);
+    const ToolResult result =
+        runTool(program, jpegtranArguments(job.request.angle, options.perfect, options.trim,
+                                           job.work, job.source, extra));
+    if (result.state == ToolResult::NotStarted) {
+        discard();
+        outcome.fail(TurnNote::NotStarted, job.photo,
+                     found ? QStringLiteral("error %1").arg(int(result.error)) : QString());
+        return outcome;
+    }
+    const QString standardError = toolText(result.standardError);
+    const JpegtranVerdict verdict = judgeJpegtran(
+        result.state == ToolResult::Finished ? QProcess::NormalExit : QProcess::CrashExit,
+        result.exitCode, standardError);
+    TurnNote toolOutput{TurnNote::ToolOutput, QString(), toolText(result.standardOutput),
+                        standardError,        0,         TurnNote::NoReason};
+    if (verdict.turned()) {
+        keep(job, verdict, outcome);
+        if (outcome.result != TurnOutcome::Turned)
+            outcome.notes.append(toolOutput);
+        return outcome;
+    }
+    discard();
+    switch (verdict.kind) {
+    case JpegtranVerdict::Crashed:
+        outcome.fail(TurnNote::Crashed, job.photo);
+        return outcome;
+    case JpegtranVerdict::Incomplete:
+        outcome.fail(TurnNote::Incomplete, job.photo, verdict.words);
+        outcome.notes.append(toolOutput);
+        return outcome;
+    default:
+        break;
+    }
+    if (!job.onCopy && verdict.kind == JpegtranVerdict::Failed && !isPlainAscii(job.photo)) {
+        // jpegtran may not have been able to open a name its code page lacks.
+        retryOnCopy(job, outcome);
+        return outcome;
+    }
+    outcome.add(TurnNote::Rotating, job.onCopy ? QFileInfo(job.photo).fileName() : job.photo,
+                QString(), job.request.angle);
+    outcome.fail(TurnNote::JpegtranFailed, job.photo, verdict.words);
+    outcome.notes.append(toolOutput);
+    if (verdict.kind == JpegtranVerdict::Imperfect && options.perfect)
+        outcome.add(TurnNote::ImperfectAdvice);
+    return outcome;
+}
+
+void PhotoTurner::retryOnCopy(Job &job, TurnOutcome &outcome) const
+{
+    if (!job.claim->unchanged()) {
+        outcome.fail(TurnNote::Changed, job.photo);
+        return;
+    }
+    const QString copy = QDir::toNativeSeparators(
+        QDir::tempPath() + QLatin1Char('/') +
+        QCoreApplication::applicationName().remove(QLatin1Char(' ')) + QLatin1Char('_') +
+        QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".jpg"));
+    outcome.add(TurnNote::RetryingOnCopy, copy, job.photo);
+    if (!QFile::copy(job.photo, copy)) {
+        QFile::remove(copy);
+        outcome.fail(TurnNote::CopyFailed, copy);
+        return;
+    }
+    // jpegtran writes a second file, so that the copy stays whole for what the
+    // turn must carry over from it.
+    Job retry = job;
+    retry.source = copy;
+    retry.work = copy.chopped(4) + QStringLiteral("_turned.jpg");
+    retry.onCopy = true;
+    const TurnOutcome retried = run(retry);
+    outcome.notes += retried.notes;
+    outcome.result = retried.result;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+
+#include "engine/completion.h"
+#include "engine/photoclaim.h"
+#include "engine/turnoutcome.h"
+#include "settings/options.h"
+
+/// One photo to turn.
+struct TurnRequest
+{
+    QString path;  ///< as found or given; a symlink's target is turned
+    int angle = 0; ///< clockwise: 90, 180 or 270
+    /// The orientation value the turned photo carries: 1, unless a turn by hand
+    /// keeps a mirror.
+    quint16 orientationAfter = 1;
+};
+
+/// Turns one photo at a time: jpegtran into a work file beside it, the work
+/// file made complete (thumbnail, XMP, dimensions, attached images, the
+/// orientation value, the file time and the file's own properties), then the
+/// photo replaced whole, or left exactly as it was. Photos whose names jpegtran
+/// cannot open are retried on a plain-named copy. Needs Qt Core only; safe to
+/// use from any one thread.
+class PhotoTurner
+{
+public:
+    explicit PhotoTurner(const RunOptions &options);
+
+    /// Turns the photo. `claim` is the caller's hold on it, taken before it was
+    /// assessed; without one the turner claims it itself.
+    TurnOutcome turn(const TurnRequest &request,
+                     std::shared_ptr<PhotoClaim> claim = std::shared_ptr<PhotoClaim>()) const;
+
+    /// jpegtran applied to a JPEG in memory (attached images, thumbnails).
+    QByteArray turnJpegBytes(const QByteArray &jpeg, int angle, bool thumbnail) const;
+
+private:
+    struct Job;
+    TurnOutcome run(Job &job) const;
+    void keep(Job &job, const struct JpegtranVerdict &verdict, TurnOutcome &outcome) const;
+    bool resetOrientation(const Job &job, TurnOutcome &outcome, bool *timeSet) const;
+    qint64 completeWorkFile(const Job &job, TurnOutcome &outcome) const;
+    TurnNote::Reason finishWorkFile(const Job &job, const QString &work, bool keepTime) const;
+    void retryOnCopy(Job &job, TurnOutcome &outcome) const;
+    TurnNote::Reason restoreFromCopy(const Job &job, bool keepTime) const;
+
+    RunOptions options;
+    JpegTurner turner;
+};

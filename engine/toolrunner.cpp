@@ -1,0 +1,81 @@
+#include "engine/toolrunner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+ToolResult runTool(const QString &program, const QStringList &arguments, const QByteArray &input,
+                   int timeoutMs)
+{
+    ToolResult result;
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted(timeoutMs)) {
+        result.error = process.error();
+        return result;
+    }
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs)) {
+        // Nothing may write to the photo's files once its outcome is judged.
+        process.kill();
+        process.waitForFinished(5000);
+        result.state = ToolResult::TimedOut;
+    } else {
+        result.state = process.exitStatus() == QProcess::CrashExit ? ToolResult::Crashed
+                                                                   : ToolResult::Finished;
+    }
+    result.exitCode = process.exitCode();
+    result.error = process.error();
+    result.standardOutput = process.readAllStandardOutput();
+    result.standardError = process.readAllStandardError();
+    return result;
+}
+
+namespace {
+
+QString executableName(const QString &toolName)
+{
+#ifdef Q_OS_WIN
+    return toolName + QStringLiteral(".exe");
+#else
+    return toolName;
+#endif
+}
+
+bool isExecutableFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
+
+} // namespace
+
+QString locateTool(const QString &name, bool *found)
+{
+    const QString fileName = executableName(name);
+    const QString besideProgram = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                                           QLatin1Char('/') + fileName);
+    if (found)
+        *found = true;
+#ifndef Q_OS_WIN
+    // Linux: a tools folder named by the environment first (also how the tests
+    // bring stand-in tools), then the program's folder, then the PATH.
+    const QString toolsDir = qEnvironmentVariable("TILTMEND_TOOLS_DIR");
+    if (!toolsDir.isEmpty()) {
+        const QString candidate = QDir::toNativeSeparators(toolsDir + QLatin1Char('/') + fileName);
+        if (isExecutableFile(candidate))
+            return candidate;
+    }
+    if (isExecutableFile(besideProgram))
+        return besideProgram;
+    const QString onPath = QStandardPaths::findExecutable(fileName);
+    if (!onPath.isEmpty())
+        return QDir::toNativeSeparators(onPath);
+#endif
+    if (found)
+        *found = QFileInfo::exists(besideProgram);
+    return besideProgram;
+}

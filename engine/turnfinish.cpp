@@ -1,0 +1,224 @@
+// What follows a good jpegtran run: the work file made complete, the
+// orientation value and the file time, the photo's own properties, the check
+// that the photo is unchanged, and its replacement.
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "engine/fileproperties.h"
+#include "engine/jpegstructure.h"
+#include "engine/jpegtranverdict.h"
+#include "engine/orientationreset.h"
+#include "engine/safereplace.h"
+#include "engine/toolrunner.h"
+#include "engine/turnjob.h"
+
+namespace {
+
+QString toolText(const QByteArray &bytes)
+{
+    const int end = bytes.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
+}
+
+// Reads the start of a JPEG until it holds every header segment.
+QByteArray readHeader(QFile &file)
+{
+    QByteArray head;
+    for (qint64 want = 128 * 1024; head.size() < file.size(); want *= 4) {
+        file.seek(0);
+        head = file.read(want);
+        if (!headerSegments(head).isEmpty())
+            break;
+    }
+    return head;
+}
+
+/// Whether a viewer would still turn or mirror the photo at `path`.
+bool asksForTransformation(const QString &path)
+{
+    QImageReader reader(path);
+    return reader.canRead() && reader.transformation() != QImageIOHandler::TransformationNone;
+}
+
+} // namespace
+
+qint64 PhotoTurner::completeWorkFile(const Job &job, TurnOutcome &outcome) const
+{
+    if (!job.planned)
+        return 0;
+    QFile file(job.work);
+    if (!file.open(QIODevice::ReadWrite))
+        return 0;
+    // Only the header changes, so only the header is read and written back.
+    QByteArray head = readHeader(file);
+    const int headSize = head.size();
+    QByteArray trailer;
+    const QStringList notes =
+        completeTurnedPhoto(head, file.size(), job.plan, job.request.angle, turner, trailer);
+    if (head.size() != headSize) {
+        file.seek(headSize);
+        head += file.readAll();
+        file.resize(0);
+    }
+    // The work file, not the photo: writing into it is safe.
+    file.seek(0);
+    file.write(head);
+    file.seek(file.size());
+    file.write(trailer);
+    file.close();
+    for (const QString &note : notes)
+        outcome.add(TurnNote::Detail, QString(), note);
+    return trailer.size();
+}
+
+bool PhotoTurner::resetOrientation(const Job &job, TurnOutcome &outcome, bool *timeSet) const
+{
+    // Messages name the file jpegtran read: the photo, or the copy.
+    const QString shown = job.source;
+    const QString native = QDir::toNativeSeparators(job.work);
+    const QString program = locateTool(QStringLiteral("exiv2"));
+    const quint16 value = job.request.orientationAfter;
+    bool reset = false;
+    // Overwriting the value's own two bytes touches nothing else; exiv2 rewrites
+    // the whole metadata and has been seen to empty maker notes doing it.
+    switch (resetOrientationInPlace(job.work, value)) {
+    case OrientationReset::Done:
+        outcome.add(TurnNote::OrientationCleared, shown);
+        reset = true;
+        break;
+    case OrientationReset::Failed:
+        outcome.add(TurnNote::ResetFailed);
+        break;
+    case OrientationReset::NoValue: {
+        const ToolResult result = runTool(
+            program, {QStringLiteral("-v"), QStringLiteral("-k"), QStringLiteral("-M"),
+                      QStringLiteral("set Exif.Image.Orientation Short %1").arg(value), native});
+        if (result.state == ToolResult::NotStarted) {
+            outcome.add(TurnNote::ResetStartError, QString(), QString(), int(result.error));
+            outcome.add(TurnNote::ResetFailed);
+        } else if (result.state == ToolResult::TimedOut) {
+            outcome.add(TurnNote::ResetTimedOut);
+        } else {
+            outcome.add(TurnNote::Exiv2Output, QString(), toolText(result.standardOutput));
+            reset = result.succeeded();
+            if (reset)
+                outcome.add(TurnNote::OrientationCleared, shown, QString(), 1);
+            else
+                outcome.add(TurnNote::ResetFailed);
+        }
+        // Without a value that asks for a turn, e.g. a photo turned by hand that
+        // had none, there was nothing to reset.
+        if (!reset)
+            reset = !asksForTransformation(job.work);
+        break;
+    }
+    }
+    if (!reset || !options.setFileTime)
+        return reset;
+
+    const ToolResult result =
+        runTool(program, {QStringLiteral("-T"), QStringLiteral("-v"), native});
+    if (result.state == ToolResult::NotStarted) {
+        outcome.add(TurnNote::FileTimeStartError, QString(), QString(), int(result.error));
+        return true;
+    }
+    const QString output = toolText(result.standardOutput);
+    outcome.add(TurnNote::Exiv2Output, QString(), output);
+    if (!result.succeeded()) {
+        outcome.add(TurnNote::FileTimeFailed, shown);
+    } else if (output.contains(QStringLiteral("contains no Exif timestamp"))) {
+        outcome.add(TurnNote::FileTimeMissing, QString(), output);
+    } else {
+        *timeSet = true;
+        outcome.add(TurnNote::FileTimeSet, shown,
+                    QFileInfo(job.work).lastModified().toString(Qt::TextDate));
+    }
+    return true;
+}
+
+TurnNote::Reason PhotoTurner::finishWorkFile(const Job &job, const QString &work,
+                                             bool keepTime) const
+{
+    if (!carryFileProperties(job.photo, work, keepTime))
+        return TurnNote::PropertiesNotKept;
+    if (!job.claim->unchanged())
+        return TurnNote::Changed;
+    return TurnNote::NoReason;
+}
+
+TurnNote::Reason PhotoTurner::restoreFromCopy(const Job &job, bool keepTime) const
+{
+    if (!QFileInfo::exists(job.work) || !QFileInfo::exists(job.photo))
+        return TurnNote::RestoreFailed;
+    // Bring the turned copy into the photo's folder first (a copy may cross
+    // volumes and is not atomic), so that the photo is only ever swapped whole.
+    const QString work = createWorkFileBeside(job.photo);
+    if (work.isEmpty() || !QFile::remove(work) || !QFile::copy(job.work, work)) {
+        QFile::remove(work);
+        return TurnNote::RestoreFailed;
+    }
+    if (!keepTime) {
+        // The copy has today's time; the turned file has the date it was given.
+        QFile copied(work);
+        if (!copied.open(QIODevice::ReadWrite) ||
+            !copied.setFileTime(QFileInfo(job.work).lastModified(),
+                                QFileDevice::FileModificationTime)) {
+            QFile::remove(work);
+            return TurnNote::RestoreFailed;
+        }
+    }
+    const TurnNote::Reason problem = finishWorkFile(job, work, keepTime);
+    if (problem != TurnNote::NoReason) {
+        QFile::remove(work);
+        return problem;
+    }
+    return replaceAtomically(work, job.photo) ? TurnNote::NoReason : TurnNote::RestoreFailed;
+}
+
+void PhotoTurner::keep(Job &job, const JpegtranVerdict &verdict, TurnOutcome &outcome) const
+{
+    const QString photoName = QFileInfo(job.photo).fileName();
+    outcome.add(TurnNote::Rotating, job.onCopy ? photoName : job.photo, QString(),
+                job.request.angle);
+    if (!job.onCopy && verdict.kind == JpegtranVerdict::Turned)
+        outcome.add(TurnNote::Succeeded);
+    const qint64 trailerSize = completeWorkFile(job, outcome);
+
+    bool timeSet = false;
+    TurnNote::Reason problem = TurnNote::NoReason;
+    if (!resetOrientation(job, outcome, &timeSet))
+        problem = TurnNote::ResetNotDone;
+    else if (!isCompleteJpeg(job.work, trailerSize))
+        problem = TurnNote::NotReplaced;
+    else if (job.onCopy)
+        problem = restoreFromCopy(job, !timeSet);
+    else if ((problem = finishWorkFile(job, job.work, !timeSet)) == TurnNote::NoReason &&
+             !replaceAtomically(job.work, job.photo))
+        problem = TurnNote::NotReplaced;
+
+    if (problem != TurnNote::NoReason || job.onCopy) {
+        QFile::remove(job.work);
+        if (job.onCopy)
+            QFile::remove(job.source);
+    }
+    if (problem != TurnNote::NoReason) {
+        // The copy's failures name the copy and the photo's name.
+        if (problem == TurnNote::RestoreFailed)
+            outcome.notes.append(
+                {TurnNote::NotRotated, job.source, photoName, QString(), 0, problem});
+        else
+            outcome.fail(problem, job.photo);
+        outcome.result = TurnOutcome::NotTurned;
+        return;
+    }
+    if (verdict.kind == JpegtranVerdict::Warned) {
+        outcome.add(TurnNote::Warned, photoName, verdict.words);
+        outcome.add(TurnNote::Succeeded);
+    } else if (job.onCopy) {
+        outcome.add(TurnNote::Succeeded);
+    }
+    outcome.result = TurnOutcome::Turned;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+/// One thing that happened while a photo was turned, with the data its message
+/// needs. The faces choose the words: the window its panes' lines, the console
+/// plain text.
+struct TurnNote
+{
+    enum Kind
+    {
+        // Main output.
+        Rotating,           ///< path (as shown), number: the angle
+        RetryingOnCopy,     ///< path: the copy, text: the photo
+        ToolMissing,        ///< path: where the tool was looked for
+        Warned,             ///< path: the photo's name, text: jpegtran's words
+        ImperfectAdvice,    ///< the photo's data keeps -perfect from turning it
+        ResetFailed,        ///< the orientation value could not be cleared
+        ResetTimedOut,      ///< exiv2 did not finish clearing it
+        ResetStartError,    ///< number: the process error
+        FileTimeFailed,     ///< path (as shown)
+        FileTimeMissing,    ///< text: exiv2's words
+        FileTimeStartError, ///< number: the process error
+        Busy,               ///< path: another run is turning it
+        NotRotated,         ///< reason, path, text: see Reason
+                    // Detailed output.
+        Succeeded,          ///< "Done with success."
+        Detail,             ///< text: a line of the completion
+        ToolOutput,         ///< text: standard output, extra: standard error
+        Exiv2Output,        ///< text
+        OrientationCleared, ///< path (as shown), number: 1 when exiv2 cleared it
+        FileTimeSet,        ///< path (as shown), text: the time set
+    };
+    /// Why a photo was not rotated.
+    enum Reason
+    {
+        NoReason,
+        Unreadable, ///< text: the system's words
+        HardLinks,
+        ReadOnly,
+        ForeignOwner,
+        NoWorkFile,
+        TrailerNotKept, ///< text: what could not be kept
+        NotStarted,     ///< text: the process error
+        Crashed,
+        Incomplete,     ///< text: jpegtran's words
+        JpegtranFailed, ///< text: jpegtran's words
+        ResetNotDone,
+        NotReplaced,
+        PropertiesNotKept,
+        Changed,
+        RestoreFailed, ///< path: the copy, text: the photo's name
+        CopyFailed,    ///< path: the copy
+    };
+
+    Kind kind;
+    QString path;
+    QString text;
+    QString extra;
+    int number = 0;
+    Reason reason = NoReason;
+};
+
+/// What came of one photo's turn: its notes in order, and the result.
+struct TurnOutcome
+{
+    enum Result
+    {
+        Turned,
+        NotTurned, ///< a failure: reported, and counted
+        Skipped,   ///< another run has it in hand
+    };
+    Result result = NotTurned;
+    QVector<TurnNote> notes;
+
+    void add(TurnNote::Kind kind, const QString &path = QString(), const QString &text = QString(),
+             int number = 0)
+    {
+        notes.append({kind, path, text, QString(), number, TurnNote::NoReason});
+    }
+    void fail(TurnNote::Reason reason, const QString &path, const QString &text = QString())
+    {
+        notes.append({TurnNote::NotRotated, path, text, QString(), 0, reason});
+        result = NotTurned;
+    }
+};

@@ -1,0 +1,186 @@
+// The window's words for what came of a photo's turn: the lines of its panes.
+
+#include <QDir>
+
+#include "app/textformat.h"
+#include "app/tiltmend.h"
+
+namespace {
+
+QString black(const QString &text)
+{
+    return QStringLiteral("<span style='color:#000'>") + text + QStringLiteral("</span>");
+}
+
+QString grey(const QString &text)
+{
+    return QStringLiteral("<span style='color:#666'>") + text + QStringLiteral("</span>");
+}
+
+/// A tool's words as rich text.
+QString quoted(const QString &words)
+{
+    return words.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+QString decoded(const QString &text)
+{
+    return QString(text).replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+} // namespace
+
+QString Tiltmend::notRotatedText(const TurnNote &note) const
+{
+    switch (note.reason) {
+    case TurnNote::Unreadable:
+        return black(tr("Not rotated: %1 cannot be read (%2).").arg(note.path, note.text));
+    case TurnNote::HardLinks:
+        return black(tr("Not rotated: %1 has other hard links, which would keep the photo "
+                        "unturned.")
+                         .arg(note.path));
+    case TurnNote::ReadOnly:
+        return black(tr("Not rotated: %1 is read-only.").arg(note.path));
+    case TurnNote::ForeignOwner:
+        return black(tr("Not rotated: %1 belongs to another user or group, which a turned copy "
+                        "could not keep.")
+                         .arg(note.path));
+    case TurnNote::NoWorkFile:
+        return black(
+            tr("Not rotated: cannot create a temporary file in the folder of %1.").arg(note.path));
+    case TurnNote::TrailerNotKept:
+        return black(tr("Not rotated: %1 carries data after its image that could not be kept: "
+                        "%2.")
+                         .arg(note.path, note.text));
+    case TurnNote::NotStarted:
+        // A tool that is missing was named already.
+        return note.text.isEmpty()
+                   ? QString()
+                   : black(tr("Not rotated: jpegtran could not be started (%1).").arg(note.text));
+    case TurnNote::Crashed:
+        return tr("Not rotated, jpegtran crashed");
+    case TurnNote::Incomplete:
+        return black(tr("Not rotated: %1 is incomplete or damaged, so it is left as it is. "
+                        "jpegtran says: %2")
+                         .arg(note.path, quoted(note.text)));
+    case TurnNote::JpegtranFailed:
+        return tr("Oops, jpegtran says: Failure") +
+               (note.text.isEmpty() ? QString() : QStringLiteral("<br>") + quoted(note.text));
+    case TurnNote::ResetNotDone:
+        return black(tr("Not rotated: the orientation of %1 could not be reset, so the photo is "
+                        "left as it was.")
+                         .arg(note.path));
+    case TurnNote::NotReplaced:
+        return black(tr("Rotating %1 succeeded but the photo could not be replaced; it is "
+                        "unchanged.")
+                         .arg(note.path));
+    case TurnNote::PropertiesNotKept:
+        return black(tr("Not rotated: the turned copy of %1 could not be given its owner, "
+                        "permissions or attributes, so the photo is left as it was.")
+                         .arg(note.path));
+    case TurnNote::Changed:
+        return changedMessage(note.path);
+    case TurnNote::RestoreFailed:
+        return black(tr("Rotating %1 succeeded but restoring original filename %2 failed; the "
+                        "photo is unchanged.")
+                         .arg(note.path, note.text));
+    case TurnNote::CopyFailed:
+        return black(tr("Failed to create %1 to rotate file with unicode/international "
+                        "characters in name.")
+                         .arg(note.path));
+    case TurnNote::NoReason:
+        break;
+    }
+    return QString();
+}
+
+void Tiltmend::showNote(const TurnNote &note)
+{
+    switch (note.kind) {
+    case TurnNote::Rotating:
+        reportRotation(note.path, note.number, false);
+        break;
+    case TurnNote::RetryingOnCopy:
+        appendOutput(grey(tr("<br><b>Unicode/international characters in file name</b> %2<br>To "
+                             "complete operation, renaming file temporarily to <br>%1")
+                              .arg(note.path, QDir::toNativeSeparators(note.text))));
+        break;
+    case TurnNote::ToolMissing:
+        appendOutput(tr("Couldn't find %1").arg(note.path), true, false);
+        break;
+    case TurnNote::Warned:
+        appendOutput(grey(tr("Done: %1; jpegtran says: Warning (return code 2).").arg(note.path) +
+                          QLatin1Char(' ') + note.text.toHtmlEscaped()));
+        break;
+    case TurnNote::ImperfectAdvice:
+        appendOutput(tr("This error is due to non-standard metadata."));
+        appendOutput(tr("Uncheck the option \"%1\" in Preferences to rotate also files with such "
+                        "metadata.")
+                         .arg(perfectOptionLabel));
+        break;
+    case TurnNote::ResetFailed:
+        appendOutput(tr("Failed clearing orientation tag."));
+        break;
+    case TurnNote::ResetTimedOut:
+        appendOutput(tr("Failed clearing orientation tag (unable to detect successful finish)."));
+        break;
+    case TurnNote::ResetStartError:
+        appendOutput(tr("Clear orientation start error  %1 ").arg(note.number));
+        break;
+    case TurnNote::FileTimeFailed:
+        appendOutput(tr("<br>Failed restoring file modification date from EXIF date field "
+                        "for:<br>%1<br>This is likely because the file does not have a value in "
+                        "the EXIF date field.")
+                         .arg(note.path));
+        break;
+    case TurnNote::FileTimeMissing:
+        appendOutput(note.text);
+        appendOutput(tr("Couldn't restore file modification date"));
+        break;
+    case TurnNote::FileTimeStartError:
+        appendOutput(tr("Timestamp restore start error  %1 ").arg(note.number));
+        break;
+    case TurnNote::Busy:
+        appendOutput(grey(tr("Skipped %1: another run is turning it.").arg(note.path)));
+        break;
+    case TurnNote::NotRotated: {
+        const QString text = notRotatedText(note);
+        if (!text.isEmpty())
+            appendOutput(text);
+        ++failedInRun;
+        ++failedTotal;
+        break;
+    }
+    case TurnNote::Succeeded:
+        appendToDetailedWidget(tr("Done with success."));
+        break;
+    case TurnNote::Detail:
+        appendToDetailedWidget(note.text);
+        break;
+    case TurnNote::ToolOutput:
+        appendToDetailedWidget(decoded(note.text) + QStringLiteral("<span style='color:#333'>") +
+                               decoded(note.extra) + QStringLiteral("</span>"));
+        break;
+    case TurnNote::Exiv2Output:
+        appendOutputDetailed(note.text, false);
+        break;
+    case TurnNote::OrientationCleared:
+        appendOutputDetailed(QStringLiteral("<br>") + note.path + QLatin1Char(' ') +
+                                 tr("Cleared orientation"),
+                             note.number == 1);
+        break;
+    case TurnNote::FileTimeSet:
+        appendOutputDetailed(note.path + QLatin1Char(' ') +
+                                 tr("Restored file date to EXIF date value: %1").arg(note.text),
+                             true);
+        break;
+    }
+}
+
+void Tiltmend::showOutcome(const TurnOutcome &outcome)
+{
+    for (const TurnNote &note : outcome.notes)
+        showNote(note);
+    if (outcome.result == TurnOutcome::Turned)
+        countRotation();
+}
