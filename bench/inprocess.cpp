@@ -84,16 +84,10 @@ int completion(const QString &photo)
             planCompletion(QByteArray::fromRawData(reinterpret_cast<const char *>(original.data()),
                                                    int(original.size())),
                            90, turner);
-        QFile file(work);
-        file.open(QIODevice::ReadWrite);
-        QByteArray head = file.read(128 * 1024);
-        QByteArray trailer;
-        completeTurnedPhoto(head, file.size(), plan, 90, turner, trailer);
-        file.seek(0);
-        file.write(head);
-        file.close();
+        QStringList notes;
+        const qint64 trailerSize = completeTurnedFile(work, plan, 90, turner, notes);
         resetOrientationInPlace(work);
-        isCompleteJpeg(work, trailer.size());
+        isCompleteJpeg(work, trailerSize);
         completeMs.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::printf("completion_ms %.2f jpegtran_ms %.1f\n", median(completeMs), median(jpegtranMs));

@@ -8,6 +8,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 ROOT = sys.argv[1]
@@ -63,8 +64,13 @@ def main():
     env.pop("QT_QPA_PLATFORM", None)
     env.pop("DISPLAY", None)
     program = subprocess.Popen([TILTMEND, "--console", "--watch", watched], env=env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(3 + RESIDENTS / 500)
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    # The first run over the folder ends with its summary; watching starts then.
+    for line in program.stdout:
+        if b"successfully rotated" in line:
+            break
+    threading.Thread(target=lambda: shutil.copyfileobj(program.stdout, open(os.devnull, "wb")),
+                     daemon=True).start()
 
     latencies = []
     memory = []

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSize>
 
@@ -303,4 +304,40 @@ QStringList completeTurnedPhoto(QByteArray &head, qint64 primarySize, const Comp
     }
     notes << tr("Kept %1 bytes after the image.").arg(trailer.size());
     return notes;
+}
+
+// Reads the start of a JPEG until it holds every header segment.
+static QByteArray readHeader(QFile &file)
+{
+    QByteArray head;
+    for (qint64 want = 128 * 1024; head.size() < file.size(); want *= 4) {
+        file.seek(0);
+        head = file.read(want);
+        if (!headerSegments(head).isEmpty())
+            break;
+    }
+    return head;
+}
+
+qint64 completeTurnedFile(const QString &path, const CompletionPlan &plan, int angle,
+                          const JpegTurner &turn, QStringList &notes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return 0;
+    QByteArray head = readHeader(file);
+    const int headSize = head.size();
+    QByteArray trailer;
+    notes = completeTurnedPhoto(head, file.size(), plan, angle, turn, trailer);
+    if (head.size() != headSize) {
+        file.seek(headSize);
+        head += file.readAll();
+        file.resize(0);
+    }
+    // The work file, not the photo: writing into it is safe.
+    file.seek(0);
+    file.write(head);
+    file.seek(file.size());
+    file.write(trailer);
+    return trailer.size();
 }

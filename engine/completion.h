@@ -51,3 +51,8 @@ QStringList formArguments(const CompletionPlan &plan);
 /// append to the file. Returns notes for the detailed output.
 QStringList completeTurnedPhoto(QByteArray &head, qint64 primarySize, const CompletionPlan &plan,
                                 int angle, const JpegTurner &turn, QByteArray &trailer);
+
+/// completeTurnedPhoto on the file jpegtran wrote at `path`: only its header is
+/// read and written back, and the trailer appended. Returns the trailer's size.
+qint64 completeTurnedFile(const QString &path, const CompletionPlan &plan, int angle,
+                          const JpegTurner &turn, QStringList &notes);

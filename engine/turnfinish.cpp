@@ -8,7 +8,6 @@
 #include <QImageReader>
 
 #include "engine/fileproperties.h"
-#include "engine/jpegstructure.h"
 #include "engine/jpegtranverdict.h"
 #include "engine/orientationreset.h"
 #include "engine/safereplace.h"
@@ -21,19 +20,6 @@ QString toolText(const QByteArray &bytes)
 {
     const int end = bytes.indexOf('\0');
     return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
-}
-
-// Reads the start of a JPEG until it holds every header segment.
-QByteArray readHeader(QFile &file)
-{
-    QByteArray head;
-    for (qint64 want = 128 * 1024; head.size() < file.size(); want *= 4) {
-        file.seek(0);
-        head = file.read(want);
-        if (!headerSegments(head).isEmpty())
-            break;
-    }
-    return head;
 }
 
 /// Whether a viewer would still turn or mirror the photo at `path`.
@@ -49,29 +35,12 @@ qint64 PhotoTurner::completeWorkFile(const Job &job, TurnOutcome &outcome) const
 {
     if (!job.planned)
         return 0;
-    QFile file(job.work);
-    if (!file.open(QIODevice::ReadWrite))
-        return 0;
-    // Only the header changes, so only the header is read and written back.
-    QByteArray head = readHeader(file);
-    const int headSize = head.size();
-    QByteArray trailer;
-    const QStringList notes =
-        completeTurnedPhoto(head, file.size(), job.plan, job.request.angle, turner, trailer);
-    if (head.size() != headSize) {
-        file.seek(headSize);
-        head += file.readAll();
-        file.resize(0);
-    }
-    // The work file, not the photo: writing into it is safe.
-    file.seek(0);
-    file.write(head);
-    file.seek(file.size());
-    file.write(trailer);
-    file.close();
-    for (const QString &note : notes)
+    QStringList notes;
+    const qint64 trailerSize =
+        completeTurnedFile(job.work, job.plan, job.request.angle, turner, notes);
+    for (const QString &note : qAsConst(notes))
         outcome.add(TurnNote::Detail, QString(), note);
-    return trailer.size();
+    return trailerSize;
 }
 
 bool PhotoTurner::resetOrientation(const Job &job, TurnOutcome &outcome, bool *timeSet) const

@@ -24,7 +24,7 @@ struct TurnNote
         FileTimeStartError, ///< number: the process error
         Busy,               ///< path: another run is turning it
         NotRotated,         ///< reason, path, text: see Reason
-                    // Detailed output.
+                            // Detailed output.
         Succeeded,          ///< "Done with success."
         Detail,             ///< text: a line of the completion
         ToolOutput,         ///< text: standard output, extra: standard error

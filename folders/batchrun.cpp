@@ -139,8 +139,9 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
             }
         }
         releaseClaim(photo);
-        if (watcherInitiated)
-            arrivals.judged(path);
+        // Also after a run the user started, so that the watcher does not
+        // assess the whole folder again.
+        arrivals.judged(path);
     }
     if (watcherInitiated) {
         const qint64 settling = arrivals.endPass();
