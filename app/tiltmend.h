@@ -45,9 +45,6 @@ public:
 
     // Orientation assessment.
     int assessOrientation(const QString &filePath, bool progressDot);
-    int assessOrientationWithImageReader(const QString &filePath);
-    /// The photo's EXIF orientation value as viewers read it; 0 when it has none.
-    quint16 storedOrientation(const QString &filePath);
     void appendProgressDot(bool show);
 
     // Rotation engine.

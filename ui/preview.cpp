@@ -4,6 +4,7 @@
 
 #include "app/tiltmend.h"
 #include "folders/watcherdescriptors.h"
+#include "metadata/assessment.h"
 #include "metadata/orientation.h"
 #include "ui_tiltmend.h"
 

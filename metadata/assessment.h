@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+/// How far one photo must be turned, and what the faces say about it.
+struct Assessment
+{
+    enum Kind
+    {
+        Turn,         ///< turn by `angle`; 0 for an upright photo
+        Mirrored,     ///< `value` asks for a mirror (`description`): reported, left
+        UnknownValue, ///< `value` is none of the eight
+        UnusualForm,  ///< the orientation is stored in a form the program does not change
+        Unreadable,   ///< `error` says why
+        ChangedWhileRead,
+        ReaderFailed,   ///< the image reader could not read it either: `error`
+        ReaderMirrored, ///< the image reader says it is mirrored (`description`)
+    };
+    Kind kind = Turn;
+    int angle = 0;
+    quint16 value = 0;
+    /// The EXIF reader gave up and the image reader decided: the reader's code
+    /// (0 for a missing value), or -1 when there is no code to show.
+    int exifCode = -1;
+    bool fellBack = false;
+    QString error;
+    const char *description = nullptr; ///< translatable in the context "Tiltmend"
+};
+
+/// Reads the photo at `path` with our EXIF reader, and with the image reader
+/// where ours finds no usable value, and decides.
+Assessment assessPhoto(const QString &path);
+
+/// The photo's EXIF orientation value as viewers read it; 0 when it has none.
+quint16 storedOrientation(const QString &path);
