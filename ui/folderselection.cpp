@@ -6,9 +6,9 @@
 #include <QFileDialog>
 #include <QUrl>
 
-#include "settings/settingskeys.h"
 #include "app/tiltmend.h"
 #include "folders/watcherdescriptors.h"
+#include "settings/settingskeys.h"
 #include "ui/recentfolders.h"
 #include "ui_tiltmend.h"
 

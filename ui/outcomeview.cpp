@@ -1,9 +1,12 @@
-// The window's words for what came of a photo's turn: the lines of its panes.
+// The window's words for what came of a photo's turn (the lines of its panes),
+// its count of turned and failed photos, and its claims on the photos of a run.
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "app/textformat.h"
 #include "app/tiltmend.h"
+#include "ui_tiltmend.h"
 
 namespace {
 
@@ -183,4 +186,80 @@ void Tiltmend::showOutcome(const TurnOutcome &outcome)
         showNote(note);
     if (outcome.result == TurnOutcome::Turned)
         countRotation();
+}
+
+void Tiltmend::countRotation()
+{
+    ++rotatedTotal;
+    ui->counter->setText(QString::number(rotatedTotal));
+    ++rotatedInRun;
+}
+
+void Tiltmend::reportRotation(const QString &filePath, int angle, bool dryRun)
+{
+    const QString shown = QDir::toNativeSeparators(relativeDisplayPath(filePath));
+    const bool clockwise = angle == 90 || angle == 180;
+    appendOutput(QStringLiteral("<br><span style='color:#393'>Rotating %2° <span "
+                                "style='font-size:4em;'>%5</span><br>%3 %4</span>")
+                     .replace(QStringLiteral("%2"),
+                              clockwise ? QString::number(angle) : QStringLiteral("90"))
+                     .replace(QStringLiteral("%5"), clockwise ? QStringLiteral("\u293E CW")
+                                                              : QStringLiteral("\u293F CCW"))
+                     .replace(QStringLiteral("%4"), dryRun ? tr(" (dry run)") : QString())
+                     .replace(QStringLiteral("%3"), shown));
+    appendToDetailedWidget(
+        QStringLiteral("<br>%1 Rotating %2° %3").arg(timeOfDay(), QString::number(angle), shown));
+}
+
+QString Tiltmend::relativeDisplayPath(const QString &filePath) const
+{
+    const QString folder = QDir::fromNativeSeparators(ui->directoryComboBox->currentText());
+    const QString path = QDir::fromNativeSeparators(filePath);
+    if (folder.isEmpty() || !path.startsWith(folder))
+        return filePath;
+    QString rest = path.mid(folder.size());
+    if (rest.startsWith(QLatin1Char('/')))
+        return rest.mid(1);
+    // A sibling folder that merely starts with the same letters is not inside it.
+    return folder.endsWith(QLatin1Char('/')) ? rest : filePath;
+}
+
+void Tiltmend::reportNotRotated(const QString &message)
+{
+    appendOutput(message);
+    ++failedInRun;
+    ++failedTotal;
+}
+
+QString Tiltmend::changedMessage(const QString &photoPath) const
+{
+    return black(tr("Not rotated: %1 changed while it was being turned, so it is left as it is "
+                    "now.")
+                     .arg(photoPath));
+}
+
+std::shared_ptr<PhotoClaim> Tiltmend::claimPhoto(const QString &filePath)
+{
+    const QString known = QFileInfo(filePath).canonicalFilePath();
+    if (!known.isEmpty() && claims.contains(known))
+        return claims.value(known);
+    auto claim = std::make_shared<PhotoClaim>(filePath);
+    switch (claim->status()) {
+    case PhotoClaim::Status::Claimed:
+        claims.insert(claim->realPath(), claim);
+        return claim;
+    case PhotoClaim::Status::Busy:
+        showNote({TurnNote::Busy, filePath, QString(), QString(), 0, TurnNote::NoReason});
+        return nullptr;
+    case PhotoClaim::Status::Unreadable:
+        break;
+    }
+    showNote(
+        {TurnNote::NotRotated, filePath, claim->errorText(), QString(), 0, TurnNote::Unreadable});
+    return nullptr;
+}
+
+void Tiltmend::releaseClaim(const QString &realPath)
+{
+    claims.remove(realPath);
 }

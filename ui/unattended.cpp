@@ -2,8 +2,8 @@
 
 #include <QTimer>
 
-#include "settings/options.h"
 #include "app/tiltmend.h"
+#include "settings/options.h"
 #include "ui/switchstyle.h"
 #include "ui_tiltmend.h"
 
