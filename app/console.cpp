@@ -142,7 +142,9 @@ int runConsole(int argc, char **argv)
         stopAsked = true;
         if (running)
             running->findChild<QPushButton *>(QStringLiteral("stopRotatingButton"))->click();
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        // A run in hand ends after its photos in hand, and then the program.
+        if (!running || !running->runInProgress())
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
     // Developer diagnostics would mix with the output; QT_LOGGING_RULES brings them back.
     QLoggingCategory::setFilterRules(QStringLiteral("tiltmend.debug=false"));
@@ -191,9 +193,12 @@ int runConsole(int argc, char **argv)
         // Stopped before any photo was in hand.
     } else if (target.isDir()) {
         window.setCurrentFolder(target.absoluteFilePath());
+        QObject::connect(&window, &Tiltmend::runEnded, &app, [&] {
+            if (!options.watch || stopAsked)
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
         window.rotateFilesInCurrentDirectory();
-        if (options.watch && !stopAsked)
-            app.exec();
+        app.exec();
     } else {
         const int angle = window.assessOrientation(path, false);
         needed += angle != 0 ? 1 : 0;

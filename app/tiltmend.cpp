@@ -10,9 +10,9 @@
 
 #include "app/links.h"
 #include "app/log.h"
-#include "settings/settingskeys.h"
 #include "app/textformat.h"
 #include "folders/watcherdescriptors.h"
+#include "settings/settingskeys.h"
 #include "ui/about.h"
 #include "ui/preferences.h"
 #include "ui_tiltmend.h"

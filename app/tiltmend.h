@@ -13,14 +13,14 @@
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QStringList>
-#include <QThreadPool>
 #include <QTimer>
 
 #include "engine/photoclaim.h"
 #include "engine/phototurner.h"
 #include "folders/arrivalgate.h"
+#include "folders/folderrun.h"
+#include "metadata/assessment.h"
 
-class QDirIterator;
 class QTextEdit;
 class About;
 class Preferences;
@@ -45,6 +45,8 @@ public:
 
     // Orientation assessment.
     int assessOrientation(const QString &filePath, bool progressDot);
+    /// Writes what an assessment found; returns its angle.
+    int showAssessment(const QString &filePath, const Assessment &assessment, bool progressDot);
     void appendProgressDot(bool show);
 
     // Rotation engine.
@@ -89,6 +91,8 @@ public:
     /// For the console: the window is never shown, so runs do not stop for a
     /// closed window, and the folder tree, which nobody sees, is not filled.
     void setHeadless(bool on) { headless = on; }
+    /// Whether a run over the folder, or a turn by hand, is going.
+    bool runInProgress() const { return runGoing; }
     int jobLimit() const;
 
     // Texts.
@@ -103,6 +107,8 @@ signals:
     void queueFastAppendPlainText(QString message, QTextEdit *editWidget);
     /// A folder scan has ended; `found` photos in it needed a turn.
     void scanFinished(int found);
+    /// A run over the folder is over, its summary written.
+    void runEnded();
 
 public slots:
     void appendOutput(QString message, bool checkduplicate, bool plaintextNoNewline = false);
@@ -166,8 +172,8 @@ private:
     void carryOutStartupArgument(bool watch, QString startFolder, const QString &startFile);
     void appendToDetailedWidget(const QString &message);
     void scanAndRotateFolder(bool watcherInitiated);
-    std::unique_ptr<QDirIterator> createFolderIterator();
     void finishRun(bool watcherInitiated, int found, int total, bool concurrent = false);
+    void endRun(bool watcherInitiated, const RunSummary &summary, bool concurrent);
     /// Marks a run as going (or over) and locks the controls that would start another.
     void setRunGoing(bool going);
     void appendElapsedTime(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,
@@ -186,9 +192,6 @@ private:
     std::shared_ptr<PhotoClaim> claimPhoto(const QString &filePath);
     void releaseClaim(const QString &realPath);
     QString changedMessage(const QString &photoPath) const;
-    void rotateFileConcurrently(const QString &filePath, int angle);
-    void handleFinishedJobs();
-    void waitForJobs(int fewerThan);
 
     Ui::Tiltmend *ui;
     About *about;
@@ -217,19 +220,9 @@ private:
     ArrivalGate arrivals;                        // what the watcher's runs may take
     QTimer settleTimer;                          // the next look at photos that were still arriving
 
-    // The concurrent batch: jpegtran runs that are under way, and finished ones
-    // waiting to be judged one after the other.
-    struct FinishedJob
-    {
-        TurnOutcome outcome;
-        QString filePath;
-    };
-    QThreadPool jobPool;
+    FolderRun *currentRun = nullptr;
     int fixedJobLimit = 0;
     bool headless = false;
-    int runningJobs = 0;
-    QList<FinishedJob> finishedJobs;
-    bool judgingJobs = false;
     int recentFolderMax = 20;
     QString helpText;
     QString feedbackPageAddress;

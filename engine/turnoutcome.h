@@ -50,8 +50,10 @@ struct TurnNote
         NotReplaced,
         PropertiesNotKept,
         Changed,
-        RestoreFailed, ///< path: the copy, text: the photo's name
-        CopyFailed,    ///< path: the copy
+        RestoreFailed,        ///< path: the copy, text: the photo's name
+        CopyFailed,           ///< path: the copy
+        NotRegular,           ///< a pipe, a device or a socket with a photo's name
+        NameNotRepresentable, ///< path: the name, its odd bytes written as \xNN
     };
 
     Kind kind;

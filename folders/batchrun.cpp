@@ -1,17 +1,12 @@
-// The batch run over the current folder tree: one pass, each photo assessed,
-// turned and reported before the next entry is taken.
+// The window's face of a run over the current folder tree: its header, its
+// lines as the run reports each photo, its summary, and the controls it locks.
 
-#include <exception>
-
-#include <QDirIterator>
-#include <QSet>
 #include <QStatusBar>
 
 #include "app/log.h"
 #include "app/textformat.h"
 #include "app/tiltmend.h"
-#include "engine/debris.h"
-#include "folders/undecodablenames.h"
+#include "folders/folderrun.h"
 #include "folders/watcherdescriptors.h"
 #include "ui_tiltmend.h"
 
@@ -60,132 +55,68 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
     qCDebug(lcTiltmend) << "rotate while iterating directory start";
     runTimer.start();
 
-    int found = 0;
-    int total = 0;
-    const int jobs = jobLimit();
-    const std::unique_ptr<QDirIterator> entries = createFolderIterator();
-    if (!entries) {
+    FolderRunSettings settings;
+    settings.folder = ui->directoryComboBox->currentText();
+    settings.nameFilters = nameFilters;
+    settings.dryRun = ui->action_Dry_run->isChecked();
+    settings.jobs = jobLimit();
+    settings.watcherInitiated = watcherInitiated;
+    settings.options = readRunOptions();
+    auto *run = new FolderRun(settings, &arrivals, this);
+    // A closed window ends the run quietly, unless the user also asked to stop.
+    run->setContinueCheck([this] { return headless || isVisible() || isMinimized(); });
+    connect(run, &FolderRun::folderNotOpened, this, [this] {
         appendOutput(tr("Failed opening directory %1, this usually indicates corrupted file system "
                         "or hardware.")
                          .arg(ui->directoryComboBox->currentText()));
-    }
-    if (entries && !watcherInitiated) {
-        const QStringList unnamed = undecodablePhotoNames(
-            QDir::cleanPath(QDir::fromNativeSeparators(ui->directoryComboBox->currentText())));
-        for (const QString &name : unnamed)
-            reportNotRotated(tr("<span style='color:#000'>Not rotated: %1 has a name that "
-                                "cannot be represented in this system's character set; rename "
-                                "it to turn it.</span>")
-                                 .arg(name));
-        total += unnamed.size();
-    }
-    if (watcherInitiated)
-        arrivals.beginPass();
-    else
-        removeStaleRetryCopies(QDir::tempPath());
-    QSet<QString> visited; // folders whose leftover work files were looked for
-    while (entries && entries->hasNext()) {
-        ++total;
-        const QString path = entries->next();
-        // A closed window ends the run quietly, unless the user also asked to stop.
-        if (!headless && !isVisible() && !isMinimized() && !stopRequested)
-            break;
-        if (stopRequested) {
-            appendOutput(tr("\n\nRotating interrupted."));
-            startedFromShell = false;
-            ui->closeAppAfterRotatingFinishesFrame->hide();
-            stopRequested = false;
-            break;
-        }
-        if (!watcherInitiated && total % 10 == 0)
-            statusBar()->showMessage(
-                tr("%1 photos with orientation tag were found, out of %2 photos total.")
-                    .arg(found)
-                    .arg(total));
-        const QFileInfo entry(path);
-        if (!watcherInitiated && !visited.contains(entry.path())) {
-            visited.insert(entry.path());
-            removeStaleWorkFiles(entry.path());
-        }
-        if (entry.isDir())
-            continue;
-        if (entry.exists() && !entry.isFile()) {
-            reportNotRotated(tr("<span style='color:#000'>Not rotated: %1 is not a regular "
-                                "file.</span>")
-                                 .arg(path));
-            continue;
-        }
-        if (watcherInitiated && arrivals.check(path) != ArrivalGate::Verdict::Take)
-            continue;
-        // Held from the assessment to the replacement, so that no other run
-        // turns the photo meanwhile and a change to it shows.
-        const std::shared_ptr<PhotoClaim> claim = claimPhoto(path);
-        if (!claim)
-            continue;
-        const QString photo = claim->realPath();
-        const int angle = assessOrientation(path, !watcherInitiated);
-        if (angle != 0) {
-            ++found;
-            if (!ui->action_Dry_run->isChecked()) {
-                qCDebug(lcTiltmend) << "go" << path;
-                if (jobs > 1) {
-                    waitForJobs(jobs);
-                    rotateFileConcurrently(photo, angle);
-                    continue; // the claim goes when its outcome is judged
-                }
-                rotateFile(photo, angle);
-            } else {
-                reportRotation(path, angle, true);
-            }
-        }
-        releaseClaim(photo);
-        // Also after a run the user started, so that the watcher does not
-        // assess the whole folder again.
-        arrivals.judged(path);
-    }
-    if (watcherInitiated) {
-        const qint64 settling = arrivals.endPass();
-        if (settling >= 0)
-            settleTimer.start(int(settling) + 100);
-    }
+    });
+    connect(run, &FolderRun::refused, this, &Tiltmend::showNote);
+    connect(run, &FolderRun::assessed, this,
+            [this, watcherInitiated](const QString &path, const Assessment &assessment) {
+                showAssessment(path, assessment, !watcherInitiated);
+            });
+    connect(run, &FolderRun::wouldTurn, this,
+            [this](const QString &path, int angle) { reportRotation(path, angle, true); });
+    connect(run, &FolderRun::turned, this,
+            [this](const QString &, const TurnOutcome &outcome) { showOutcome(outcome); });
+    connect(run, &FolderRun::progressed, this, [this](int found, int total) {
+        statusBar()->showMessage(
+            tr("%1 photos with orientation tag were found, out of %2 photos total.")
+                .arg(found)
+                .arg(total));
+    });
+    connect(run, &FolderRun::stopping, this, [this] {
+        appendOutput(tr("\n\nRotating interrupted."));
+        startedFromShell = false;
+        ui->closeAppAfterRotatingFinishesFrame->hide();
+        stopRequested = false;
+    });
+    connect(run, &FolderRun::finished, this,
+            [this, run, watcherInitiated, settings](const RunSummary &summary, qint64 settling) {
+                currentRun = nullptr;
+                run->deleteLater();
+                if (settling >= 0)
+                    settleTimer.start(int(settling) + 100);
+                endRun(watcherInitiated, summary, settings.jobs > 1);
+            });
+    currentRun = run;
+    run->start();
+}
 
-    // Photos in hand are finished and reported before the run ends.
-    if (jobs > 1)
-        waitForJobs(1);
-    emit scanFinished(found);
-    finishRun(watcherInitiated, found, total, jobs > 1);
+void Tiltmend::endRun(bool watcherInitiated, const RunSummary &summary, bool concurrent)
+{
+    emit scanFinished(summary.found);
+    finishRun(watcherInitiated, summary.found, summary.total, concurrent);
     if (!watcherInitiated)
         startCloseAppCountdown();
-    qCDebug(lcTiltmend) << "remaining:" << found;
-    if (found == 0) {
+    qCDebug(lcTiltmend) << "remaining:" << summary.found;
+    if (summary.found == 0) {
         watcherRunOngoing = false;
         watchSuspendedForRun = false;
         moreFilesWaiting = false;
         ui->horizontalSlider->setEnabled(true);
     }
-}
-
-std::unique_ptr<QDirIterator> Tiltmend::createFolderIterator()
-{
-    const QString folder = ui->directoryComboBox->currentText();
-    if (folder.isEmpty())
-        return nullptr;
-    qCDebug(lcTiltmend) << "initialize QDirIterator for " << folder;
-    try {
-        return std::make_unique<QDirIterator>(QDir::cleanPath(folder), nameFilters,
-                                              QDir::Files | QDir::Dirs | QDir::Drives |
-                                                  QDir::System | QDir::NoDotAndDotDot,
-                                              QDirIterator::Subdirectories);
-    } catch (const std::exception &) {
-        appendOutput(tr("Failed opening directory %1, this usually indicates corrupted file system "
-                        "or hardware.")
-                         .arg(folder));
-    } catch (...) {
-        appendOutput(tr("Failed opening directory %1, this usually indicates corrupted file system "
-                        "or hardware...")
-                         .arg(folder));
-    }
-    return nullptr;
+    emit runEnded();
 }
 
 void Tiltmend::finishRun(bool watcherInitiated, int found, int total, bool concurrent)
@@ -288,4 +219,6 @@ void Tiltmend::setRunGoing(bool going)
 void Tiltmend::on_stopRotatingButton_clicked()
 {
     stopRequested = true;
+    if (currentRun)
+        currentRun->stop();
 }

@@ -94,7 +94,7 @@ private slots:
                 window->rotateFilesInCurrentDirectory(false, false);
                 window->rotateSingle(tree.turned.first(), 90);
             });
-        rotateAll->click();
+        runToEnd(*window, [&] { rotateAll->click(); });
 
         QCOMPARE(lockedDuringRun.size(), 5);
         const QString output = mainOutput(*window);
@@ -111,7 +111,7 @@ private slots:
         Tree tree;
         auto window = shownWindowOn(tree.dir.path());
         QSignalSpy progress(window->statusBar(), &QStatusBar::messageChanged);
-        child<QPushButton>(*window, "rotateNowButton")->click();
+        runToEnd(*window, [&] { child<QPushButton>(*window, "rotateNowButton")->click(); });
 
         for (const QString &path : tree.turned)
             QCOMPARE(orientationOf(path), quint16(1));
@@ -150,7 +150,7 @@ private slots:
         const auto before = tree.photos.contents();
         auto window = shownWindowOn(tree.dir.path());
         child<QAction>(*window, "action_Dry_run")->setChecked(true);
-        child<QAction>(*window, "actionRotate_folder_now")->trigger();
+        runToEnd(*window, [&] { child<QAction>(*window, "actionRotate_folder_now")->trigger(); });
 
         QCOMPARE(tree.photos.contents(), before);
         QCOMPARE(occurrences(mainOutput(*window), " (dry run)"), 3);
@@ -174,7 +174,7 @@ private slots:
                        mainOutput(*window).contains("Rotating ");
             },
             stop);
-        child<QPushButton>(*window, "rotateNowButton")->click();
+        runToEnd(*window, [&] { child<QPushButton>(*window, "rotateNowButton")->click(); });
 
         const QString output = mainOutput(*window);
         QVERIFY(output.contains("Rotating interrupted."));
@@ -192,7 +192,7 @@ private slots:
     {
         auto window = makeWindow();
         window->show();
-        window->rotateFilesInCurrentDirectory();
+        runToEnd(*window, [&] { window->rotateFilesInCurrentDirectory(); });
         const QString output = mainOutput(*window);
         QVERIFY(output.contains("Failed opening directory , this usually indicates corrupted file "
                                 "system or hardware."));

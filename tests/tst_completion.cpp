@@ -9,9 +9,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "settings/settingskeys.h"
 #include "engine/jpegstructure.h"
 #include "metadata/exifreader.h"
+#include "settings/settingskeys.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/probe.h"

@@ -92,7 +92,7 @@ private slots:
         auto window = makeWindow();
         window->setCurrentFolder(windowDir.path());
         window->show();
-        window->rotateFilesInCurrentDirectory();
+        runToEnd(*window, [&] { window->rotateFilesInCurrentDirectory(); });
 
         QTemporaryDir dir;
         PhotoTree tree(dir.path());

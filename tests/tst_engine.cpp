@@ -11,9 +11,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "settings/settingskeys.h"
 #include "engine/jpegtranargs.h"
 #include "metadata/exifreader.h"
+#include "settings/settingskeys.h"
 #include "support/photobuilder.h"
 #include "support/probe.h"
 #include "support/testapp.h"

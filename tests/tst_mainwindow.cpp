@@ -17,8 +17,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "settings/options.h"
 #include "app/startup.h"
+#include "settings/options.h"
 #include "support/probe.h"
 #include "support/testapp.h"
 

@@ -84,10 +84,10 @@ private slots:
         buildTree(concurrentTree);
 
         auto sequential = runOn(sequentialDir.path(), false);
-        child<QPushButton>(*sequential, "rotateNowButton")->click();
+        runToEnd(*sequential, [&] { child<QPushButton>(*sequential, "rotateNowButton")->click(); });
         auto concurrent = runOn(concurrentDir.path(), true);
         concurrent->setJobLimit(3);
-        child<QPushButton>(*concurrent, "rotateNowButton")->click();
+        runToEnd(*concurrent, [&] { child<QPushButton>(*concurrent, "rotateNowButton")->click(); });
 
         QStringList one = outcomeLines(mainOutput(*sequential), sequentialDir.path());
         QStringList several = outcomeLines(mainOutput(*concurrent), concurrentDir.path());
@@ -128,7 +128,7 @@ private slots:
         QPushButton *stop = child<QPushButton>(*window, "stopRotatingButton");
         clickWhen(
             window.get(), [&] { return mainOutput(*window).contains("Rotating 90°"); }, stop);
-        child<QPushButton>(*window, "rotateNowButton")->click();
+        runToEnd(*window, [&] { child<QPushButton>(*window, "rotateNowButton")->click(); });
 
         const QString output = mainOutput(*window);
         QVERIFY(output.contains("Rotating interrupted."));

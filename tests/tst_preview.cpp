@@ -230,7 +230,7 @@ private slots:
         const QString path = photo("six.jpg", 6);
         click(path);
         QVERIFY(!pixmapOf(pane("transformedImage")).isNull());
-        child<QPushButton>(*window, "rotateNowButton")->click();
+        runToEnd(*window, [&] { child<QPushButton>(*window, "rotateNowButton")->click(); });
         QCOMPARE(pane("transformedImage")->text(), noMetadataText);
     }
 

@@ -12,10 +12,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "settings/settingskeys.h"
 #include "engine/jpegtranverdict.h"
 #include "engine/photoclaim.h"
 #include "metadata/exifreader.h"
+#include "settings/settingskeys.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/testapp.h"
@@ -241,7 +241,7 @@ private slots:
         if (found) {
             window->setHeadless(true);
             window->setCurrentFolder(dir->filePath("links"));
-            window->rotateFilesInCurrentDirectory();
+            runToEnd(*window, [&] { window->rotateFilesInCurrentDirectory(); });
         } else {
             window->rotateFile(link, 90);
         }

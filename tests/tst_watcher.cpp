@@ -89,7 +89,8 @@ private slots:
         QVERIFY2(sinceCopy.elapsed() >= 900, "the run must wait a second for more photos");
         for (const QString &photo : photos)
             QTRY_COMPARE_WITH_TIMEOUT(orientationOf(photo), quint16(1), 10000);
-        QCOMPARE(occurrences(mainOutput(*window), "Rotating 90°"), 5);
+        // The photos are replaced on a worker thread; their lines follow.
+        QTRY_COMPARE(occurrences(mainOutput(*window), "Rotating 90°"), 5);
         // A watcher run writes no header and no summary.
         QVERIFY(!mainOutput(*window).contains("Scanning folder contents"));
         QVERIFY(!mainOutput(*window).contains("successfully rotated"));
@@ -142,6 +143,7 @@ private slots:
         }
         writer.close();
         QTRY_COMPARE_WITH_TIMEOUT(orientationOf(path), quint16(1), 15000);
+        QTRY_VERIFY(!window->runInProgress());
         const QString output = mainOutput(*window);
         QVERIFY2(!output.contains("Not rotated") && !output.contains("Warning"),
                  qPrintable(output));
@@ -215,7 +217,7 @@ private slots:
         PhotoTree tree(watched->path());
         const QString photo = tree.add("turn.jpg", 6);
         watch(true);
-        child<QPushButton>(*window, "rotateNowButton")->click();
+        runToEnd(*window, [&] { child<QPushButton>(*window, "rotateNowButton")->click(); });
         QCOMPARE(orientationOf(photo), quint16(1));
         QVERIFY(child<QSlider>(*window, "horizontalSlider")->isEnabled());
         QTest::qWait(2500);

@@ -17,7 +17,12 @@ int Tiltmend::assessOrientation(const QString &filePath, bool progressDot)
 {
     if (filePath.isEmpty())
         return 0;
-    const Assessment assessment = assessPhoto(filePath);
+    return showAssessment(filePath, assessPhoto(filePath), progressDot);
+}
+
+int Tiltmend::showAssessment(const QString &filePath, const Assessment &assessment,
+                             bool progressDot)
+{
     if (assessment.fellBack) {
         appendProgressDot(progressDot);
         if (assessment.exifCode >= 0)

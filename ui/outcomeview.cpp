@@ -91,6 +91,12 @@ QString Tiltmend::notRotatedText(const TurnNote &note) const
         return black(tr("Failed to create %1 to rotate file with unicode/international "
                         "characters in name.")
                          .arg(note.path));
+    case TurnNote::NotRegular:
+        return black(tr("Not rotated: %1 is not a regular file.").arg(note.path));
+    case TurnNote::NameNotRepresentable:
+        return black(tr("Not rotated: %1 has a name that cannot be represented in this system's "
+                        "character set; rename it to turn it.")
+                         .arg(note.path));
     case TurnNote::NoReason:
         break;
     }

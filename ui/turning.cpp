@@ -1,10 +1,7 @@
-// The window's hand-over of photos to the turner: one at a time, or several
-// at once on a pool of worker threads, outcomes shown one photo at a time.
+// The window's hand-over of single photos to the turner.
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
-#include <QThreadPool>
 
 #include "app/log.h"
 #include "app/tiltmend.h"
@@ -43,48 +40,4 @@ int Tiltmend::jobLimit() const
     if (fixedJobLimit > 0)
         return fixedJobLimit;
     return readOption(SettingsKeys::turnSeveralAtOnce) ? qMax(1, QThread::idealThreadCount()) : 1;
-}
-
-void Tiltmend::rotateFileConcurrently(const QString &filePath, int angle)
-{
-    qCDebug(lcTiltmend) << "concurrent" << filePath;
-    const std::shared_ptr<PhotoClaim> claim = claims.value(filePath);
-    const TurnRequest request = turnRequest(filePath, angle);
-    const RunOptions options = readRunOptions();
-    ++runningJobs;
-    jobPool.setMaxThreadCount(jobLimit());
-    jobPool.start([this, request, claim, options] {
-        const TurnOutcome outcome = PhotoTurner(options).turn(request, claim);
-        QMetaObject::invokeMethod(
-            this,
-            [this, outcome, path = request.path] {
-                --runningJobs;
-                finishedJobs.append({outcome, path});
-                handleFinishedJobs();
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-void Tiltmend::handleFinishedJobs()
-{
-    // One photo's outcome at a time, so that its lines stay together even when
-    // another run ends while this one is reported.
-    if (judgingJobs)
-        return;
-    judgingJobs = true;
-    while (!finishedJobs.isEmpty()) {
-        const FinishedJob job = finishedJobs.takeFirst();
-        showOutcome(job.outcome);
-        releaseClaim(job.filePath);
-    }
-    judgingJobs = false;
-}
-
-void Tiltmend::waitForJobs(int fewerThan)
-{
-    while (runningJobs >= fewerThan || (fewerThan == 1 && !finishedJobs.isEmpty()))
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (fewerThan == 1)
-        handleFinishedJobs();
 }

@@ -1,12 +1,13 @@
 #include "testapp.h"
 
 #include <QAbstractButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 
-#include "settings/settingskeys.h"
 #include "app/startup.h"
+#include "settings/settingskeys.h"
 
 int runTiltmendTest(int argc, char **argv, QObject *testObject)
 {
@@ -58,6 +59,14 @@ void doWhen(QObject *context, const std::function<bool()> &condition,
 void clickWhen(QObject *context, const std::function<bool()> &condition, QAbstractButton *button)
 {
     doWhen(context, condition, [button] { button->click(); });
+}
+
+void runToEnd(Tiltmend &window, const std::function<void()> &start)
+{
+    QSignalSpy ended(&window, &Tiltmend::runEnded);
+    start();
+    if (ended.isEmpty() && !ended.wait(120000))
+        qFatal("the run did not end");
 }
 
 int occurrences(const QString &haystack, const QString &needle)

@@ -46,6 +46,10 @@ void doWhen(QObject *context, const std::function<bool()> &condition,
 /// processed (as the program does while it runs) until it has clicked once.
 void clickWhen(QObject *context, const std::function<bool()> &condition, QAbstractButton *button);
 
+/// Does `start` (which starts a run over the folder) and waits until the run has
+/// ended and written its summary.
+void runToEnd(Tiltmend &window, const std::function<void()> &start);
+
 /// A named child of the window, failing the test when it is missing.
 template <typename T> T *child(QObject &parent, const char *name)
 {

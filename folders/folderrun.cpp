@@ -1,0 +1,180 @@
+#include "folders/folderrun.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "engine/debris.h"
+#include "engine/photoclaim.h"
+#include "engine/phototurner.h"
+#include "folders/arrivalgate.h"
+#include "folders/undecodablenames.h"
+
+FolderRun::FolderRun(const FolderRunSettings &runSettings, ArrivalGate *arrivalGate,
+                     QObject *parent)
+    : QObject(parent), settings(runSettings), gate(arrivalGate)
+{
+    pool.setMaxThreadCount(qMax(1, settings.jobs));
+}
+
+FolderRun::~FolderRun()
+{
+    pool.waitForDone();
+}
+
+void FolderRun::start()
+{
+    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(settings.folder));
+    if (!settings.folder.isEmpty())
+        entries = std::make_unique<QDirIterator>(folder, settings.nameFilters,
+                                                 QDir::Files | QDir::Dirs | QDir::Drives |
+                                                     QDir::System | QDir::NoDotAndDotDot,
+                                                 QDirIterator::Subdirectories);
+    iterating = entries != nullptr;
+    if (!entries) {
+        emit folderNotOpened();
+    } else if (!settings.watcherInitiated) {
+        removeStaleRetryCopies(QDir::tempPath());
+        const QStringList unnamed = undecodablePhotoNames(folder);
+        for (const QString &name : unnamed)
+            refuse(TurnNote::NotRotated, TurnNote::NameNotRepresentable, name);
+        summary.total += unnamed.size();
+    }
+    if (gate && settings.watcherInitiated)
+        gate->beginPass();
+    schedule();
+}
+
+void FolderRun::stop()
+{
+    stopAsked = true;
+    schedule();
+}
+
+void FolderRun::schedule()
+{
+    if (pumpScheduled || over)
+        return;
+    pumpScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        pumpScheduled = false;
+        pump();
+    });
+}
+
+void FolderRun::pump()
+{
+    // A face that lets events through while it shows an outcome may bring us
+    // back here; the outer pass goes on where it was.
+    if (pumping || over)
+        return;
+    pumping = true;
+    while (!done.isEmpty()) {
+        const Done next = done.takeFirst();
+        if (next.outcome.result == TurnOutcome::Turned)
+            ++summary.turned;
+        else if (next.outcome.result == TurnOutcome::NotTurned)
+            ++summary.failed;
+        emit turned(next.path, next.outcome);
+        if (gate)
+            gate->judged(next.path);
+    }
+    // Upright photos cost little: look at a few before the face gets a turn.
+    for (int looked = 0; iterating && running < settings.jobs && looked < 20; ++looked) {
+        if (stopAsked || (continueCheck && !continueCheck())) {
+            iterating = false;
+            summary.stopped = stopAsked;
+            if (stopAsked)
+                emit stopping();
+            break;
+        }
+        iterating = takeEntry();
+    }
+    pumping = false;
+    if (!iterating && running == 0 && done.isEmpty()) {
+        over = true;
+        const qint64 settling = gate && settings.watcherInitiated ? gate->endPass() : -1;
+        emit finished(summary, settling);
+    } else if (!done.isEmpty() || (iterating && running < settings.jobs)) {
+        // Outcomes that came in while this pass showed others, or room for more.
+        schedule();
+    }
+}
+
+bool FolderRun::takeEntry()
+{
+    if (!entries->hasNext())
+        return false;
+    ++summary.total;
+    const QString path = entries->next();
+    if (!settings.watcherInitiated && summary.total % 10 == 0)
+        emit progressed(summary.found, summary.total);
+    look(path);
+    return true;
+}
+
+void FolderRun::look(const QString &path)
+{
+    const QFileInfo entry(path);
+    if (!settings.watcherInitiated && !visited.contains(entry.path())) {
+        visited.insert(entry.path());
+        removeStaleWorkFiles(entry.path());
+    }
+    if (entry.isDir())
+        return;
+    if (entry.exists() && !entry.isFile()) {
+        refuse(TurnNote::NotRotated, TurnNote::NotRegular, path);
+        return;
+    }
+    if (gate && settings.watcherInitiated && gate->check(path) != ArrivalGate::Verdict::Take)
+        return;
+    // Held from the assessment to the replacement, so that no other run turns
+    // the photo meanwhile and a change to it shows.
+    auto claim = std::make_shared<PhotoClaim>(path);
+    if (claim->status() == PhotoClaim::Status::Busy) {
+        refuse(TurnNote::Busy, TurnNote::NoReason, path);
+        return;
+    }
+    if (claim->status() == PhotoClaim::Status::Unreadable) {
+        refuse(TurnNote::NotRotated, TurnNote::Unreadable, path, claim->errorText());
+        return;
+    }
+    const Assessment assessment = assessPhoto(path);
+    if (assessment.kind == Assessment::Unreadable ||
+        assessment.kind == Assessment::ChangedWhileRead ||
+        assessment.kind == Assessment::UnusualForm)
+        ++summary.failed;
+    emit assessed(path, assessment);
+    const int angle = assessment.kind == Assessment::Turn ? assessment.angle : 0;
+    if (angle != 0)
+        ++summary.found;
+    if (angle != 0 && !settings.dryRun) {
+        ++running;
+        const TurnRequest request{claim->realPath(), angle, 1};
+        const RunOptions options = settings.options;
+        pool.start([this, request, claim, options, path] {
+            const TurnOutcome outcome = PhotoTurner(options).turn(request, claim);
+            QMetaObject::invokeMethod(
+                this,
+                [this, path, outcome] {
+                    --running;
+                    done.append({path, outcome});
+                    pump();
+                },
+                Qt::QueuedConnection);
+        });
+        return;
+    }
+    if (angle != 0)
+        emit wouldTurn(path, angle);
+    if (gate)
+        gate->judged(path);
+}
+
+void FolderRun::refuse(TurnNote::Kind kind, TurnNote::Reason reason, const QString &path,
+                       const QString &text)
+{
+    if (kind == TurnNote::NotRotated)
+        ++summary.failed;
+    emit refused({kind, path, text, QString(), 0, reason});
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QDirIterator>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QThreadPool>
+
+#include "engine/turnoutcome.h"
+#include "metadata/assessment.h"
+#include "settings/options.h"
+
+class ArrivalGate;
+
+/// What one run over a folder tree works with.
+struct FolderRunSettings
+{
+    QString folder;
+    QStringList nameFilters;
+    bool dryRun = false;
+    int jobs = 1;                  ///< photos turned at once
+    bool watcherInitiated = false; ///< takes only settled, changed photos through the gate
+    RunOptions options;
+};
+
+/// How a run ended.
+struct RunSummary
+{
+    int found = 0; ///< photos that needed a turn
+    int total = 0; ///< entries looked at
+    int turned = 0;
+    int failed = 0;
+    bool stopped = false;
+};
+
+/// One run over a folder tree: each photo claimed, assessed and, when it needs
+/// it, turned on a worker thread (several at once when `jobs` > 1), its
+/// outcome reported as a value. Runs from the event loop, a little at a time,
+/// so that the face stays responsive and can stop it; it never waits inside an
+/// event handler.
+class FolderRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// `gate` (may be null) decides which photos a watcher's run takes.
+    FolderRun(const FolderRunSettings &settings, ArrivalGate *gate, QObject *parent = nullptr);
+    ~FolderRun() override;
+
+    /// Starts the run; `finished` follows, also when the folder cannot be opened.
+    void start();
+    /// Ends the run after the photos in hand; `stopping` says so first.
+    void stop();
+    /// Ends the run quietly, after the photos in hand, once `check` says false.
+    void setContinueCheck(const std::function<bool()> &check) { continueCheck = check; }
+
+signals:
+    void folderNotOpened();
+    /// A photo that cannot be turned before it is assessed: a NotRotated or Busy note.
+    void refused(const TurnNote &note);
+    void assessed(const QString &path, const Assessment &assessment);
+    void wouldTurn(const QString &path, int angle);
+    void turned(const QString &path, const TurnOutcome &outcome);
+    void progressed(int found, int total);
+    void stopping();
+    /// `settling` ms until a photo that is still arriving may be taken; -1 for none.
+    void finished(const RunSummary &summary, qint64 settling);
+
+private:
+    struct Done
+    {
+        QString path;
+        TurnOutcome outcome;
+    };
+    void schedule();
+    void pump();
+    /// Looks at one entry; false when the iteration has ended.
+    bool takeEntry();
+    void look(const QString &path);
+    void refuse(TurnNote::Kind kind, TurnNote::Reason reason, const QString &path,
+                const QString &text = QString());
+
+    FolderRunSettings settings;
+    ArrivalGate *gate;
+    std::unique_ptr<QDirIterator> entries;
+    std::function<bool()> continueCheck;
+    QThreadPool pool;
+    QList<Done> done;
+    QSet<QString> visited;
+    RunSummary summary;
+    int running = 0;
+    bool iterating = false;
+    bool stopAsked = false;
+    bool pumping = false;
+    bool pumpScheduled = false;
+    bool over = false;
+};
