@@ -27,11 +27,14 @@
 PaneEcho::PaneEcho(QTextDocument *doc, FILE *out, QObject *parent)
     : QObject(parent), document(doc), stream(out), printedUpTo(doc->characterCount() - 1)
 {
+    document->setUndoRedoEnabled(false);
     connect(document, &QTextDocument::contentsChange, this, &PaneEcho::echoNewText);
 }
 
 void PaneEcho::echoNewText()
 {
+    if (clearing)
+        return;
     // The panes only ever grow at their end.
     const int end = document->characterCount() - 1;
     if (end <= printedUpTo)
@@ -51,6 +54,14 @@ void PaneEcho::echoNewText()
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
     std::fflush(stream);
+    // What is printed is not needed again: a watch that runs for months must
+    // not keep every line it ever wrote.
+    if (end > 200000) {
+        clearing = true;
+        document->clear();
+        clearing = false;
+        printedUpTo = document->characterCount() - 1;
+    }
 }
 
 void PaneEcho::finish()

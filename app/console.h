@@ -24,6 +24,7 @@ private:
     FILE *stream;
     int printedUpTo;
     bool lineOpen = false;
+    bool clearing = false;
 };
 
 /// Runs the program without a window: `tiltmend --console [--dry-run] [-w] [-v]

@@ -74,6 +74,9 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     ui->tree->setBackgroundRole(QPalette::Button);
     ui->cmdLineOutput->setBackgroundRole(QPalette::Button);
     ui->cmdLineOutput_2->setBackgroundRole(QPalette::Button);
+    // The panes only ever grow; an undo history of every line would grow with them.
+    ui->cmdLineOutput->document()->setUndoRedoEnabled(false);
+    ui->cmdLineOutput_2->document()->setUndoRedoEnabled(false);
     statusBar()->showMessage(
         tr("This app uses Qt under the LGPL License. See the About... dialog for details. "));
 
