@@ -7,8 +7,12 @@ QString timeOfDay()
     return QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
 }
 
-QString toolText(const QByteArray &bytes)
+QString blackText(const QString &text)
 {
-    const int zero = bytes.indexOf('\0');
-    return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
+    return QStringLiteral("<span style='color:#000'>") + text + QStringLiteral("</span>");
+}
+
+QString greyText(const QString &text)
+{
+    return QStringLiteral("<span style='color:#666'>") + text + QStringLiteral("</span>");
 }

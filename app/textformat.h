@@ -6,5 +6,7 @@
 /// The current time of day as the output shows it, for example 09:05:00.
 QString timeOfDay();
 
-/// A tool's output as text: UTF-8 up to its first zero byte.
-QString toolText(const QByteArray &bytes);
+/// A failure after a partial success, in the output's black.
+QString blackText(const QString &text);
+/// A warning or notice, in the output's grey.
+QString greyText(const QString &text);

@@ -41,12 +41,6 @@ TurnNote::Reason reasonFor(ReplacementBar bar)
     return TurnNote::NoReason;
 }
 
-QString toolText(const QByteArray &bytes)
-{
-    const int end = bytes.indexOf('\0');
-    return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
-}
-
 } // namespace
 
 PhotoTurner::PhotoTurner(const RunOptions &runOptions) : options(runOptions)

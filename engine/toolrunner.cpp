@@ -34,6 +34,12 @@ ToolResult runTool(const QString &program, const QStringList &arguments, const Q
     return result;
 }
 
+QString toolText(const QByteArray &bytes)
+{
+    const int zero = bytes.indexOf('\0');
+    return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
+}
+
 namespace {
 
 QString executableName(const QString &toolName)

@@ -31,6 +31,9 @@ inline constexpr int toolTimeoutMs = 60000;
 ToolResult runTool(const QString &program, const QStringList &arguments,
                    const QByteArray &input = QByteArray(), int timeoutMs = toolTimeoutMs);
 
+/// A tool's output as text: UTF-8 up to its first zero byte.
+QString toolText(const QByteArray &bytes);
+
 /// Where the tool `name` (jpegtran, exiv2) is: on Linux the folder named by
 /// TILTMEND_TOOLS_DIR, then the program's folder, then the PATH; on Windows the
 /// program's folder. `found` tells whether it is there.

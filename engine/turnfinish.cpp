@@ -16,12 +16,6 @@
 
 namespace {
 
-QString toolText(const QByteArray &bytes)
-{
-    const int end = bytes.indexOf('\0');
-    return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
-}
-
 /// Whether a viewer would still turn or mirror the photo at `path`.
 bool asksForTransformation(const QString &path)
 {

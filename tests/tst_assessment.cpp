@@ -7,15 +7,6 @@
 
 namespace {
 
-// IFD0 with the orientation and an Exif pointer to a directory whose entries run
-// past the file: our reader refuses it, Qt's image reader still reads IFD0.
-QByteArray brokenSubDirectorySegment(quint16 orientation)
-{
-    TiffBuilder tiff;
-    tiff.add(tiff.shortEntry(0x0112, {orientation})).add(tiff.longEntry(0x8769, 8 + 2 + 24 + 4));
-    return app1Segment(exifPayload(tiff.build() + QByteArray("\xFF\xFF", 2)));
-}
-
 QString mirrorMessage(const QString &path, int value, const QString &description)
 {
     return QStringLiteral("File %1 has unusual orientation value %2 %3. If you need Tiltmend to "

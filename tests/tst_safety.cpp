@@ -66,20 +66,6 @@ QString run(const QString &program, const QStringList &arguments)
     return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
 }
 
-/// EXIF that Qt's reader takes (orientation 6) and ours refuses: the Exif
-/// sub-directory claims more entries than the segment holds.
-QByteArray exifOurReaderRefuses()
-{
-    TiffBuilder tiff;
-    tiff.add(tiff.shortEntry(0x0112, {6}));
-    tiff.add(tiff.longEntry(0x8769, 0));
-    const quint32 end = quint32(tiff.build().size());
-    TiffBuilder pointing;
-    pointing.add(pointing.shortEntry(0x0112, {6}));
-    pointing.add(pointing.longEntry(0x8769, end));
-    return app1Segment(exifPayload(pointing.build() + pointing.u16(0xFFFF)));
-}
-
 } // namespace
 
 class SafetyTest : public QObject
@@ -326,7 +312,7 @@ private slots:
     {
         useTool("exiv2", "echo 'exiv2: cannot write' >&2; exit 1");
         const QString path = dir->filePath("refused.jpg");
-        writeFile(path, encodeJpeg(quarterPattern(64, 48), exifOurReaderRefuses()));
+        writeFile(path, encodeJpeg(quarterPattern(64, 48), brokenSubDirectorySegment(6)));
         QCOMPARE(QImageReader(path).transformation(), QImageIOHandler::TransformationRotate90);
         ExifRecord record;
         QCOMPARE(parseExif(reinterpret_cast<const uchar *>(readFile(path).constData()),

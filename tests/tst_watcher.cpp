@@ -172,12 +172,7 @@ private slots:
         writeScript(tools.filePath("exiv2"), "exit 1");
         qputenv("TILTMEND_TOOLS_DIR", tools.path().toLocal8Bit());
         watch(true);
-        // Qt reads orientation 6 here; our reader refuses the broken Exif directory,
-        // so only exiv2 could reset the value.
-        TiffBuilder tiff;
-        tiff.add(tiff.shortEntry(0x0112, {6})).add(tiff.longEntry(0x8769, 8 + 2 + 24 + 4));
-        const QByteArray photo =
-            encodeJpeg(quarterPattern(64, 48), app1Segment(exifPayload(tiff.build() + "\xFF\xFF")));
+        const QByteArray photo = encodeJpeg(quarterPattern(64, 48), brokenSubDirectorySegment(6));
         const QString path = watched->filePath("stuck.jpg");
         writeFile(path, photo);
         const QString failed = "Not rotated: the orientation of " + path + " could not be reset";

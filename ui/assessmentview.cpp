@@ -1,17 +1,9 @@
 // The window's words for a photo's assessment.
 
 #include "app/log.h"
+#include "app/textformat.h"
 #include "app/tiltmend.h"
 #include "metadata/assessment.h"
-
-namespace {
-
-QString black(const QString &text)
-{
-    return QStringLiteral("<span style='color:#000'>") + text + QStringLiteral("</span>");
-}
-
-} // namespace
 
 int Tiltmend::assessOrientation(const QString &filePath, bool progressDot)
 {
@@ -49,17 +41,17 @@ int Tiltmend::showAssessment(const QString &filePath, const Assessment &assessme
                          .arg(filePath, QString::number(assessment.value)));
         break;
     case Assessment::UnusualForm:
-        reportNotRotated(black(tr("Not rotated: %1 stores its orientation in an unusual form, "
-                                  "which Tiltmend does not change.")
-                                   .arg(filePath)));
+        reportNotRotated(blackText(tr("Not rotated: %1 stores its orientation in an unusual form, "
+                                      "which Tiltmend does not change.")
+                                       .arg(filePath)));
         break;
     case Assessment::Unreadable:
         qCDebug(lcTiltmend) << "fail orientation" << filePath;
         reportNotRotated(
-            black(tr("Not rotated: %1 cannot be read (%2).").arg(filePath, assessment.error)));
+            blackText(tr("Not rotated: %1 cannot be read (%2).").arg(filePath, assessment.error)));
         break;
     case Assessment::ChangedWhileRead:
-        reportNotRotated(black(tr("Not rotated: %1 changed while it was read.").arg(filePath)));
+        reportNotRotated(blackText(tr("Not rotated: %1 changed while it was read.").arg(filePath)));
         break;
     case Assessment::ReaderFailed:
         qCDebug(lcTiltmend) << "fail orientation file read 2" << filePath;

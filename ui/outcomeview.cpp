@@ -10,16 +10,6 @@
 
 namespace {
 
-QString black(const QString &text)
-{
-    return QStringLiteral("<span style='color:#000'>") + text + QStringLiteral("</span>");
-}
-
-QString grey(const QString &text)
-{
-    return QStringLiteral("<span style='color:#666'>") + text + QStringLiteral("</span>");
-}
-
 /// A tool's words as rich text.
 QString quoted(const QString &words)
 {
@@ -37,66 +27,69 @@ QString Tiltmend::notRotatedText(const TurnNote &note) const
 {
     switch (note.reason) {
     case TurnNote::Unreadable:
-        return black(tr("Not rotated: %1 cannot be read (%2).").arg(note.path, note.text));
+        return blackText(tr("Not rotated: %1 cannot be read (%2).").arg(note.path, note.text));
     case TurnNote::HardLinks:
-        return black(tr("Not rotated: %1 has other hard links, which would keep the photo "
-                        "unturned.")
-                         .arg(note.path));
+        return blackText(tr("Not rotated: %1 has other hard links, which would keep the photo "
+                            "unturned.")
+                             .arg(note.path));
     case TurnNote::ReadOnly:
-        return black(tr("Not rotated: %1 is read-only.").arg(note.path));
+        return blackText(tr("Not rotated: %1 is read-only.").arg(note.path));
     case TurnNote::ForeignOwner:
-        return black(tr("Not rotated: %1 belongs to another user or group, which a turned copy "
-                        "could not keep.")
-                         .arg(note.path));
+        return blackText(tr("Not rotated: %1 belongs to another user or group, which a turned copy "
+                            "could not keep.")
+                             .arg(note.path));
     case TurnNote::NoWorkFile:
-        return black(
+        return blackText(
             tr("Not rotated: cannot create a temporary file in the folder of %1.").arg(note.path));
     case TurnNote::TrailerNotKept:
-        return black(tr("Not rotated: %1 carries data after its image that could not be kept: "
-                        "%2.")
-                         .arg(note.path, note.text));
+        return blackText(tr("Not rotated: %1 carries data after its image that could not be kept: "
+                            "%2.")
+                             .arg(note.path, note.text));
     case TurnNote::NotStarted:
         // A tool that is missing was named already.
         return note.text.isEmpty()
                    ? QString()
-                   : black(tr("Not rotated: jpegtran could not be started (%1).").arg(note.text));
+                   : blackText(
+                         tr("Not rotated: jpegtran could not be started (%1).").arg(note.text));
     case TurnNote::Crashed:
         return tr("Not rotated, jpegtran crashed");
     case TurnNote::Incomplete:
-        return black(tr("Not rotated: %1 is incomplete or damaged, so it is left as it is. "
-                        "jpegtran says: %2")
-                         .arg(note.path, quoted(note.text)));
+        return blackText(tr("Not rotated: %1 is incomplete or damaged, so it is left as it is. "
+                            "jpegtran says: %2")
+                             .arg(note.path, quoted(note.text)));
     case TurnNote::JpegtranFailed:
         return tr("Oops, jpegtran says: Failure") +
                (note.text.isEmpty() ? QString() : QStringLiteral("<br>") + quoted(note.text));
     case TurnNote::ResetNotDone:
-        return black(tr("Not rotated: the orientation of %1 could not be reset, so the photo is "
-                        "left as it was.")
-                         .arg(note.path));
+        return blackText(
+            tr("Not rotated: the orientation of %1 could not be reset, so the photo is "
+               "left as it was.")
+                .arg(note.path));
     case TurnNote::NotReplaced:
-        return black(tr("Rotating %1 succeeded but the photo could not be replaced; it is "
-                        "unchanged.")
-                         .arg(note.path));
+        return blackText(tr("Rotating %1 succeeded but the photo could not be replaced; it is "
+                            "unchanged.")
+                             .arg(note.path));
     case TurnNote::PropertiesNotKept:
-        return black(tr("Not rotated: the turned copy of %1 could not be given its owner, "
-                        "permissions or attributes, so the photo is left as it was.")
-                         .arg(note.path));
+        return blackText(tr("Not rotated: the turned copy of %1 could not be given its owner, "
+                            "permissions or attributes, so the photo is left as it was.")
+                             .arg(note.path));
     case TurnNote::Changed:
         return changedMessage(note.path);
     case TurnNote::RestoreFailed:
-        return black(tr("Rotating %1 succeeded but restoring original filename %2 failed; the "
-                        "photo is unchanged.")
-                         .arg(note.path, note.text));
+        return blackText(tr("Rotating %1 succeeded but restoring original filename %2 failed; the "
+                            "photo is unchanged.")
+                             .arg(note.path, note.text));
     case TurnNote::CopyFailed:
-        return black(tr("Failed to create %1 to rotate file with unicode/international "
-                        "characters in name.")
-                         .arg(note.path));
+        return blackText(tr("Failed to create %1 to rotate file with unicode/international "
+                            "characters in name.")
+                             .arg(note.path));
     case TurnNote::NotRegular:
-        return black(tr("Not rotated: %1 is not a regular file.").arg(note.path));
+        return blackText(tr("Not rotated: %1 is not a regular file.").arg(note.path));
     case TurnNote::NameNotRepresentable:
-        return black(tr("Not rotated: %1 has a name that cannot be represented in this system's "
-                        "character set; rename it to turn it.")
-                         .arg(note.path));
+        return blackText(
+            tr("Not rotated: %1 has a name that cannot be represented in this system's "
+               "character set; rename it to turn it.")
+                .arg(note.path));
     case TurnNote::NoReason:
         break;
     }
@@ -110,16 +103,18 @@ void Tiltmend::showNote(const TurnNote &note)
         reportRotation(note.path, note.number, false);
         break;
     case TurnNote::RetryingOnCopy:
-        appendOutput(grey(tr("<br><b>Unicode/international characters in file name</b> %2<br>To "
-                             "complete operation, renaming file temporarily to <br>%1")
-                              .arg(note.path, QDir::toNativeSeparators(note.text))));
+        appendOutput(
+            greyText(tr("<br><b>Unicode/international characters in file name</b> %2<br>To "
+                        "complete operation, renaming file temporarily to <br>%1")
+                         .arg(note.path, QDir::toNativeSeparators(note.text))));
         break;
     case TurnNote::ToolMissing:
         appendOutput(tr("Couldn't find %1").arg(note.path), true, false);
         break;
     case TurnNote::Warned:
-        appendOutput(grey(tr("Done: %1; jpegtran says: Warning (return code 2).").arg(note.path) +
-                          QLatin1Char(' ') + note.text.toHtmlEscaped()));
+        appendOutput(
+            greyText(tr("Done: %1; jpegtran says: Warning (return code 2).").arg(note.path) +
+                     QLatin1Char(' ') + note.text.toHtmlEscaped()));
         break;
     case TurnNote::ImperfectAdvice:
         appendOutput(tr("This error is due to non-standard metadata."));
@@ -150,7 +145,7 @@ void Tiltmend::showNote(const TurnNote &note)
         appendOutput(tr("Timestamp restore start error  %1 ").arg(note.number));
         break;
     case TurnNote::Busy:
-        appendOutput(grey(tr("Skipped %1: another run is turning it.").arg(note.path)));
+        appendOutput(greyText(tr("Skipped %1: another run is turning it.").arg(note.path)));
         break;
     case TurnNote::NotRotated: {
         const QString text = notRotatedText(note);
@@ -239,9 +234,9 @@ void Tiltmend::reportNotRotated(const QString &message)
 
 QString Tiltmend::changedMessage(const QString &photoPath) const
 {
-    return black(tr("Not rotated: %1 changed while it was being turned, so it is left as it is "
-                    "now.")
-                     .arg(photoPath));
+    return blackText(tr("Not rotated: %1 changed while it was being turned, so it is left as it is "
+                        "now.")
+                         .arg(photoPath));
 }
 
 std::shared_ptr<PhotoClaim> Tiltmend::claimPhoto(const QString &filePath)

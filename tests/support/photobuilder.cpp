@@ -176,6 +176,13 @@ QByteArray cameraExifSegment(quint16 orientation, const QByteArray &dateTime, bo
     return app1Segment(exifPayload(tiff.build()));
 }
 
+QByteArray brokenSubDirectorySegment(quint16 orientation)
+{
+    TiffBuilder tiff;
+    tiff.add(tiff.shortEntry(0x0112, {orientation})).add(tiff.longEntry(0x8769, 8 + 2 + 24 + 4));
+    return app1Segment(exifPayload(tiff.build() + QByteArray("\xFF\xFF", 2)));
+}
+
 QByteArray xmpSegment(const QByteArray &body)
 {
     return app1Segment(QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) +

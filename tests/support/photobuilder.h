@@ -64,6 +64,10 @@ QByteArray cameraExifSegment(quint16 orientation,
                              const QByteArray &dateTime = "2021:06:15 10:30:00",
                              bool bigEndian = false);
 
+/// EXIF that Qt's image reader takes (IFD0 with `orientation`) and ours
+/// refuses: the Exif sub-directory claims more entries than the file holds.
+QByteArray brokenSubDirectorySegment(quint16 orientation);
+
 /// An XMP APP1 segment whose packet holds `body` inside its rdf:Description.
 QByteArray xmpSegment(const QByteArray &body);
 
