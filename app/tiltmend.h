@@ -20,6 +20,7 @@
 #include "folders/arrivalgate.h"
 #include "folders/folderrun.h"
 #include "metadata/assessment.h"
+#include "ui/runwords.h"
 
 class QTextEdit;
 class About;
@@ -32,7 +33,7 @@ class Tiltmend;
 /// The main window. It owns the form, the dialogs, the folder model and watcher,
 /// and the state a run shares; its operations are spread over the source folders
 /// by subsystem (metadata/, engine/, folders/, ui/).
-class Tiltmend : public QMainWindow
+class Tiltmend : public QMainWindow, private OutputSink
 {
     Q_OBJECT
 
@@ -47,7 +48,6 @@ public:
     int assessOrientation(const QString &filePath, bool progressDot);
     /// Writes what an assessment found; returns its angle.
     int showAssessment(const QString &filePath, const Assessment &assessment, bool progressDot);
-    void appendProgressDot(bool show);
 
     // Rotation engine.
     void rotateFile(const QString &filePath, int angle);
@@ -184,14 +184,14 @@ private:
     /// Writes what came of a photo's turn into the panes and counts it.
     void showOutcome(const TurnOutcome &outcome);
     void showNote(const TurnNote &note);
-    QString notRotatedText(const TurnNote &note) const;
-    /// Writes why a photo was not rotated and counts it as failed.
-    void reportNotRotated(const QString &message);
-    /// Claims the photo at `filePath` for this run, or says why it cannot be
+    RunWords &runWords();
+    void writeOutput(const QString &message, bool checkDuplicate, bool plainNoNewline) override;
+    void writeDetailed(const QString &message, bool checkDuplicate) override;
+    void writeDetailedLine(const QString &message)
+        override; /// Claims the photo at `filePath` for this run, or says why it cannot be
     /// turned now and returns null; the claim is kept under its real path.
     std::shared_ptr<PhotoClaim> claimPhoto(const QString &filePath);
     void releaseClaim(const QString &realPath);
-    QString changedMessage(const QString &photoPath) const;
 
     Ui::Tiltmend *ui;
     About *about;
@@ -235,6 +235,7 @@ private:
     QImage rawPreviewImage;
     QImage transformedPreviewImage;
     bool previewNeedsRotation = false;
+    RunWords words{*this};
     quint16 previewMirroredValue = 0; // the mirrored orientation of the previewed photo, if any
     QString previewedFile;
 };

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "engine/turnoutcome.h"
+#include "metadata/assessment.h"
+
+/// `filePath` as shown in the output: relative to `folder` when inside it.
+QString relativeDisplayPath(const QString &folder, const QString &filePath);
+
+/// Where a face's lines go: the window's panes, or the console's streams.
+class OutputSink
+{
+public:
+    virtual ~OutputSink() = default;
+    /// A line of the main output (rich text). `checkDuplicate` drops a line
+    /// equal to the last one; `plainNoNewline` continues the current line.
+    virtual void writeOutput(const QString &message, bool checkDuplicate, bool plainNoNewline) = 0;
+    /// A line of the detailed output, remembered for the duplicate check.
+    virtual void writeDetailed(const QString &message, bool checkDuplicate) = 0;
+    /// A line of the detailed output that is not remembered.
+    virtual void writeDetailedLine(const QString &message) = 0;
+};
+
+/// The words of a run, the same for both faces: what a photo's assessment and
+/// turn come to, as lines for an OutputSink.
+class RunWords
+{
+    Q_DECLARE_TR_FUNCTIONS(Tiltmend)
+
+public:
+    explicit RunWords(OutputSink &output) : sink(output) {}
+
+    /// The folder that paths are shown relative to.
+    void setFolder(const QString &folder) { currentFolder = folder; }
+    /// The name of the option that the advice for refused photos points to.
+    void setPerfectLabel(const QString &label) { perfectOptionLabel = label; }
+
+    /// Writes a note; true when it is a failure (a photo not rotated).
+    bool note(const TurnNote &note);
+    /// Writes every note of an outcome; returns how many were failures.
+    int outcome(const TurnOutcome &outcome);
+    /// Writes what an assessment found; returns its angle. `failed` is set
+    /// when the photo counts as not rotated.
+    int assessment(const QString &filePath, const Assessment &assessment, bool progressDot,
+                   bool *failed);
+    /// The rotation line (and its detailed line).
+    void rotation(const QString &filePath, int angle, bool dryRun);
+    QString notRotatedText(const TurnNote &note) const;
+    QString changedMessage(const QString &photoPath) const;
+
+private:
+    void write(const QString &message);
+    void failure(bool *failed, const QString &message);
+
+    OutputSink &sink;
+    QString currentFolder;
+    QString perfectOptionLabel;
+};
