@@ -176,8 +176,6 @@ private:
     void endRun(bool watcherInitiated, const RunSummary &summary, bool concurrent);
     /// Marks a run as going (or over) and locks the controls that would start another.
     void setRunGoing(bool going);
-    void appendElapsedTime(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,
-                           const QString &mode);
     void toggleCloseAppSwitch();
     void countRotation();
     TurnRequest turnRequest(const QString &filePath, int angle) const;

@@ -25,15 +25,12 @@ void Tiltmend::rotateFilesInCurrentDirectory(bool watcherInitiated, bool continu
             removeAllWatches();
         ui->horizontalSlider->setEnabled(false);
         watchSuspendedForRun = true;
-        appendOutput(tr("<hr>Folder: %1<br>Scanning folder contents. <br><b>Please wait. A summary "
-                        "will be shown after rotating is finished...</b><br>")
-                         .arg(ui->directoryComboBox->currentText()));
+        runWords().runHeader(ui->directoryComboBox->currentText());
         qCDebug(lcTiltmend) << "no watcher";
     } else {
         qCDebug(lcTiltmend) << "watcher";
-        const QString detected = tr("%1 Possible folder content change detected, please wait...");
-        statusBar()->showMessage(detected.arg(timeOfDay()), 10);
-        appendOutputDetailed(detected.arg(timeOfDay()), true);
+        statusBar()->showMessage(runWords().changeDetectedText(), 10);
+        runWords().changeDetected();
         if (watcherRunOngoing && !continueWatcherAfterBlock) {
             moreFilesWaiting = true;
             qCDebug(lcTiltmend) << "watcher ongoing,block";
@@ -65,11 +62,8 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
     auto *run = new FolderRun(settings, &arrivals, this);
     // A closed window ends the run quietly, unless the user also asked to stop.
     run->setContinueCheck([this] { return headless || isVisible() || isMinimized(); });
-    connect(run, &FolderRun::folderNotOpened, this, [this] {
-        appendOutput(tr("Failed opening directory %1, this usually indicates corrupted file system "
-                        "or hardware.")
-                         .arg(ui->directoryComboBox->currentText()));
-    });
+    connect(run, &FolderRun::folderNotOpened, this,
+            [this] { runWords().folderNotOpened(ui->directoryComboBox->currentText()); });
     connect(run, &FolderRun::refused, this, &Tiltmend::showNote);
     connect(run, &FolderRun::assessed, this,
             [this, watcherInitiated](const QString &path, const Assessment &assessment) {
@@ -86,7 +80,7 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
                 .arg(total));
     });
     connect(run, &FolderRun::stopping, this, [this] {
-        appendOutput(tr("\n\nRotating interrupted."));
+        runWords().interrupted();
         startedFromShell = false;
         ui->closeAppAfterRotatingFinishesFrame->hide();
         stopRequested = false;
@@ -136,7 +130,7 @@ void Tiltmend::finishRun(bool watcherInitiated, int found, int total, bool concu
             // The recheck consumes the request: only a change that arrives while
             // it runs asks for another one, so the chain ends when changes do.
             moreFilesWaiting = false;
-            appendOutput(tr("Rechecking for changed photos since start of previous operation... "));
+            runWords().rechecking();
             rotateFilesInCurrentDirectory(true, true);
             return;
         }
@@ -147,32 +141,10 @@ void Tiltmend::finishRun(bool watcherInitiated, int found, int total, bool concu
     statusBar()->clearMessage();
 
     if (!watcherInitiated) {
-        appendOutput(tr("<hr>%n image(s) with orientation tag were found,", "", found) +
-                     tr(" out of %n photo(s) total.", "", total));
-        appendOutput(tr("%n image(s) were successfully rotated.", "", rotatedInRun));
-        appendElapsedTime(
-            runTimer.elapsed(), tr("<b>The operation took %1 minutes %2 seconds (%3). </b>"),
-            tr("<b>The operation took  %2 seconds (%3). </b>"),
-            concurrent ? QStringLiteral("multi-process") : QStringLiteral("single-process"));
-        appendOutput(QStringLiteral("\n"));
+        runWords().summary(found, total, rotatedInRun, runTimer.elapsed(), concurrent);
     }
     rotatedInRun = 0;
     startCloseAppCountdown();
-}
-
-void Tiltmend::appendElapsedTime(qint64 elapsedMs, const QString &minutesText,
-                                 const QString &secondsText, const QString &mode)
-{
-    const qint64 minutes = elapsedMs / 60000;
-    const qint64 seconds = elapsedMs / 1000 - 60 * minutes;
-    QString line = timeOfDay() + QLatin1Char(' ');
-    if (minutes == 0)
-        line += secondsText.arg(QString::number(double(elapsedMs) / 1000.0, 'g', 6));
-    else
-        line += minutesText.arg(minutes).arg(seconds);
-    if (!mode.isEmpty())
-        line = line.arg(mode);
-    appendOutput(line);
 }
 
 void Tiltmend::on_rotateNowButton_clicked()

@@ -29,10 +29,7 @@ void Tiltmend::setWatchFolderSetting(bool checked)
     } else {
         const QString folder = ui->directoryComboBox->currentText();
         statusBar()->showMessage(tr("Watching for changes in %1").arg(folder));
-        appendOutput(tr("<hr><p><b>Watching for changes in %1</b><br>Drop (copy) any file into "
-                        "this folder. Tiltmend will detect new files and rotate them.<br>(Only "
-                        "photos that require rotating will show output here.)</p>")
-                         .arg(folder));
+        runWords().watching(folder);
     }
 }
 

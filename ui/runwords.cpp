@@ -289,3 +289,71 @@ int RunWords::assessment(const QString &filePath, const Assessment &assessment, 
     }
     return 0;
 }
+
+void RunWords::runHeader(const QString &folder)
+{
+    write(tr("<hr>Folder: %1<br>Scanning folder contents. <br><b>Please wait. A summary will be "
+             "shown after rotating is finished...</b><br>")
+              .arg(folder));
+}
+
+void RunWords::folderNotOpened(const QString &folder)
+{
+    write(tr("Failed opening directory %1, this usually indicates corrupted file system or "
+             "hardware.")
+              .arg(folder));
+}
+
+void RunWords::interrupted()
+{
+    write(tr("\n\nRotating interrupted."));
+}
+
+void RunWords::rechecking()
+{
+    write(tr("Rechecking for changed photos since start of previous operation... "));
+}
+
+void RunWords::summary(int found, int total, int rotated, qint64 elapsedMs, bool concurrent)
+{
+    write(tr("<hr>%n image(s) with orientation tag were found,", "", found) +
+          tr(" out of %n photo(s) total.", "", total));
+    write(tr("%n image(s) were successfully rotated.", "", rotated));
+    elapsed(elapsedMs, tr("<b>The operation took %1 minutes %2 seconds (%3). </b>"),
+            tr("<b>The operation took  %2 seconds (%3). </b>"),
+            concurrent ? QStringLiteral("multi-process") : QStringLiteral("single-process"));
+    write(QStringLiteral("\n"));
+}
+
+void RunWords::elapsed(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,
+                       const QString &mode)
+{
+    const qint64 minutes = elapsedMs / 60000;
+    const qint64 seconds = elapsedMs / 1000 - 60 * minutes;
+    QString line = timeOfDay() + QLatin1Char(' ');
+    if (minutes == 0)
+        line += secondsText.arg(QString::number(double(elapsedMs) / 1000.0, 'g', 6));
+    else
+        line += minutesText.arg(minutes).arg(seconds);
+    if (!mode.isEmpty())
+        line = line.arg(mode);
+    write(line);
+}
+
+void RunWords::watching(const QString &folder)
+{
+    write(tr("<hr><p><b>Watching for changes in %1</b><br>Drop (copy) any file into this folder. "
+             "Tiltmend will detect new files and rotate them.<br>(Only photos that require "
+             "rotating will show output here.)</p>")
+              .arg(folder));
+}
+
+QString RunWords::changeDetectedText() const
+{
+    return tr("%1 Possible folder content change detected, please wait...").arg(timeOfDay());
+}
+
+void RunWords::changeDetected()
+{
+    sink.writeDetailed(changeDetectedText(), true);
+}

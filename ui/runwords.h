@@ -50,6 +50,20 @@ public:
     QString notRotatedText(const TurnNote &note) const;
     QString changedMessage(const QString &photoPath) const;
 
+    // The frame of a run.
+    void runHeader(const QString &folder);
+    void folderNotOpened(const QString &folder);
+    void interrupted();
+    void rechecking();
+    /// The summary of a run the user started: counts, then the time it took.
+    void summary(int found, int total, int rotated, qint64 elapsedMs, bool concurrent);
+    void elapsed(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,
+                 const QString &mode);
+    void watching(const QString &folder);
+    /// The line (detailed output) and status text for a change the watcher saw.
+    QString changeDetectedText() const;
+    void changeDetected();
+
 private:
     void write(const QString &message);
     void failure(bool *failed, const QString &message);
