@@ -34,6 +34,7 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     Q_UNUSED(resourcesRegistered)
     nameFilters = QStringList{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
                               QStringLiteral("*.jfif"), QStringLiteral("*.jpe")};
+    monitor.setNameFilters(nameFilters);
     feedbackPageAddress = QString::fromLatin1(Links::feedbackPage);
     perfectOptionLabel = tr("Require perfect metadata for rotation");
 
@@ -84,7 +85,7 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     ui->leftdock->hide();
     ui->imagedock->hide();
 
-    connect(&folderWatcher, &QFileSystemWatcher::directoryChanged, this, &Tiltmend::filesInserted);
+    connect(&monitor, &FolderMonitor::changed, this, &Tiltmend::filesInserted);
     settleTimer.setSingleShot(true);
     connect(&settleTimer, &QTimer::timeout, this, [this] {
         if (getWatchFolderToggleValue())

@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QFileSystemWatcher>
 #include <QHash>
 #include <QImage>
 #include <QMainWindow>
@@ -18,6 +17,7 @@
 #include "engine/photoclaim.h"
 #include "engine/phototurner.h"
 #include "folders/arrivalgate.h"
+#include "folders/foldermonitor.h"
 #include "folders/folderrun.h"
 #include "metadata/assessment.h"
 #include "ui/runwords.h"
@@ -64,7 +64,6 @@ public:
     void setCurrentFolder(const QString &path);
     QFileInfo selectedFileInfo() const;
     void removeAllWatches();
-    void addWatchPath(const QString &path);
     void addSubfolderWatches();
     /// Watches subfolders made since watching began (apps make one per day).
     void watchNewSubfolders(const QString &directory);
@@ -195,7 +194,7 @@ private:
     About *about;
     Preferences *preferences;
     QFileSystemModel folderModel;
-    QFileSystemWatcher folderWatcher;
+    FolderMonitor monitor;
 
     bool stopRequested = false;
     bool runGoing = false;
@@ -213,8 +212,6 @@ private:
     QHash<QString, quint16> orientationTargets; // by path: what a turn by hand leaves, if not 1
     QElapsedTimer runTimer;
     QStringList nameFilters;
-    QStringList watchedPaths;
-    QHash<QString, QStringList> watchedContents; // what each watched directory last held
     ArrivalGate arrivals;                        // what the watcher's runs may take
     QTimer settleTimer;                          // the next look at photos that were still arriving
 

@@ -21,7 +21,7 @@ void Tiltmend::rotateFilesInCurrentDirectory(bool watcherInitiated, bool continu
     retriggerPending = false;
     makeWatcherDescriptorsNonBlocking();
     if (!watcherInitiated) {
-        if (!watchedPaths.isEmpty())
+        if (!monitor.paths().isEmpty())
             removeAllWatches();
         ui->horizontalSlider->setEnabled(false);
         watchSuspendedForRun = true;

@@ -8,7 +8,6 @@
 
 #include "app/log.h"
 #include "app/tiltmend.h"
-#include "folders/foldersnapshot.h"
 #include "ui/switchstyle.h"
 #include "ui_tiltmend.h"
 
@@ -24,7 +23,7 @@ void Tiltmend::setWatchFolderSetting(bool checked)
     applySwitchStyle(toggle);
     if (!getWatchFolderToggleValue()) {
         statusBar()->clearMessage();
-    } else if (watchedPaths.isEmpty()) {
+    } else if (monitor.paths().isEmpty()) {
         statusBar()->showMessage(tr("No folder selected for watching."));
     } else {
         const QString folder = ui->directoryComboBox->currentText();
@@ -44,40 +43,22 @@ void Tiltmend::on_horizontalSlider_actionTriggered(int value)
     on_horizontalSlider_sliderPressed();
 }
 
-void Tiltmend::addWatchPath(const QString &path)
-{
-    if (watchedPaths.contains(path))
-        return;
-    watchedPaths.append(path);
-    folderWatcher.addPath(path);
-    watchedContents.insert(path, folderSnapshot(path, nameFilters));
-}
-
 void Tiltmend::addSubfolderWatches()
 {
-    if (!getWatchFolderToggleValue())
-        return;
-    QDirIterator subfolders(ui->directoryComboBox->currentText(),
-                            QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot,
-                            QDirIterator::Subdirectories);
-    while (subfolders.hasNext())
-        addWatchPath(subfolders.next());
+    if (getWatchFolderToggleValue())
+        monitor.addBelow(ui->directoryComboBox->currentText());
 }
 
 void Tiltmend::watchNewSubfolders(const QString &directory)
 {
-    if (!getWatchFolderToggleValue())
-        return;
-    QDirIterator subfolders(directory, QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot,
-                            QDirIterator::Subdirectories);
-    while (subfolders.hasNext())
-        addWatchPath(subfolders.next());
+    if (getWatchFolderToggleValue())
+        monitor.addBelow(directory);
 }
 
 void Tiltmend::watchFolder(const QString &path)
 {
     addSubfolderWatches();
-    addWatchPath(path);
+    monitor.add(path);
 }
 
 void Tiltmend::rewatchCurrentFolder()
@@ -89,21 +70,11 @@ void Tiltmend::rewatchCurrentFolder()
 
 void Tiltmend::removeAllWatches()
 {
-    if (!watchedPaths.isEmpty())
-        folderWatcher.removePaths(watchedPaths);
-    watchedPaths.clear();
-    watchedContents.clear();
+    monitor.clear();
 }
 
 void Tiltmend::filesInserted(QString directory)
 {
-    // The program's own work files come and go in watched folders too; only a
-    // change to what a run could act on counts, or a failing photo would start
-    // run after run.
-    const QStringList contents = folderSnapshot(directory, nameFilters);
-    if (watchedContents.value(directory) == contents)
-        return;
-    watchedContents.insert(directory, contents);
     watchNewSubfolders(directory);
     qCDebug(lcTiltmend) << QTime::currentTime().toString() << "files inserted";
     if (retriggerPending) {

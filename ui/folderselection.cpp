@@ -68,7 +68,7 @@ void Tiltmend::setCurrentFolder(const QString &path)
     }
     ui->directoryComboBox->setCurrentIndex(entry);
 
-    if (!watchedPaths.isEmpty())
+    if (!monitor.paths().isEmpty())
         removeAllWatches();
     watchFolder(path);
 

@@ -8,14 +8,14 @@ struct TiltmendProbe
     static bool startedFromShell(const Tiltmend &w) { return w.startedFromShell; }
     static int rotatedInRun(const Tiltmend &w) { return w.rotatedInRun; }
     static int rotatedTotal(const Tiltmend &w) { return w.rotatedTotal; }
-    static QStringList watchedPaths(const Tiltmend &w) { return w.watchedPaths; }
+    static QStringList watchedPaths(const Tiltmend &w) { return w.monitor.paths(); }
     static QString lastOutputMessage(const Tiltmend &w) { return w.lastOutputMessage; }
     static bool watcherRunOngoing(const Tiltmend &w) { return w.watcherRunOngoing; }
     static bool moreFilesWaiting(const Tiltmend &w) { return w.moreFilesWaiting; }
     static QString previewedFile(const Tiltmend &w) { return w.previewedFile; }
     static QStringList watcherDirectories(const Tiltmend &w)
     {
-        return w.folderWatcher.directories();
+        return w.monitor.watcherDirectories();
     }
     static void appendElapsedTime(Tiltmend &w, qint64 ms)
     {
