@@ -3,21 +3,17 @@
 #include <cstring>
 #include <functional>
 
-#include <QAction>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QPushButton>
 #include <QSocketNotifier>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTimer>
 
 #include "app/catchexceptionapplication.h"
+#include "app/consolesession.h"
 #include "app/startup.h"
-#include "app/tiltmend.h"
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -147,15 +143,12 @@ int runConsole(int argc, char **argv)
     applyApplicationIdentity();
     // From the start: a signal during the first run ends it after the photo in
     // hand, as it ends the watching that may follow.
-    Tiltmend *running = nullptr;
+    ConsoleSession *session = nullptr;
     bool stopAsked = false;
-    watchTerminationSignals(&app, [&running, &stopAsked] {
+    watchTerminationSignals(&app, [&session, &stopAsked] {
         stopAsked = true;
-        if (running)
-            running->findChild<QPushButton *>(QStringLiteral("stopRotatingButton"))->click();
-        // A run in hand ends after its photos in hand, and then the program.
-        if (!running || !running->runInProgress())
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (session)
+            session->stop();
     });
     // Developer diagnostics would mix with the output; QT_LOGGING_RULES brings them back.
     QLoggingCategory::setFilterRules(QStringLiteral("tiltmend.debug=false"));
@@ -167,59 +160,28 @@ int runConsole(int argc, char **argv)
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
     const StartupOptions options = readStartupOptions(parser);
-    const QString path = options.startFolder.isEmpty() ? options.startFile : options.startFolder;
-    if (path.isEmpty())
+    ConsoleTask task;
+    task.path = options.startFolder.isEmpty() ? options.startFile : options.startFolder;
+    if (task.path.isEmpty())
         return usageError(QStringLiteral("--console needs a FOLDER or PHOTO to work on"));
-    const QFileInfo target(path);
-    if (!target.exists())
-        return usageError(QStringLiteral("%1 does not exist").arg(path));
-    recordForceOption(options);
-
-    // The window does the work as it does on screen, without being shown.
-    Tiltmend window(false, options.watch, false, QString(), QString());
-    window.setHeadless(true);
-    running = &window;
-    PaneEcho mainEcho(window.findChild<QTextEdit *>(QStringLiteral("cmdLineOutput"))->document(),
-                      stdout);
-    std::unique_ptr<PaneEcho> detailEcho;
-    if (parser.isSet(QStringLiteral("verbose")))
-        detailEcho = std::make_unique<PaneEcho>(
-            window.findChild<QTextEdit *>(QStringLiteral("cmdLineOutput_2"))->document(), stderr);
+    if (!QFileInfo::exists(task.path))
+        return usageError(QStringLiteral("%1 does not exist").arg(task.path));
     if (parser.isSet(QStringLiteral("jobs"))) {
         bool ok = false;
-        const int jobs = parser.value(QStringLiteral("jobs")).toInt(&ok);
-        if (!ok || jobs < 1)
+        task.jobs = parser.value(QStringLiteral("jobs")).toInt(&ok);
+        if (!ok || task.jobs < 1)
             return usageError(QStringLiteral("-j needs a number of photos, 1 or more"));
-        window.setJobLimit(jobs);
     }
-    const bool dryRun = parser.isSet(QStringLiteral("dry-run"));
-    window.findChild<QAction *>(QStringLiteral("action_Dry_run"))->setChecked(dryRun);
+    recordForceOption(options);
+    task.watch = options.watch;
+    task.dryRun = parser.isSet(QStringLiteral("dry-run"));
+    task.verbose = parser.isSet(QStringLiteral("verbose"));
 
-    int needed = 0;
-    QObject::connect(&window, &Tiltmend::scanFinished, [&needed](int found) { needed += found; });
-    const int turnedBefore = window.rotatedCount();
-    const int failedBefore = window.failedCount();
-
-    if (stopAsked) {
-        // Stopped before any photo was in hand.
-    } else if (target.isDir()) {
-        window.setCurrentFolder(target.absoluteFilePath());
-        QObject::connect(&window, &Tiltmend::runEnded, &app, [&] {
-            if (!options.watch || stopAsked)
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        });
-        window.rotateFilesInCurrentDirectory();
-        app.exec();
-    } else {
-        const int angle = window.assessOrientation(path, false);
-        needed += angle != 0 ? 1 : 0;
-        window.rotateSingle(path, angle);
-    }
-
-    running = nullptr;
-    mainEcho.finish();
-    if (detailEcho)
-        detailEcho->finish();
-    const bool allTurned = dryRun || window.rotatedCount() - turnedBefore >= needed;
-    return allTurned && window.failedCount() == failedBefore ? 0 : 1;
+    ConsoleSession work(task);
+    session = &work;
+    if (stopAsked)
+        work.stop(); // stopped before any photo was in hand
+    const int code = work.exec();
+    session = nullptr;
+    return code;
 }

@@ -87,9 +87,6 @@ public:
     /// How many photos a batch turns at once: `jobs` > 0 fixes it (the console's
     /// -j), 0 follows the preference (one per processor core when it is on).
     void setJobLimit(int jobs) { fixedJobLimit = jobs; }
-    /// For the console: the window is never shown, so runs do not stop for a
-    /// closed window, and the folder tree, which nobody sees, is not filled.
-    void setHeadless(bool on) { headless = on; }
     /// Whether a run over the folder, or a turn by hand, is going.
     bool runInProgress() const { return runGoing; }
     int jobLimit() const;
@@ -212,12 +209,11 @@ private:
     QHash<QString, quint16> orientationTargets; // by path: what a turn by hand leaves, if not 1
     QElapsedTimer runTimer;
     QStringList nameFilters;
-    ArrivalGate arrivals;                        // what the watcher's runs may take
-    QTimer settleTimer;                          // the next look at photos that were still arriving
+    ArrivalGate arrivals; // what the watcher's runs may take
+    QTimer settleTimer;   // the next look at photos that were still arriving
 
     FolderRun *currentRun = nullptr;
     int fixedJobLimit = 0;
-    bool headless = false;
     int recentFolderMax = 20;
     QString helpText;
     QString feedbackPageAddress;

@@ -61,7 +61,7 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
     settings.options = readRunOptions();
     auto *run = new FolderRun(settings, &arrivals, this);
     // A closed window ends the run quietly, unless the user also asked to stop.
-    run->setContinueCheck([this] { return headless || isVisible() || isMinimized(); });
+    run->setContinueCheck([this] { return isVisible() || isMinimized(); });
     connect(run, &FolderRun::folderNotOpened, this,
             [this] { runWords().folderNotOpened(ui->directoryComboBox->currentText()); });
     connect(run, &FolderRun::refused, this, &Tiltmend::showNote);

@@ -225,7 +225,7 @@ private slots:
         QVERIFY(QFile::link(target, link));
 
         if (found) {
-            window->setHeadless(true);
+            window->show();
             window->setCurrentFolder(dir->filePath("links"));
             runToEnd(*window, [&] { window->rotateFilesInCurrentDirectory(); });
         } else {

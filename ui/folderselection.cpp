@@ -72,8 +72,7 @@ void Tiltmend::setCurrentFolder(const QString &path)
         removeAllWatches();
     watchFolder(path);
 
-    if (!headless)
-        showFolderTree(path);
+    showFolderTree(path);
     setWatchFolderSetting(getWatchFolderToggleValue());
 }
 

@@ -89,7 +89,7 @@ void Tiltmend::rotateSingle(QString filePath, int orientation)
         return; // its buttons are back once the run is over
     if (!filePath.isEmpty() && QFileInfo(filePath).isFile()) {
         if (orientation == 0) {
-            appendOutput(tr("File %1 has no orientation metadata.").arg(filePath));
+            runWords().noOrientation(filePath);
         } else {
             makeWatcherDescriptorsNonBlocking();
             watchSuspendedForRun = true;

@@ -357,3 +357,8 @@ void RunWords::changeDetected()
 {
     sink.writeDetailed(changeDetectedText(), true);
 }
+
+void RunWords::noOrientation(const QString &filePath)
+{
+    write(tr("File %1 has no orientation metadata.").arg(filePath));
+}

@@ -60,6 +60,8 @@ public:
     void elapsed(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,
                  const QString &mode);
     void watching(const QString &folder);
+    /// A single photo that needs no turn.
+    void noOrientation(const QString &filePath);
     /// The line (detailed output) and status text for a change the watcher saw.
     QString changeDetectedText() const;
     void changeDetected();

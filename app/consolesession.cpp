@@ -1,0 +1,232 @@
+#include "app/consolesession.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTextCursor>
+#include <QThread>
+
+#include "app/console.h"
+#include "engine/phototurner.h"
+
+ConsoleOutput::ConsoleOutput(bool verbose)
+{
+    // A document reports its changes only once it has a layout.
+    main.documentLayout();
+    detailed.documentLayout();
+    mainEcho = std::make_unique<PaneEcho>(&main, stdout);
+    if (verbose)
+        detailEcho = std::make_unique<PaneEcho>(&detailed, stderr);
+}
+
+ConsoleOutput::~ConsoleOutput() = default;
+
+void ConsoleOutput::appendLine(QTextDocument &document, const QString &message)
+{
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    cursor.insertBlock();
+    cursor.insertHtml(message);
+    cursor.endEditBlock();
+}
+
+void ConsoleOutput::writeOutput(const QString &message, bool checkDuplicate, bool plainNoNewline)
+{
+    if (checkDuplicate && message == lastMain)
+        return;
+    if (plainNoNewline) {
+        QTextCursor cursor(&main);
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(message);
+    } else {
+        appendLine(main, message);
+    }
+    lastMain = message;
+}
+
+void ConsoleOutput::writeDetailed(const QString &message, bool checkDuplicate)
+{
+    if (checkDuplicate && message == lastDetailed)
+        return;
+    writeDetailedLine(message);
+    lastDetailed = message;
+}
+
+void ConsoleOutput::writeDetailedLine(const QString &message)
+{
+    // As a text pane appends: tool output stays plain text, with its line breaks.
+    if (Qt::mightBeRichText(message)) {
+        appendLine(detailed, message);
+    } else {
+        QTextCursor cursor(&detailed);
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock();
+        cursor.insertText(message);
+    }
+}
+
+void ConsoleOutput::finish()
+{
+    mainEcho->finish();
+    if (detailEcho)
+        detailEcho->finish();
+}
+
+namespace {
+
+const QStringList photoPatterns{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+                                QStringLiteral("*.jfif"), QStringLiteral("*.jpe")};
+
+} // namespace
+
+ConsoleSession::ConsoleSession(const ConsoleTask &consoleTask, QObject *parent)
+    : QObject(parent), task(consoleTask), output(consoleTask.verbose)
+{
+    wakeTimer.setSingleShot(true);
+    connect(&wakeTimer, &QTimer::timeout, this, [this] { startRun(true); });
+    monitor.setNameFilters(photoPatterns);
+    connect(&monitor, &FolderMonitor::changed, this, &ConsoleSession::wakeUp);
+}
+
+ConsoleSession::~ConsoleSession() = default;
+
+int ConsoleSession::exec()
+{
+    const QFileInfo target(task.path);
+    if (!target.isDir())
+        return turnOnePhoto();
+    const QString folder = QDir::toNativeSeparators(target.absoluteFilePath());
+    words.setFolder(folder);
+    task.path = folder;
+    if (task.watch) {
+        monitor.addBelow(folder);
+        monitor.add(folder);
+        words.watching(folder);
+    }
+    if (!stopped) {
+        startRun(false);
+        QCoreApplication::exec();
+    }
+    output.finish();
+    return exitCode();
+}
+
+void ConsoleSession::stop()
+{
+    stopped = true;
+    wakeTimer.stop();
+    if (run)
+        run->stop(); // the loop ends once the photos in hand are done
+    else
+        QCoreApplication::quit();
+}
+
+void ConsoleSession::startRun(bool watcherInitiated)
+{
+    if (stopped)
+        return;
+    if (run) {
+        wakePending = wakePending || watcherInitiated;
+        return;
+    }
+    FolderRunSettings settings;
+    settings.folder = task.path;
+    settings.nameFilters = photoPatterns;
+    settings.dryRun = task.dryRun;
+    settings.jobs = task.jobs > 0 ? task.jobs
+                    : readOption(SettingsKeys::turnSeveralAtOnce)
+                        ? qMax(1, QThread::idealThreadCount())
+                        : 1;
+    settings.watcherInitiated = watcherInitiated;
+    settings.options = readRunOptions();
+    if (watcherInitiated)
+        words.changeDetected();
+    else
+        words.runHeader(task.path);
+
+    run = new FolderRun(settings, &gate, this);
+    auto turnedInRun = std::make_shared<int>(0);
+    auto elapsed = std::make_shared<QElapsedTimer>();
+    elapsed->start();
+    connect(run, &FolderRun::folderNotOpened, this, [this] { words.folderNotOpened(task.path); });
+    connect(run, &FolderRun::refused, this,
+            [this](const TurnNote &note) { failed += words.note(note) ? 1 : 0; });
+    connect(run, &FolderRun::assessed, this,
+            [this, watcherInitiated](const QString &path, const Assessment &assessment) {
+                bool failure = false;
+                words.assessment(path, assessment, !watcherInitiated, &failure);
+                failed += failure ? 1 : 0;
+            });
+    connect(run, &FolderRun::wouldTurn, this,
+            [this](const QString &path, int angle) { words.rotation(path, angle, true); });
+    connect(run, &FolderRun::turned, this,
+            [this, turnedInRun](const QString &, const TurnOutcome &outcome) {
+                failed += words.outcome(outcome);
+                if (outcome.result == TurnOutcome::Turned) {
+                    ++turned;
+                    ++*turnedInRun;
+                }
+            });
+    connect(run, &FolderRun::stopping, this, [this] { words.interrupted(); });
+    connect(run, &FolderRun::finished, this,
+            [this, watcherInitiated, settings, turnedInRun, elapsed](const RunSummary &summary,
+                                                                     qint64 settling) {
+                run->deleteLater();
+                run = nullptr;
+                needed += summary.found;
+                if (!watcherInitiated)
+                    words.summary(summary.found, summary.total, *turnedInRun, elapsed->elapsed(),
+                                  settings.jobs > 1);
+                runFinished(settling);
+            });
+    run->start();
+}
+
+void ConsoleSession::runFinished(qint64 settling)
+{
+    if (stopped || !task.watch) {
+        QCoreApplication::quit();
+        return;
+    }
+    // Photos that were still arriving, or changes seen during the run.
+    if (wakePending) {
+        wakePending = false;
+        wakeTimer.start(1000);
+    } else if (settling >= 0 && !wakeTimer.isActive()) {
+        wakeTimer.start(int(settling) + 100);
+    }
+}
+
+void ConsoleSession::wakeUp(const QString &directory)
+{
+    monitor.addBelow(directory);
+    if (run)
+        wakePending = true;
+    else if (!wakeTimer.isActive())
+        wakeTimer.start(1000);
+}
+
+int ConsoleSession::turnOnePhoto()
+{
+    bool failure = false;
+    const int angle = words.assessment(task.path, assessPhoto(task.path), false, &failure);
+    failed += failure ? 1 : 0;
+    if (angle == 0) {
+        words.noOrientation(task.path);
+    } else {
+        ++needed;
+        const TurnOutcome outcome =
+            PhotoTurner(readRunOptions()).turn({task.path, angle, quint16(1)});
+        failed += words.outcome(outcome);
+        turned += outcome.result == TurnOutcome::Turned ? 1 : 0;
+    }
+    output.finish();
+    return exitCode();
+}
+
+int ConsoleSession::exitCode() const
+{
+    return failed > 0 || (!task.dryRun && turned < needed) ? 1 : 0;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+#include <QObject>
+#include <QTextDocument>
+#include <QTimer>
+
+#include "folders/arrivalgate.h"
+#include "folders/foldermonitor.h"
+#include "folders/folderrun.h"
+#include "ui/runwords.h"
+
+class PaneEcho;
+
+/// The console's output: the main and the detailed output as text documents
+/// that nobody sees, each line printed as plain text as soon as it is added.
+class ConsoleOutput : public OutputSink
+{
+public:
+    /// `verbose` prints the detailed output on standard error.
+    explicit ConsoleOutput(bool verbose);
+    ~ConsoleOutput() override;
+
+    void writeOutput(const QString &message, bool checkDuplicate, bool plainNoNewline) override;
+    void writeDetailed(const QString &message, bool checkDuplicate) override;
+    void writeDetailedLine(const QString &message) override;
+    /// Ends the last lines.
+    void finish();
+
+private:
+    static void appendLine(QTextDocument &document, const QString &message);
+
+    QTextDocument main;
+    QTextDocument detailed;
+    std::unique_ptr<PaneEcho> mainEcho;
+    std::unique_ptr<PaneEcho> detailEcho;
+    QString lastMain;
+    QString lastDetailed;
+};
+
+/// What the console is asked to do.
+struct ConsoleTask
+{
+    QString path; ///< a folder, or a single photo
+    bool watch = false;
+    bool dryRun = false;
+    bool verbose = false;
+    int jobs = 0; ///< 0 follows the preference
+};
+
+/// The console face: runs over a folder (and watches it), or turns one photo,
+/// writing the run's words as plain text. Needs no window.
+class ConsoleSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ConsoleSession(const ConsoleTask &task, QObject *parent = nullptr);
+    ~ConsoleSession() override;
+
+    /// Does the work; returns the exit code once it is done (for a watch, once
+    /// stopped).
+    int exec();
+    /// Ends the work after the photos in hand (SIGINT, SIGTERM).
+    void stop();
+
+private:
+    void startRun(bool watcherInitiated);
+    void runFinished(qint64 settling);
+    void wakeUp(const QString &directory);
+    int turnOnePhoto();
+    int exitCode() const;
+
+    ConsoleTask task;
+    ConsoleOutput output;
+    RunWords words{output};
+    ArrivalGate gate;
+    FolderMonitor monitor;
+    QTimer wakeTimer;
+    FolderRun *run = nullptr;
+    bool stopped = false;
+    bool wakePending = false;
+    int needed = 0;
+    int turned = 0;
+    int failed = 0;
+};
