@@ -56,6 +56,9 @@ void ConsoleOutput::writeDetailed(const QString &message, bool checkDuplicate)
 
 void ConsoleOutput::writeDetailedLine(const QString &message)
 {
+    if (!detailEcho)
+        return; // nobody reads it: a watch that runs for months must not keep it
+
     // As a text pane appends: tool output stays plain text, with its line breaks.
     if (Qt::mightBeRichText(message)) {
         appendLine(detailed, message);
