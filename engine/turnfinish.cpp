@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "engine/exiv2verdict.h"
 #include "engine/fileproperties.h"
 #include "engine/jpegtranverdict.h"
 #include "engine/orientationreset.h"
@@ -66,7 +67,7 @@ bool PhotoTurner::resetOrientation(const Job &job, TurnOutcome &outcome, bool *t
             outcome.add(TurnNote::ResetTimedOut);
         } else {
             outcome.add(TurnNote::Exiv2Output, QString(), toolText(result.standardOutput));
-            reset = result.succeeded();
+            reset = judgeOrientationSet(result);
             if (reset)
                 outcome.add(TurnNote::OrientationCleared, shown, QString(), 1);
             else
@@ -84,21 +85,26 @@ bool PhotoTurner::resetOrientation(const Job &job, TurnOutcome &outcome, bool *t
 
     const ToolResult result =
         runTool(program, {QStringLiteral("-T"), QStringLiteral("-v"), native});
-    if (result.state == ToolResult::NotStarted) {
+    const QString output = toolText(result.standardOutput);
+    switch (judgeFileTime(result)) {
+    case FileTimeVerdict::NotStarted:
         outcome.add(TurnNote::FileTimeStartError, QString(), QString(), int(result.error));
         return true;
-    }
-    const QString output = toolText(result.standardOutput);
-    outcome.add(TurnNote::Exiv2Output, QString(), output);
-    if (!result.succeeded()) {
+    case FileTimeVerdict::Failed:
+        outcome.add(TurnNote::Exiv2Output, QString(), output);
         outcome.add(TurnNote::FileTimeFailed, shown);
-    } else if (output.contains(QStringLiteral("contains no Exif timestamp"))) {
+        return true;
+    case FileTimeVerdict::NoTimestamp:
+        outcome.add(TurnNote::Exiv2Output, QString(), output);
         outcome.add(TurnNote::FileTimeMissing, QString(), output);
-    } else {
-        *timeSet = true;
-        outcome.add(TurnNote::FileTimeSet, shown,
-                    QFileInfo(job.work).lastModified().toString(Qt::TextDate));
+        return true;
+    case FileTimeVerdict::Set:
+        break;
     }
+    outcome.add(TurnNote::Exiv2Output, QString(), output);
+    *timeSet = true;
+    outcome.add(TurnNote::FileTimeSet, shown,
+                QFileInfo(job.work).lastModified().toString(Qt::TextDate));
     return true;
 }
 

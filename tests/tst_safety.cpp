@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "engine/exiv2verdict.h"
 #include "engine/jpegtranverdict.h"
 #include "engine/photoclaim.h"
 #include "metadata/exifreader.h"
@@ -153,6 +154,46 @@ private slots:
         QTEST(verdict.words, "words");
         QCOMPARE(judgeJpegtran(QProcess::CrashExit, 0, standardError).kind,
                  JpegtranVerdict::Crashed);
+    }
+
+    void exiv2Verdicts_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<int>("fileTime");
+        QTest::addColumn<bool>("orientationSet");
+        QTest::newRow("dated") << int(ToolResult::Finished) << 0
+                               << QByteArray("File 1/1: dated.jpg\nUpdating timestamp to "
+                                             "2021:06:15 10:30:00\n")
+                               << int(FileTimeVerdict::Set) << true;
+        QTest::newRow("no date (exit 253)")
+            << int(ToolResult::Finished) << 253 << QByteArray("File 1/1: nodate.jpg\n")
+            << int(FileTimeVerdict::Failed) << false;
+        QTest::newRow("no timestamp, exit 0")
+            << int(ToolResult::Finished) << 0
+            << QByteArray("File 1/1: a.jpg\na.jpg: Image file contains no Exif timestamp\n")
+            << int(FileTimeVerdict::NoTimestamp) << true;
+        QTest::newRow("not a JPEG")
+            << int(ToolResult::Finished) << 1 << QByteArray("File 1/1: br.jpg\n")
+            << int(FileTimeVerdict::Failed) << false;
+        QTest::newRow("crashed") << int(ToolResult::Crashed) << 0 << QByteArray()
+                                 << int(FileTimeVerdict::Failed) << false;
+        QTest::newRow("missing") << int(ToolResult::NotStarted) << -1 << QByteArray()
+                                 << int(FileTimeVerdict::NotStarted) << false;
+    }
+
+    void exiv2Verdicts()
+    {
+        QFETCH(int, state);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, output);
+        ToolResult result;
+        result.state = ToolResult::State(state);
+        result.exitCode = exitCode;
+        result.standardOutput = output;
+        QTEST(int(judgeFileTime(result)), "fileTime");
+        QTEST(judgeOrientationSet(result), "orientationSet");
     }
 
     void diskFullIsReportedInJpegtransWords()
