@@ -82,22 +82,5 @@ quint16 storedOrientation(const QString &path)
         record.orientation != 0)
         return record.orientation;
     // What viewers use where our reader finds no value.
-    switch (int(QImageReader(path).transformation())) {
-    case QImageIOHandler::TransformationMirror:
-        return 2;
-    case QImageIOHandler::TransformationRotate180:
-        return 3;
-    case QImageIOHandler::TransformationFlip:
-        return 4;
-    case QImageIOHandler::TransformationFlipAndRotate90:
-        return 5;
-    case QImageIOHandler::TransformationRotate90:
-        return 6;
-    case QImageIOHandler::TransformationMirrorAndRotate90:
-        return 7;
-    case QImageIOHandler::TransformationRotate270:
-        return 8;
-    default:
-        return 0;
-    }
+    return orientationOfTransformation(QImageReader(path).transformation());
 }

@@ -2,103 +2,132 @@
 
 #include <QCoreApplication>
 
-OrientationRule orientationRule(quint16 value)
-{
-    switch (value) {
-    case 0:
-    case 9:
-        return {OrientationRule::AskFallback, 0, nullptr};
-    case 1:
-        return {OrientationRule::Turn, 0, nullptr};
-    case 2:
-        return {OrientationRule::Mirrored, 0, QT_TRANSLATE_NOOP("Tiltmend", ", Mirror horizontal")};
-    case 3:
-        return {OrientationRule::Turn, 180, nullptr};
-    case 4:
-        return {OrientationRule::Mirrored, 0, QT_TRANSLATE_NOOP("Tiltmend", ", Mirror vertical")};
-    case 5:
-        return {OrientationRule::Mirrored, 0,
-                QT_TRANSLATE_NOOP("Tiltmend", ", Mirror horizontal, rotate 270 CW")};
-    case 6:
-        return {OrientationRule::Turn, 90, nullptr};
-    case 7:
-        return {OrientationRule::Mirrored, 0,
-                QT_TRANSLATE_NOOP("Tiltmend", ", Mirror horizontal, rotate 90 CW")};
-    case 8:
-        return {OrientationRule::Turn, 270, nullptr};
-    default:
-        return {OrientationRule::Unknown, 0, nullptr};
-    }
-}
-
-TransformationRule transformationRule(QImageIOHandler::Transformations transformation)
-{
-    switch (int(transformation)) {
-    case QImageIOHandler::TransformationNone:
-        return {0, nullptr};
-    case QImageIOHandler::TransformationMirror:
-        return {0, QT_TRANSLATE_NOOP("Tiltmend", ", Mirror horizontal")};
-    case QImageIOHandler::TransformationFlip:
-        return {0, QT_TRANSLATE_NOOP("Tiltmend", ", Mirror vertical")};
-    case QImageIOHandler::TransformationRotate180:
-        return {180, nullptr};
-    case QImageIOHandler::TransformationRotate90:
-        return {90, nullptr};
-    case QImageIOHandler::TransformationMirrorAndRotate90:
-        return {0, QT_TRANSLATE_NOOP("Tiltmend", ", Mirror horizontal, rotate 90 degrees")};
-    case QImageIOHandler::TransformationFlipAndRotate90:
-        return {0, QT_TRANSLATE_NOOP("Tiltmend", ", Mirror vertical, rotate 90 degrees")};
-    case QImageIOHandler::TransformationRotate270:
-        return {270, nullptr};
-    default:
-        return {0, nullptr};
-    }
-}
-
 namespace {
 
-// What a viewer does to the stored pixels for each EXIF value, as a matrix on
-// image coordinates (x to the right, y down): a b / c d.
+// What a viewer does to the stored pixels, as a matrix on image coordinates
+// (x to the right, y down): a b / c d.
 struct Matrix
 {
     int a, b, c, d;
-    bool operator==(const Matrix &o) const { return a == o.a && b == o.b && c == o.c && d == o.d; }
-    Matrix operator*(const Matrix &o) const
+    constexpr bool operator==(const Matrix &o) const
+    {
+        return a == o.a && b == o.b && c == o.c && d == o.d;
+    }
+    constexpr Matrix operator*(const Matrix &o) const
     {
         return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c, c * o.b + d * o.d};
     }
 };
 
-const Matrix viewerTransform[9] = {
-    {1, 0, 0, 1},   // (no value)
-    {1, 0, 0, 1},   // 1 upright
-    {-1, 0, 0, 1},  // 2 mirror horizontal
-    {-1, 0, 0, -1}, // 3 rotate 180
-    {1, 0, 0, -1},  // 4 mirror vertical
-    {0, 1, 1, 0},   // 5 transpose
-    {0, -1, 1, 0},  // 6 rotate 90 clockwise
-    {0, -1, -1, 0}, // 7 transverse
-    {0, 1, -1, 0},  // 8 rotate 270 clockwise
+/// The eight EXIF orientations: everything else about them derives from here.
+struct Orientation
+{
+    quint16 value;
+    QImageIOHandler::Transformations transformation; ///< Qt's name for it
+    bool mirrored;
+    int angle; ///< clockwise turn that makes it upright (0 for the mirrored ones)
+    Matrix viewer;
+    const char *description;       ///< of the EXIF value
+    const char *readerDescription; ///< of Qt's image reader's answer
 };
+
+const Orientation orientations[] = {
+    {1, QImageIOHandler::TransformationNone, false, 0, {1, 0, 0, 1}, nullptr, nullptr},
+    {2,
+     QImageIOHandler::TransformationMirror,
+     true,
+     0,
+     {-1, 0, 0, 1},
+     QT_TRANSLATE_NOOP("Tiltmend", ", Mirror horizontal"),
+     QT_TRANSLATE_NOOP("Tiltmend", ", Mirror horizontal")},
+    {3, QImageIOHandler::TransformationRotate180, false, 180, {-1, 0, 0, -1}, nullptr, nullptr},
+    {4,
+     QImageIOHandler::TransformationFlip,
+     true,
+     0,
+     {1, 0, 0, -1},
+     QT_TRANSLATE_NOOP("Tiltmend", ", Mirror vertical"),
+     QT_TRANSLATE_NOOP("Tiltmend", ", Mirror vertical")},
+    {5,
+     QImageIOHandler::TransformationFlipAndRotate90,
+     true,
+     0,
+     {0, 1, 1, 0},
+     QT_TRANSLATE_NOOP("Tiltmend", ", Mirror horizontal, rotate 270 CW"),
+     QT_TRANSLATE_NOOP("Tiltmend", ", Mirror vertical, rotate 90 degrees")},
+    {6, QImageIOHandler::TransformationRotate90, false, 90, {0, -1, 1, 0}, nullptr, nullptr},
+    {7,
+     QImageIOHandler::TransformationMirrorAndRotate90,
+     true,
+     0,
+     {0, -1, -1, 0},
+     QT_TRANSLATE_NOOP("Tiltmend", ", Mirror horizontal, rotate 90 CW"),
+     QT_TRANSLATE_NOOP("Tiltmend", ", Mirror horizontal, rotate 90 degrees")},
+    {8, QImageIOHandler::TransformationRotate270, false, 270, {0, 1, -1, 0}, nullptr, nullptr},
+};
+
+const Orientation *byValue(quint16 value)
+{
+    return value >= 1 && value <= 8 ? &orientations[value - 1] : nullptr;
+}
+
+const Orientation *byTransformation(QImageIOHandler::Transformations transformation)
+{
+    for (const Orientation &orientation : orientations)
+        if (orientation.transformation == transformation)
+            return &orientation;
+    return nullptr;
+}
 
 Matrix clockwise(int angle)
 {
-    Matrix turn = viewerTransform[1];
+    Matrix turn = orientations[0].viewer;
     for (int a = 0; a < ((angle / 90) % 4 + 4) % 4; ++a)
-        turn = viewerTransform[6] * turn;
+        turn = orientations[5].viewer * turn;
     return turn;
 }
 
 } // namespace
+
+OrientationRule orientationRule(quint16 value)
+{
+    if (value == 0 || value == 9)
+        return {OrientationRule::AskFallback, 0, nullptr};
+    const Orientation *orientation = byValue(value);
+    if (!orientation)
+        return {OrientationRule::Unknown, 0, nullptr};
+    return {orientation->mirrored ? OrientationRule::Mirrored : OrientationRule::Turn,
+            orientation->angle, orientation->description};
+}
+
+TransformationRule transformationRule(QImageIOHandler::Transformations transformation)
+{
+    const Orientation *orientation = byTransformation(transformation);
+    if (!orientation)
+        return {0, nullptr};
+    return {orientation->angle, orientation->readerDescription};
+}
+
+quint16 orientationOfTransformation(QImageIOHandler::Transformations transformation)
+{
+    const Orientation *orientation = byTransformation(transformation);
+    return orientation && orientation->value != 1 ? orientation->value : 0;
+}
+
+bool isMirroredOrientation(quint16 value)
+{
+    const Orientation *orientation = byValue(value);
+    return orientation && orientation->mirrored;
+}
 
 quint16 orientationAfterQuarterTurn(quint16 value, int angle)
 {
     if (!isMirroredOrientation(value))
         return 1;
     // Shown before: V·P. Pixels turned: R·P. Wanted: R·V·P = V'·R·P, so V' = R·V·R⁻¹.
-    const Matrix wanted = clockwise(angle) * viewerTransform[value] * clockwise(360 - angle);
-    for (quint16 candidate = 1; candidate <= 8; ++candidate)
-        if (viewerTransform[candidate] == wanted)
-            return candidate;
+    const Matrix wanted = clockwise(angle) * byValue(value)->viewer * clockwise(360 - angle);
+    for (const Orientation &orientation : orientations)
+        if (orientation.viewer == wanted)
+            return orientation.value;
     return 1;
 }

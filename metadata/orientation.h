@@ -37,7 +37,7 @@ TransformationRule transformationRule(QImageIOHandler::Transformations transform
 quint16 orientationAfterQuarterTurn(quint16 value, int angle);
 
 /// Whether an EXIF orientation value asks viewers to mirror the photo.
-inline bool isMirroredOrientation(quint16 value)
-{
-    return value == 2 || value == 4 || value == 5 || value == 7;
-}
+bool isMirroredOrientation(quint16 value);
+
+/// The EXIF value for Qt's image reader's answer; 0 for none or upright.
+quint16 orientationOfTransformation(QImageIOHandler::Transformations transformation);
