@@ -87,8 +87,7 @@ const QStringList photoPatterns{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"
 ConsoleSession::ConsoleSession(const ConsoleTask &consoleTask, QObject *parent)
     : QObject(parent), task(consoleTask), output(consoleTask.verbose)
 {
-    wakeTimer.setSingleShot(true);
-    connect(&wakeTimer, &QTimer::timeout, this, [this] { startRun(true); });
+    connect(&schedule, &WatchSchedule::runDue, this, [this] { startRun(true); });
     monitor.setNameFilters(photoPatterns);
     connect(&monitor, &FolderMonitor::changed, this, &ConsoleSession::wakeUp);
 }
@@ -119,7 +118,7 @@ int ConsoleSession::exec()
 void ConsoleSession::stop()
 {
     stopped = true;
-    wakeTimer.stop();
+    schedule.cancel();
     if (run)
         run->stop(); // the loop ends once the photos in hand are done
     else
@@ -128,12 +127,8 @@ void ConsoleSession::stop()
 
 void ConsoleSession::startRun(bool watcherInitiated)
 {
-    if (stopped)
+    if (stopped || run)
         return;
-    if (run) {
-        wakePending = wakePending || watcherInitiated;
-        return;
-    }
     FolderRunSettings settings;
     settings.folder = task.path;
     settings.nameFilters = photoPatterns;
@@ -182,33 +177,19 @@ void ConsoleSession::startRun(bool watcherInitiated)
                 if (!watcherInitiated)
                     words.summary(summary.found, summary.total, *turnedInRun, elapsed->elapsed(),
                                   settings.jobs > 1);
-                runFinished(settling);
+                if (stopped || !task.watch)
+                    QCoreApplication::quit();
+                else
+                    schedule.runEnded(settling);
             });
+    schedule.runStarted();
     run->start();
-}
-
-void ConsoleSession::runFinished(qint64 settling)
-{
-    if (stopped || !task.watch) {
-        QCoreApplication::quit();
-        return;
-    }
-    // Photos that were still arriving, or changes seen during the run.
-    if (wakePending) {
-        wakePending = false;
-        wakeTimer.start(1000);
-    } else if (settling >= 0 && !wakeTimer.isActive()) {
-        wakeTimer.start(int(settling) + 100);
-    }
 }
 
 void ConsoleSession::wakeUp(const QString &directory)
 {
     monitor.addBelow(directory);
-    if (run)
-        wakePending = true;
-    else if (!wakeTimer.isActive())
-        wakeTimer.start(1000);
+    schedule.noticeChange();
 }
 
 int ConsoleSession::turnOnePhoto()

@@ -5,11 +5,11 @@
 
 #include <QObject>
 #include <QTextDocument>
-#include <QTimer>
 
 #include "folders/arrivalgate.h"
 #include "folders/foldermonitor.h"
 #include "folders/folderrun.h"
+#include "folders/watchschedule.h"
 #include "ui/runwords.h"
 
 class PaneEcho;
@@ -68,7 +68,6 @@ public:
 
 private:
     void startRun(bool watcherInitiated);
-    void runFinished(qint64 settling);
     void wakeUp(const QString &directory);
     int turnOnePhoto();
     int exitCode() const;
@@ -78,10 +77,9 @@ private:
     RunWords words{output};
     ArrivalGate gate;
     FolderMonitor monitor;
-    QTimer wakeTimer;
+    WatchSchedule schedule;
     FolderRun *run = nullptr;
     bool stopped = false;
-    bool wakePending = false;
     int needed = 0;
     int turned = 0;
     int failed = 0;

@@ -86,8 +86,7 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     ui->imagedock->hide();
 
     connect(&monitor, &FolderMonitor::changed, this, &Tiltmend::filesInserted);
-    settleTimer.setSingleShot(true);
-    connect(&settleTimer, &QTimer::timeout, this, [this] {
+    connect(&watchSchedule, &WatchSchedule::runDue, this, [this] {
         if (getWatchFolderToggleValue())
             rotateFilesInCurrentDirectory(true, false);
     });

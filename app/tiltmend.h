@@ -19,6 +19,7 @@
 #include "folders/arrivalgate.h"
 #include "folders/foldermonitor.h"
 #include "folders/folderrun.h"
+#include "folders/watchschedule.h"
 #include "metadata/assessment.h"
 #include "ui/runwords.h"
 
@@ -196,10 +197,7 @@ private:
     bool stopRequested = false;
     bool runGoing = false;
     QHash<QObject *, bool> enabledBeforeRun;
-    bool retriggerPending = false;
     bool watchSuspendedForRun = false;
-    bool watcherRunOngoing = false;
-    bool moreFilesWaiting = false;
     bool startedFromShell = false;
     qint32 rotatedInRun = 0;
     qint32 rotatedTotal = 0;
@@ -209,8 +207,8 @@ private:
     QHash<QString, quint16> orientationTargets; // by path: what a turn by hand leaves, if not 1
     QElapsedTimer runTimer;
     QStringList nameFilters;
-    ArrivalGate arrivals; // what the watcher's runs may take
-    QTimer settleTimer;   // the next look at photos that were still arriving
+    ArrivalGate arrivals;        // what the watcher's runs may take
+    WatchSchedule watchSchedule; // the next look at photos that were still arriving
 
     FolderRun *currentRun = nullptr;
     int fixedJobLimit = 0;

@@ -117,7 +117,7 @@ private slots:
         const QString late = incoming->add("late.jpg", 3);
         QFile::copy(late, watched->filePath("late.jpg"));
         QTRY_COMPARE_WITH_TIMEOUT(orientationOf(watched->filePath("late.jpg")), quint16(1), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!TiltmendProbe::watcherRunOngoing(*window), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->runInProgress(), 10000);
         QCOMPARE(occurrences(mainOutput(*window), "Rotating "), 7);
     }
 
@@ -200,7 +200,7 @@ private slots:
             incoming->addOther("broken.jpg", fakeJpeg(cameraExifSegment(6))),
                 QFile::copy(outside->filePath("broken.jpg"), watched->filePath("broken.jpg"));
         QTRY_VERIFY_WITH_TIMEOUT(mainOutput(*window).contains(dryRun ? "(dry run)" : "Oops"), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!TiltmendProbe::watcherRunOngoing(*window), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->runInProgress(), 10000);
         const int runs = occurrences(detailedOutput(*window), detected);
         QTest::qWait(3500);
         QCOMPARE(occurrences(detailedOutput(*window), detected), runs);

@@ -12,13 +12,10 @@
 
 void Tiltmend::rotateFilesInCurrentDirectory(bool watcherInitiated, bool continueWatcherAfterBlock)
 {
-    if (runGoing) {
-        // One run at a time: a wake-up of the watcher looks again a little later.
-        if (watcherInitiated)
-            settleTimer.start(500);
-        return;
-    }
-    retriggerPending = false;
+    // The watch schedule starts a watcher's run only when none is going.
+    Q_UNUSED(continueWatcherAfterBlock)
+    if (runGoing)
+        return; // one run at a time
     makeWatcherDescriptorsNonBlocking();
     if (!watcherInitiated) {
         if (!monitor.paths().isEmpty())
@@ -31,14 +28,6 @@ void Tiltmend::rotateFilesInCurrentDirectory(bool watcherInitiated, bool continu
         qCDebug(lcTiltmend) << "watcher";
         statusBar()->showMessage(runWords().changeDetectedText(), 10);
         runWords().changeDetected();
-        if (watcherRunOngoing && !continueWatcherAfterBlock) {
-            moreFilesWaiting = true;
-            qCDebug(lcTiltmend) << "watcher ongoing,block";
-            return;
-        }
-        if (watcherRunOngoing)
-            qCDebug(lcTiltmend) << "continue, not blocking";
-        watcherRunOngoing = true;
     }
     scanAndRotateFolder(watcherInitiated);
 }
@@ -89,11 +78,11 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
             [this, run, watcherInitiated, settings](const RunSummary &summary, qint64 settling) {
                 currentRun = nullptr;
                 run->deleteLater();
-                if (settling >= 0)
-                    settleTimer.start(int(settling) + 100);
                 endRun(watcherInitiated, summary, settings.jobs > 1);
+                watchSchedule.runEnded(settling);
             });
     currentRun = run;
+    watchSchedule.runStarted();
     run->start();
 }
 
@@ -105,9 +94,7 @@ void Tiltmend::endRun(bool watcherInitiated, const RunSummary &summary, bool con
         startCloseAppCountdown();
     qCDebug(lcTiltmend) << "remaining:" << summary.found;
     if (summary.found == 0) {
-        watcherRunOngoing = false;
         watchSuspendedForRun = false;
-        moreFilesWaiting = false;
         ui->horizontalSlider->setEnabled(true);
     }
     emit runEnded();
@@ -123,19 +110,6 @@ void Tiltmend::finishRun(bool watcherInitiated, int found, int total, bool concu
     }
     watchSuspendedForRun = false;
 
-    if (moreFilesWaiting) {
-        if (!watcherInitiated)
-            qCDebug(lcTiltmend) << "more files waiting";
-        if (found > 0) {
-            // The recheck consumes the request: only a change that arrives while
-            // it runs asks for another one, so the chain ends when changes do.
-            moreFilesWaiting = false;
-            runWords().rechecking();
-            rotateFilesInCurrentDirectory(true, true);
-            return;
-        }
-    }
-    watcherRunOngoing = false;
     qCDebug(lcTiltmend) << "finish";
     loadPreview(previewedFile);
     statusBar()->clearMessage();

@@ -309,11 +309,6 @@ void RunWords::interrupted()
     write(tr("\n\nRotating interrupted."));
 }
 
-void RunWords::rechecking()
-{
-    write(tr("Rechecking for changed photos since start of previous operation... "));
-}
-
 void RunWords::summary(int found, int total, int rotated, qint64 elapsedMs, bool concurrent)
 {
     write(tr("<hr>%n image(s) with orientation tag were found,", "", found) +

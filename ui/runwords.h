@@ -54,7 +54,6 @@ public:
     void runHeader(const QString &folder);
     void folderNotOpened(const QString &folder);
     void interrupted();
-    void rechecking();
     /// The summary of a run the user started: counts, then the time it took.
     void summary(int found, int total, int rotated, qint64 elapsedMs, bool concurrent);
     void elapsed(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,

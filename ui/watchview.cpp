@@ -77,21 +77,11 @@ void Tiltmend::filesInserted(QString directory)
 {
     watchNewSubfolders(directory);
     qCDebug(lcTiltmend) << QTime::currentTime().toString() << "files inserted";
-    if (retriggerPending) {
+    if (!runGoing && !getWatchFolderToggleValue())
+        return;
+    // A dot for each change that waits for a run already due or going.
+    if (watchSchedule.noticeChange())
         appendOutput(QStringLiteral(". "), false, true);
-        qCDebug(lcTiltmend) << "waiting to retrigger";
-        return;
-    }
-    if (!watcherRunOngoing) {
-        if (!getWatchFolderToggleValue())
-            return;
-        retriggerPending = true;
-        QTimer::singleShot(1000, this, &Tiltmend::watcherRotateFilesInCurrentDirectory);
-        return;
-    }
-    retriggerPending = true;
-    appendOutput(QStringLiteral(". "), false, true);
-    QTimer::singleShot(2000, this, &Tiltmend::watcherRotateFilesInCurrentDirectory);
 }
 
 void Tiltmend::watcherRotateFilesInCurrentDirectory()

@@ -10,8 +10,6 @@ struct TiltmendProbe
     static int rotatedTotal(const Tiltmend &w) { return w.rotatedTotal; }
     static QStringList watchedPaths(const Tiltmend &w) { return w.monitor.paths(); }
     static QString lastOutputMessage(const Tiltmend &w) { return w.lastOutputMessage; }
-    static bool watcherRunOngoing(const Tiltmend &w) { return w.watcherRunOngoing; }
-    static bool moreFilesWaiting(const Tiltmend &w) { return w.moreFilesWaiting; }
     static QString previewedFile(const Tiltmend &w) { return w.previewedFile; }
     static QStringList watcherDirectories(const Tiltmend &w)
     {
