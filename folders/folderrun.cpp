@@ -128,6 +128,11 @@ void FolderRun::look(const QString &path)
     }
     if (gate && settings.watcherInitiated && gate->check(path) != ArrivalGate::Verdict::Take)
         return;
+    if (settings.dryRun) {
+        // Nothing is turned, so nothing needs holding.
+        decide(path, assessPhoto(path), std::shared_ptr<PhotoClaim>());
+        return;
+    }
     // Held from the assessment to the replacement, so that no other run turns
     // the photo meanwhile and a change to it shows.
     auto claim = std::make_shared<PhotoClaim>(path);
@@ -139,7 +144,12 @@ void FolderRun::look(const QString &path)
         refuse(TurnNote::NotRotated, TurnNote::Unreadable, path, claim->errorText());
         return;
     }
-    const Assessment assessment = assessPhoto(path);
+    decide(path, assessPhoto(path), claim);
+}
+
+void FolderRun::decide(const QString &path, const Assessment &assessment,
+                       const std::shared_ptr<PhotoClaim> &claim)
+{
     if (assessment.kind == Assessment::Unreadable ||
         assessment.kind == Assessment::ChangedWhileRead ||
         assessment.kind == Assessment::UnusualForm)
@@ -148,7 +158,7 @@ void FolderRun::look(const QString &path)
     const int angle = assessment.kind == Assessment::Turn ? assessment.angle : 0;
     if (angle != 0)
         ++summary.found;
-    if (angle != 0 && !settings.dryRun) {
+    if (angle != 0 && claim) {
         ++running;
         const TurnRequest request{claim->realPath(), angle, 1};
         const RunOptions options = settings.options;

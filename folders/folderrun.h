@@ -14,6 +14,7 @@
 #include "settings/options.h"
 
 class ArrivalGate;
+class PhotoClaim;
 
 /// What one run over a folder tree works with.
 struct FolderRunSettings
@@ -80,6 +81,10 @@ private:
     /// Looks at one entry; false when the iteration has ended.
     bool takeEntry();
     void look(const QString &path);
+    /// Reports the assessment and turns the photo when it needs it and `claim`
+    /// holds it (a dry run holds nothing and turns nothing).
+    void decide(const QString &path, const Assessment &assessment,
+                const std::shared_ptr<PhotoClaim> &claim);
     void refuse(TurnNote::Kind kind, TurnNote::Reason reason, const QString &path,
                 const QString &text = QString());
 
