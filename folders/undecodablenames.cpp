@@ -40,11 +40,16 @@ void scan(const QByteArray &folder, QStringList &found, int depth, bool hidden)
         if (name == "." || name == "..")
             continue;
         const QByteArray path = folder + '/' + name;
-        struct stat info;
-        if (lstat(path.constData(), &info) != 0)
-            continue;
+        // The entry's type comes with it on most file systems: no stat per file.
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat info;
+            if (lstat(path.constData(), &info) != 0)
+                continue;
+            isFolder = S_ISDIR(info.st_mode);
+        }
         const bool representable = QFile::encodeName(QFile::decodeName(name)) == name;
-        if (S_ISDIR(info.st_mode))
+        if (isFolder)
             scan(path, found, depth + 1, hidden || !representable);
         else if ((hidden || !representable) && isPhotoName(name))
             found << shown(path);
