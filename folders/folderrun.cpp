@@ -109,13 +109,12 @@ bool FolderRun::takeEntry()
     const QString path = entries->next();
     if (!settings.watcherInitiated && summary.total % 10 == 0)
         emit progressed(summary.found, summary.total);
-    look(path);
+    look(path, entries->fileInfo());
     return true;
 }
 
-void FolderRun::look(const QString &path)
+void FolderRun::look(const QString &path, const QFileInfo &entry)
 {
-    const QFileInfo entry(path);
     if (!settings.watcherInitiated && !visited.contains(entry.path())) {
         visited.insert(entry.path());
         removeStaleWorkFiles(entry.path());

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -80,7 +81,8 @@ private:
     void pump();
     /// Looks at one entry; false when the iteration has ended.
     bool takeEntry();
-    void look(const QString &path);
+    /// `entry` is what the iteration already knows of the file.
+    void look(const QString &path, const QFileInfo &entry);
     /// Reports the assessment and turns the photo when it needs it and `claim`
     /// holds it (a dry run holds nothing and turns nothing).
     void decide(const QString &path, const Assessment &assessment,
