@@ -14,7 +14,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "engine/photoclaim.h"
 #include "engine/phototurner.h"
 #include "folders/arrivalgate.h"
 #include "folders/foldermonitor.h"
@@ -182,11 +181,7 @@ private:
     RunWords &runWords();
     void writeOutput(const QString &message, bool checkDuplicate, bool plainNoNewline) override;
     void writeDetailed(const QString &message, bool checkDuplicate) override;
-    void writeDetailedLine(const QString &message)
-        override; /// Claims the photo at `filePath` for this run, or says why it cannot be
-    /// turned now and returns null; the claim is kept under its real path.
-    std::shared_ptr<PhotoClaim> claimPhoto(const QString &filePath);
-    void releaseClaim(const QString &realPath);
+    void writeDetailedLine(const QString &message) override;
 
     Ui::Tiltmend *ui;
     About *about;
@@ -203,7 +198,6 @@ private:
     qint32 rotatedTotal = 0;
     qint32 failedInRun = 0;
     qint32 failedTotal = 0;
-    QHash<QString, std::shared_ptr<PhotoClaim>> claims; // by real path, while a run holds them
     QHash<QString, quint16> orientationTargets; // by path: what a turn by hand leaves, if not 1
     QElapsedTimer runTimer;
     QStringList nameFilters;

@@ -1,5 +1,5 @@
 // The window's side of a run's words: the panes they go to, and the counts of
-// turned and failed photos; and its claims on the photos it turns by hand.
+// turned and failed photos.
 
 #include <QFileInfo>
 
@@ -80,28 +80,3 @@ void Tiltmend::countRotation()
     ++rotatedInRun;
 }
 
-std::shared_ptr<PhotoClaim> Tiltmend::claimPhoto(const QString &filePath)
-{
-    const QString known = QFileInfo(filePath).canonicalFilePath();
-    if (!known.isEmpty() && claims.contains(known))
-        return claims.value(known);
-    auto claim = std::make_shared<PhotoClaim>(filePath);
-    switch (claim->status()) {
-    case PhotoClaim::Status::Claimed:
-        claims.insert(claim->realPath(), claim);
-        return claim;
-    case PhotoClaim::Status::Busy:
-        showNote({TurnNote::Busy, filePath, QString(), QString(), 0, TurnNote::NoReason});
-        return nullptr;
-    case PhotoClaim::Status::Unreadable:
-        break;
-    }
-    showNote(
-        {TurnNote::NotRotated, filePath, claim->errorText(), QString(), 0, TurnNote::Unreadable});
-    return nullptr;
-}
-
-void Tiltmend::releaseClaim(const QString &realPath)
-{
-    claims.remove(realPath);
-}

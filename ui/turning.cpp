@@ -31,8 +31,7 @@ TurnRequest Tiltmend::turnRequest(const QString &filePath, int angle) const
 void Tiltmend::rotateFile(const QString &filePath, int angle)
 {
     qCDebug(lcTiltmend) << "nonthreaded" << filePath;
-    const std::shared_ptr<PhotoClaim> held = claims.value(QFileInfo(filePath).canonicalFilePath());
-    showOutcome(PhotoTurner(readRunOptions()).turn(turnRequest(filePath, angle), held));
+    showOutcome(PhotoTurner(readRunOptions()).turn(turnRequest(filePath, angle)));
 }
 
 int Tiltmend::jobLimit() const
