@@ -79,4 +79,3 @@ void Tiltmend::countRotation()
     ui->counter->setText(QString::number(rotatedTotal));
     ++rotatedInRun;
 }
-
