@@ -32,19 +32,27 @@ OrientationReset resetOrientationInPlace(const QString &path, quint16 value)
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return OrientationReset::Failed;
-    if (found.orientation == value)
-        return OrientationReset::Done;
-
-    // Write only over the bytes that still hold the value just read.
-    file.seek(found.orientationOffset);
-    if (file.read(2) != encoded(found.orientation, found.bigEndian))
+    // Every entry, so that a reader that takes another one than ours agrees.
+    for (int entry = 0; entry < found.orientationEntries; ++entry) {
+        if (found.entryValues[entry] == value)
+            continue;
+        // Write only over the bytes that still hold the value just read.
+        file.seek(found.entryOffsets[entry]);
+        if (file.read(2) != encoded(found.entryValues[entry], found.bigEndian))
+            return OrientationReset::Failed;
+        file.seek(found.entryOffsets[entry]);
+        if (file.write(encoded(value, found.bigEndian)) != 2)
+            return OrientationReset::Failed;
+    }
+    if (!file.flush())
         return OrientationReset::Failed;
-    file.seek(found.orientationOffset);
-    if (file.write(encoded(value, found.bigEndian)) != 2 || !file.flush())
-        return OrientationReset::Failed;
-
     file.close();
+
     ExifRecord after;
-    return readRecord(path, after) && after.orientation == value ? OrientationReset::Done
-                                                                 : OrientationReset::Failed;
+    if (!readRecord(path, after) || after.orientationEntries != found.orientationEntries)
+        return OrientationReset::Failed;
+    for (int entry = 0; entry < after.orientationEntries; ++entry)
+        if (after.entryValues[entry] != value)
+            return OrientationReset::Failed;
+    return OrientationReset::Done;
 }

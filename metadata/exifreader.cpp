@@ -164,6 +164,11 @@ int parseExif(const unsigned char *buffer, std::uint32_t length, ExifRecord &rec
         }
         record.orientation = payload.u16(at);
         record.orientationOffset = payloadStart + at;
+        if (record.orientationEntries < ExifRecord::maxOrientationEntries) {
+            record.entryValues[record.orientationEntries] = record.orientation;
+            record.entryOffsets[record.orientationEntries] = record.orientationOffset;
+            ++record.orientationEntries;
+        }
     }
 
     if (!subDirectoryIntact(payload, exifDirectory) || !subDirectoryIntact(payload, gpsDirectory))

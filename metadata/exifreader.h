@@ -15,6 +15,12 @@ struct ExifRecord
     /// IFD0 has an Orientation entry that is not one or more SHORT values (a
     /// LONG, say), which the reader does not take as the orientation.
     bool orientationUnusual = false;
+    /// Every Orientation entry of IFD0 (some files hold the tag more than once;
+    /// `orientation` is the last): its value and the offset of its two bytes.
+    static constexpr int maxOrientationEntries = 4;
+    int orientationEntries = 0;
+    std::uint16_t entryValues[maxOrientationEntries] = {};
+    std::uint32_t entryOffsets[maxOrientationEntries] = {};
 };
 
 /// Result codes of parseExif.

@@ -225,6 +225,28 @@ private slots:
         QCOMPARE(window->relativeDisplayPath("a.jpg"), QStringLiteral("a.jpg"));
     }
 
+    void everyOrientationEntryIsReset()
+    {
+        // Some files hold the tag twice; a reader that takes the first must agree too.
+        TiffBuilder tiff;
+        tiff.add(tiff.shortEntry(0x0112, {6})).add(tiff.shortEntry(0x0112, {8}));
+        const QString path = dir->filePath("twice.jpg");
+        writeFile(path, encodeJpeg(quarterPattern(64, 48), app1Segment(exifPayload(tiff.build()))));
+        const ExifRecord before = exifOf(path);
+        QCOMPARE(before.orientationEntries, 2);
+        QCOMPARE(before.entryValues[0], quint16(6));
+        QCOMPARE(before.orientation, quint16(8)); // the last one decides the turn
+
+        window->rotateFile(path, window->assessOrientation(path, false));
+
+        const ExifRecord after = exifOf(path);
+        QCOMPARE(after.orientationEntries, 2);
+        QCOMPARE(after.entryValues[0], quint16(1));
+        QCOMPARE(after.entryValues[1], quint16(1));
+        QCOMPARE(decoded(path).size(), QSize(48, 64));
+        QCOMPARE(window->failedCount(), 0);
+    }
+
     void photoWithoutExifGetsItsValueFromExiv2()
     {
         const QString path = dir->filePath("plain.jpg");
