@@ -9,7 +9,6 @@
 #include <QSocketNotifier>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTimer>
 
 #include "app/catchexceptionapplication.h"
 #include "app/consolesession.h"

@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTextCursor>
-#include <QThread>
 
 #include "app/console.h"
 #include "engine/phototurner.h"
@@ -77,18 +76,11 @@ void ConsoleOutput::finish()
         detailEcho->finish();
 }
 
-namespace {
-
-const QStringList photoPatterns{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
-                                QStringLiteral("*.jfif"), QStringLiteral("*.jpe")};
-
-} // namespace
-
 ConsoleSession::ConsoleSession(const ConsoleTask &consoleTask, QObject *parent)
     : QObject(parent), task(consoleTask), output(consoleTask.verbose)
 {
     connect(&schedule, &WatchSchedule::runDue, this, [this] { startRun(true); });
-    monitor.setNameFilters(photoPatterns);
+    monitor.setNameFilters(photoNamePatterns());
     connect(&monitor, &FolderMonitor::changed, this, &ConsoleSession::wakeUp);
 }
 
@@ -131,12 +123,9 @@ void ConsoleSession::startRun(bool watcherInitiated)
         return;
     FolderRunSettings settings;
     settings.folder = task.path;
-    settings.nameFilters = photoPatterns;
+    settings.nameFilters = photoNamePatterns();
     settings.dryRun = task.dryRun;
-    settings.jobs = task.jobs > 0 ? task.jobs
-                    : readOption(SettingsKeys::turnSeveralAtOnce)
-                        ? qMax(1, QThread::idealThreadCount())
-                        : 1;
+    settings.jobs = photosAtOnce(task.jobs);
     settings.watcherInitiated = watcherInitiated;
     settings.options = readRunOptions();
     if (watcherInitiated)
@@ -144,7 +133,8 @@ void ConsoleSession::startRun(bool watcherInitiated)
     else
         words.runHeader(task.path);
 
-    run = new FolderRun(settings, &gate, this);
+    // Only a watch needs the gate: it remembers each photo judged, a stat apiece.
+    run = new FolderRun(settings, task.watch ? &gate : nullptr, this);
     auto turnedInRun = std::make_shared<int>(0);
     auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();

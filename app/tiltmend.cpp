@@ -32,8 +32,7 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
 {
     Q_UNUSED(force) // already recorded as "perfect" by the entry function
     Q_UNUSED(resourcesRegistered)
-    nameFilters = QStringList{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
-                              QStringLiteral("*.jfif"), QStringLiteral("*.jpe")};
+    nameFilters = photoNamePatterns();
     monitor.setNameFilters(nameFilters);
     feedbackPageAddress = QString::fromLatin1(Links::feedbackPage);
     perfectOptionLabel = tr("Require perfect metadata for rotation");
@@ -88,7 +87,7 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     connect(&monitor, &FolderMonitor::changed, this, &Tiltmend::filesInserted);
     connect(&watchSchedule, &WatchSchedule::runDue, this, [this] {
         if (getWatchFolderToggleValue())
-            rotateFilesInCurrentDirectory(true, false);
+            watcherRotateFilesInCurrentDirectory();
     });
     makeWatcherDescriptorsNonBlocking();
 

@@ -196,7 +196,6 @@ private:
     bool startedFromShell = false;
     qint32 rotatedInRun = 0;
     qint32 rotatedTotal = 0;
-    qint32 failedInRun = 0;
     qint32 failedTotal = 0;
     QHash<QString, quint16> orientationTargets; // by path: what a turn by hand leaves, if not 1
     QElapsedTimer runTimer;

@@ -48,8 +48,6 @@ static bool renameReplacing(const QString &source, const QString &target)
 
 bool replaceAtomically(const QString &source, const QString &target)
 {
-    if (QFile::exists(target))
-        QFile::setPermissions(source, QFile::permissions(target));
     if (renameReplacing(source, target))
         return true;
     QFile::remove(source);

@@ -11,7 +11,7 @@ QString createWorkFileBeside(const QString &photo);
 /// marker just before the `trailerSize` bytes that were appended after it.
 bool isCompleteJpeg(const QString &path, qint64 trailerSize = 0);
 
-/// Replaces `target` by `source` in one atomic rename, after giving `source`
-/// the permissions of `target`. Both must be in the same folder. On failure
-/// `source` is removed and `target` is left as it was.
+/// Replaces `target` by `source` in one atomic rename (`source` already carries
+/// what `target` had: see carryFileProperties). Both must be in the same
+/// folder. On failure `source` is removed and `target` is left as it was.
 bool replaceAtomically(const QString &source, const QString &target);

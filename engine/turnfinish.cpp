@@ -86,22 +86,20 @@ bool PhotoTurner::resetOrientation(const Job &job, TurnOutcome &outcome, bool *t
     const ToolResult result =
         runTool(program, {QStringLiteral("-T"), QStringLiteral("-v"), native});
     const QString output = toolText(result.standardOutput);
-    switch (judgeFileTime(result)) {
-    case FileTimeVerdict::NotStarted:
+    const FileTimeVerdict verdict = judgeFileTime(result);
+    if (verdict == FileTimeVerdict::NotStarted) {
         outcome.add(TurnNote::FileTimeStartError, QString(), QString(), int(result.error));
         return true;
-    case FileTimeVerdict::Failed:
-        outcome.add(TurnNote::Exiv2Output, QString(), output);
-        outcome.add(TurnNote::FileTimeFailed, shown);
-        return true;
-    case FileTimeVerdict::NoTimestamp:
-        outcome.add(TurnNote::Exiv2Output, QString(), output);
-        outcome.add(TurnNote::FileTimeMissing, QString(), output);
-        return true;
-    case FileTimeVerdict::Set:
-        break;
     }
     outcome.add(TurnNote::Exiv2Output, QString(), output);
+    if (verdict == FileTimeVerdict::Failed) {
+        outcome.add(TurnNote::FileTimeFailed, shown);
+        return true;
+    }
+    if (verdict == FileTimeVerdict::NoTimestamp) {
+        outcome.add(TurnNote::FileTimeMissing, QString(), output);
+        return true;
+    }
     *timeSet = true;
     outcome.add(TurnNote::FileTimeSet, shown,
                 QFileInfo(job.work).lastModified().toString(Qt::TextDate));
@@ -174,13 +172,11 @@ void PhotoTurner::keep(Job &job, const JpegtranVerdict &verdict, TurnOutcome &ou
             QFile::remove(job.source);
     }
     if (problem != TurnNote::NoReason) {
-        // The copy's failures name the copy and the photo's name.
+        // A failed restore names the copy and the photo's name.
         if (problem == TurnNote::RestoreFailed)
-            outcome.notes.append(
-                {TurnNote::NotRotated, job.source, photoName, QString(), 0, problem});
+            outcome.fail(problem, job.source, photoName);
         else
             outcome.fail(problem, job.photo);
-        outcome.result = TurnOutcome::NotTurned;
         return;
     }
     if (verdict.kind == JpegtranVerdict::Warned) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 #include <QTimer>
 
 #include "engine/debris.h"
@@ -9,6 +10,19 @@
 #include "engine/phototurner.h"
 #include "folders/arrivalgate.h"
 #include "folders/undecodablenames.h"
+
+QStringList photoNamePatterns()
+{
+    return {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.jfif"),
+            QStringLiteral("*.jpe")};
+}
+
+int photosAtOnce(int fixed)
+{
+    if (fixed > 0)
+        return fixed;
+    return readOption(SettingsKeys::turnSeveralAtOnce) ? qMax(1, QThread::idealThreadCount()) : 1;
+}
 
 FolderRun::FolderRun(const FolderRunSettings &runSettings, ArrivalGate *arrivalGate,
                      QObject *parent)

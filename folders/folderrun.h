@@ -17,6 +17,13 @@
 class ArrivalGate;
 class PhotoClaim;
 
+/// The names of photos: "*.jpg", "*.jpeg", "*.jfif", "*.jpe", any case.
+QStringList photoNamePatterns();
+
+/// How many photos a run turns at once: `fixed` when above 0 (the console's
+/// -j), else one per processor core when the preference asks for several.
+int photosAtOnce(int fixed);
+
 /// What one run over a folder tree works with.
 struct FolderRunSettings
 {

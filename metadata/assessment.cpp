@@ -19,6 +19,7 @@ Assessment withImageReader(const QString &path, Assessment assessment)
         assessment.error = reader.errorString();
         return assessment;
     }
+    assessment.value = orientationOfTransformation(reader.transformation());
     const TransformationRule rule = transformationRule(reader.transformation());
     assessment.angle = rule.angle;
     assessment.description = rule.description;
@@ -71,16 +72,4 @@ Assessment assessPhoto(const QString &path)
         break;
     }
     return assessment;
-}
-
-quint16 storedOrientation(const QString &path)
-{
-    const PhotoFile photo(path);
-    ExifRecord record;
-    bool intact = false;
-    if (photo.isOpen() && photo.readExif(record, intact) == ExifOk && intact &&
-        record.orientation != 0)
-        return record.orientation;
-    // What viewers use where our reader finds no value.
-    return orientationOfTransformation(QImageReader(path).transformation());
 }

@@ -18,6 +18,7 @@ struct Assessment
     };
     Kind kind = Turn;
     int angle = 0;
+    /// The orientation value as viewers read it (ours, else the image reader's); 0 for none.
     quint16 value = 0;
     /// The EXIF reader gave up and the image reader decided: the reader's code
     /// (0 for a missing value), or -1 when there is no code to show.
@@ -30,6 +31,3 @@ struct Assessment
 /// Reads the photo at `path` with our EXIF reader, and with the image reader
 /// where ours finds no usable value, and decides.
 Assessment assessPhoto(const QString &path);
-
-/// The photo's EXIF orientation value as viewers read it; 0 when it has none.
-quint16 storedOrientation(const QString &path);

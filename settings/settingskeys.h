@@ -18,9 +18,9 @@ inline constexpr char setFileToExifTimestamp[] = "setFileToExifTimestamp";
 inline constexpr char closeAppAfterContextMenuRotate[] = "closeAppAfterContextMenuRotate";
 inline constexpr char recentFolderList[] = "recentFolderList";
 inline constexpr char watch[] = "watch";
-/// Absent reads as true: turned photos keep thumbnail, XMP, dimensions and trailer.
+/// Turned photos keep thumbnail, XMP, dimensions and trailer (defaults: settings/options.h).
 inline constexpr char keepTurnedPhotosComplete[] = "keepTurnedPhotosComplete";
-/// Absent reads as false: one jpegtran at a time.
+/// Several photos are turned at once.
 inline constexpr char turnSeveralAtOnce[] = "turnSeveralAtOnce";
 
 // Window store (native format).

@@ -13,8 +13,6 @@
 
 namespace {
 
-const QStringList photoPatterns{"*.jpg", "*.jpeg", "*.jfif", "*.jpe"};
-
 QVector<TurnNote::Kind> kinds(const TurnOutcome &outcome)
 {
     QVector<TurnNote::Kind> found;
@@ -121,7 +119,7 @@ private slots:
         tree.addOther("notes.txt", "text");
         const auto before = tree.contents();
 
-        FolderRun run({dir.path(), photoPatterns, dryRun, jobs, false, options()}, nullptr);
+        FolderRun run({dir.path(), photoNamePatterns(), dryRun, jobs, false, options()}, nullptr);
         Recorder record(run);
         run.start();
         QVERIFY(!record.finished); // it runs from the event loop
@@ -152,7 +150,7 @@ private slots:
         PhotoTree tree(dir.path());
         for (int i = 0; i < 30; ++i)
             tree.add(QString("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')), 6);
-        FolderRun run({dir.path(), photoPatterns, false, 2, false, options()}, nullptr);
+        FolderRun run({dir.path(), photoNamePatterns(), false, 2, false, options()}, nullptr);
         Recorder record(run);
         QObject::connect(&run, &FolderRun::turned, &run, &FolderRun::stop);
         run.start();
@@ -174,7 +172,7 @@ private slots:
         tree.add("six.jpg", 6);
         ArrivalGate gate(300);
         const auto pass = [&] {
-            FolderRun run({dir.path(), photoPatterns, false, 1, true, options()}, &gate);
+            FolderRun run({dir.path(), photoNamePatterns(), false, 1, true, options()}, &gate);
             Recorder record(run);
             run.start();
             [&] { QTRY_VERIFY_WITH_TIMEOUT(record.finished, 30000); }();

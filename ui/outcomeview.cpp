@@ -30,10 +30,8 @@ RunWords &Tiltmend::runWords()
 
 void Tiltmend::showNote(const TurnNote &note)
 {
-    if (runWords().note(note)) {
-        ++failedInRun;
+    if (runWords().note(note))
         ++failedTotal;
-    }
 }
 
 void Tiltmend::showOutcome(const TurnOutcome &outcome)
@@ -56,10 +54,8 @@ int Tiltmend::showAssessment(const QString &filePath, const Assessment &assessme
 {
     bool failed = false;
     const int angle = runWords().assessment(filePath, assessment, progressDot, &failed);
-    if (failed) {
-        ++failedInRun;
+    if (failed)
         ++failedTotal;
-    }
     return angle;
 }
 

@@ -16,8 +16,7 @@ Preferences::Preferences(QWidget *parent) : QDialog(parent), ui(new Ui::Preferen
         options.value(SettingsKeys::setFileToExifTimestamp).toBool());
     ui->closeAppAfterContextMenuRotate->setChecked(
         options.value(SettingsKeys::closeAppAfterContextMenuRotate).toBool());
-    ui->keepTurnedPhotosComplete->setChecked(
-        options.value(SettingsKeys::keepTurnedPhotosComplete, true).toBool());
+    ui->keepTurnedPhotosComplete->setChecked(readOption(SettingsKeys::keepTurnedPhotosComplete));
     ui->turnSeveralAtOnce->setChecked(options.value(SettingsKeys::turnSeveralAtOnce).toBool());
 }
 

@@ -50,9 +50,9 @@ void Tiltmend::loadPreview(const QString &filePath)
         raw.isNull() ? QImage() : raw.scaled(rawBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     transformedPreviewImage = QImage();
 
-    previewNeedsRotation = assessOrientation(filePath, false) != 0;
-    const quint16 stored = storedOrientation(filePath);
-    previewMirroredValue = isMirroredOrientation(stored) ? stored : 0;
+    const Assessment assessment = assessPhoto(filePath);
+    previewNeedsRotation = showAssessment(filePath, assessment, false) != 0;
+    previewMirroredValue = isMirroredOrientation(assessment.value) ? assessment.value : 0;
     if (previewNeedsRotation) {
         const QImage turned = decode(filePath, true);
         if (!turned.isNull())
@@ -117,7 +117,7 @@ void Tiltmend::on_actionRotate_currently_selected_file_triggered()
 
 void Tiltmend::turnByHand(const QString &filePath, int angle)
 {
-    const quint16 after = orientationAfterQuarterTurn(storedOrientation(filePath), angle);
+    const quint16 after = orientationAfterQuarterTurn(assessPhoto(filePath).value, angle);
     const QString real = QFileInfo(filePath).canonicalFilePath();
     if (after != 1 && !real.isEmpty())
         orientationTargets.insert(real, after);

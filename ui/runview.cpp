@@ -35,7 +35,6 @@ void Tiltmend::rotateFilesInCurrentDirectory(bool watcherInitiated, bool continu
 void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
 {
     rotatedInRun = 0;
-    failedInRun = 0;
     stopRequested = false;
     setRunGoing(true);
     qCDebug(lcTiltmend) << "rotate while iterating directory start";
@@ -48,7 +47,8 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
     settings.jobs = jobLimit();
     settings.watcherInitiated = watcherInitiated;
     settings.options = readRunOptions();
-    auto *run = new FolderRun(settings, &arrivals, this);
+    // Only a watch needs the gate: it remembers each photo judged, a stat apiece.
+    auto *run = new FolderRun(settings, getWatchFolderToggleValue() ? &arrivals : nullptr, this);
     // A closed window ends the run quietly, unless the user also asked to stop.
     run->setContinueCheck([this] { return isVisible() || isMinimized(); });
     connect(run, &FolderRun::folderNotOpened, this,

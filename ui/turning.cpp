@@ -1,7 +1,6 @@
 // The window's hand-over of single photos to the turner.
 
 #include <QFileInfo>
-#include <QThread>
 
 #include "app/log.h"
 #include "app/tiltmend.h"
@@ -36,7 +35,5 @@ void Tiltmend::rotateFile(const QString &filePath, int angle)
 
 int Tiltmend::jobLimit() const
 {
-    if (fixedJobLimit > 0)
-        return fixedJobLimit;
-    return readOption(SettingsKeys::turnSeveralAtOnce) ? qMax(1, QThread::idealThreadCount()) : 1;
+    return photosAtOnce(fixedJobLimit);
 }
