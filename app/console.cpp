@@ -17,6 +17,8 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
 #endif
 
 PaneEcho::PaneEcho(QTextDocument *doc, FILE *out, QObject *parent)
@@ -114,6 +116,24 @@ void watchTerminationSignals(QObject *context, const std::function<void()> &stop
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }
+#elif defined(Q_OS_WIN)
+QObject *stopContext = nullptr;
+std::function<void()> stopRun;
+
+// Called on a thread of its own by the system.
+BOOL WINAPI onConsoleControl(DWORD)
+{
+    QMetaObject::invokeMethod(stopContext, stopRun, Qt::QueuedConnection);
+    return TRUE; // the run ends after the photo in hand, not at once
+}
+
+/// Calls `stop` on the GUI thread on Ctrl+C, Ctrl+Break or when the console closes.
+void watchTerminationSignals(QObject *context, const std::function<void()> &stop)
+{
+    stopContext = context;
+    stopRun = stop;
+    SetConsoleCtrlHandler(onConsoleControl, TRUE);
+}
 #else
 void watchTerminationSignals(QObject *, const std::function<void()> &) {}
 #endif
@@ -134,6 +154,17 @@ void quietMessageHandler(QtMsgType type, const QMessageLogContext &context, cons
 }
 
 } // namespace
+
+int startConsole(int argc, char **argv)
+{
+    // No window is ever shown in the console mode, display or not.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef Q_OS_WIN
+    SetConsoleOutputCP(CP_UTF8); // the output is written in UTF-8, as on Linux
+#endif
+    return runConsole(argc, argv);
+}
 
 int runConsole(int argc, char **argv)
 {

@@ -31,6 +31,9 @@ private:
 /// FOLDER|PHOTO`. Returns the process exit code.
 int runConsole(int argc, char **argv);
 
+/// Runs the console mode on the offscreen platform unless another is asked for.
+int startConsole(int argc, char **argv);
+
 /// Whether the command line asks for the console mode (-c, --console), so that
 /// the caller can pick the offscreen platform before the application exists.
 bool wantsConsole(int argc, char **argv);

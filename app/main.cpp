@@ -8,13 +8,10 @@
 
 int main(int argc, char *argv[])
 {
-    if (wantsConsole(argc, argv)) {
-        // No window is ever shown in the console mode, display or not.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return runConsole(argc, argv);
-    }
+    if (wantsConsole(argc, argv))
+        return startConsole(argc, argv);
 
+    enableHighDpiScaling();
     CatchExceptionApplication app(argc, argv);
     applyApplicationIdentity();
 

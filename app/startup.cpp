@@ -9,6 +9,16 @@
 
 #include "settings/settingskeys.h"
 
+void enableHighDpiScaling()
+{
+    // Windows at 150 % keeps its factor instead of rounding it to 200 %; icons
+    // come from the SVGs at the screen's own resolution.
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
 void applyApplicationIdentity()
 {
     QCoreApplication::setApplicationName(SettingsKeys::application);

@@ -18,6 +18,10 @@ struct StartupOptions
 /// Name, organisation, version, text codec and default font of the application.
 void applyApplicationIdentity();
 
+/// Scales the window to the display's scaling, as Windows users set it; must
+/// be called before the application object exists.
+void enableHighDpiScaling();
+
 /// Declares the positional argument and the flags of the command line.
 void setUpCommandLine(QCommandLineParser &parser);
 

@@ -65,9 +65,12 @@ PhotoClaim::PhotoClaim(const QString &path)
         return;
     }
     handle = qintptr(file);
-    OVERLAPPED whole = {};
-    if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
-                    MAXDWORD, &whole)) {
+    // Windows locks are mandatory: a lock on the photo's bytes would keep the
+    // tools from reading them. One byte far past the end of any photo is locked.
+    OVERLAPPED beyondThePhoto = {};
+    beyondThePhoto.OffsetHigh = 0x7FFFFFFF;
+    if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                    &beyondThePhoto)) {
         state = Status::Busy;
         return;
     }

@@ -34,22 +34,32 @@ bool isCompleteJpeg(const QString &path, qint64 trailerSize)
     return head == QByteArray("\xFF\xD8", 2) && file.read(2) == QByteArray("\xFF\xD9", 2);
 }
 
-static bool renameReplacing(const QString &source, const QString &target)
+static bool renameReplacing(const QString &source, const QString &target, bool *inUse)
 {
 #ifdef Q_OS_WIN
-    return MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(source).utf16()),
-                       reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(target).utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(source).utf16()),
+                    reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(target).utf16()),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    // A program that opened the photo without letting others delete it keeps it
+    // from being replaced (read-only photos are refused before they are turned).
+    const DWORD error = GetLastError();
+    *inUse = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
+    return false;
 #else
+    Q_UNUSED(inUse)
     return std::rename(QFile::encodeName(source).constData(),
                        QFile::encodeName(target).constData()) == 0;
 #endif
 }
 
-bool replaceAtomically(const QString &source, const QString &target)
+bool replaceAtomically(const QString &source, const QString &target, bool *inUse)
 {
-    if (renameReplacing(source, target))
-        return true;
-    QFile::remove(source);
-    return false;
+    bool held = false;
+    const bool replaced = renameReplacing(source, target, &held);
+    if (inUse)
+        *inUse = held;
+    if (!replaced)
+        QFile::remove(source);
+    return replaced;
 }

@@ -13,5 +13,6 @@ bool isCompleteJpeg(const QString &path, qint64 trailerSize = 0);
 
 /// Replaces `target` by `source` in one atomic rename (`source` already carries
 /// what `target` had: see carryFileProperties). Both must be in the same
-/// folder. On failure `source` is removed and `target` is left as it was.
-bool replaceAtomically(const QString &source, const QString &target);
+/// folder. On failure `source` is removed and `target` is left as it was;
+/// `inUse` tells whether another program holding `target` open was the cause.
+bool replaceAtomically(const QString &source, const QString &target, bool *inUse = nullptr);

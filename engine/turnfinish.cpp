@@ -24,6 +24,16 @@ bool asksForTransformation(const QString &path)
     return reader.canRead() && reader.transformation() != QImageIOHandler::TransformationNone;
 }
 
+/// Puts `work` in the photo's place; `otherwise` is the reason when that fails
+/// for another cause than a program holding the photo.
+TurnNote::Reason replace(const QString &work, const QString &photo, TurnNote::Reason otherwise)
+{
+    bool inUse = false;
+    if (replaceAtomically(work, photo, &inUse))
+        return TurnNote::NoReason;
+    return inUse ? TurnNote::InUse : otherwise;
+}
+
 } // namespace
 
 qint64 PhotoTurner::completeWorkFile(const Job &job, TurnOutcome &outcome) const
@@ -142,7 +152,7 @@ TurnNote::Reason PhotoTurner::restoreFromCopy(const Job &job, bool keepTime) con
         QFile::remove(work);
         return problem;
     }
-    return replaceAtomically(work, job.photo) ? TurnNote::NoReason : TurnNote::RestoreFailed;
+    return replace(work, job.photo, TurnNote::RestoreFailed);
 }
 
 void PhotoTurner::keep(Job &job, const JpegtranVerdict &verdict, TurnOutcome &outcome) const
@@ -162,9 +172,8 @@ void PhotoTurner::keep(Job &job, const JpegtranVerdict &verdict, TurnOutcome &ou
         problem = TurnNote::NotReplaced;
     else if (job.onCopy)
         problem = restoreFromCopy(job, !timeSet);
-    else if ((problem = finishWorkFile(job, job.work, !timeSet)) == TurnNote::NoReason &&
-             !replaceAtomically(job.work, job.photo))
-        problem = TurnNote::NotReplaced;
+    else if ((problem = finishWorkFile(job, job.work, !timeSet)) == TurnNote::NoReason)
+        problem = replace(job.work, job.photo, TurnNote::NotReplaced);
 
     if (problem != TurnNote::NoReason || job.onCopy) {
         QFile::remove(job.work);

@@ -48,6 +48,7 @@ struct TurnNote
         JpegtranFailed, ///< text: jpegtran's words
         ResetNotDone,
         NotReplaced,
+        InUse, ///< another program holds the photo open
         PropertiesNotKept,
         Changed,
         RestoreFailed,        ///< path: the copy, text: the photo's name

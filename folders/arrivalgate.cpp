@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <QFile>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
 #endif
 
 ArrivalGate::ArrivalGate(qint64 settleMs) : settle(settleMs)
@@ -72,6 +74,15 @@ bool writerHoldsOpen(const QString &path)
         ::fcntl(fd, F_SETLEASE, F_UNLCK);
     ::close(fd);
     return refused;
+#elif defined(Q_OS_WIN)
+    // Opening it while letting others only read fails while anyone has it open
+    // for writing (a copy in progress holds it so).
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()), GENERIC_READ,
+                                    FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(file);
+    return false;
 #else
     Q_UNUSED(path)
     return false;

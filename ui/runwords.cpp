@@ -89,6 +89,10 @@ QString RunWords::notRotatedText(const TurnNote &note) const
         return blackText(tr("Rotating %1 succeeded but the photo could not be replaced; it is "
                             "unchanged.")
                              .arg(note.path));
+    case TurnNote::InUse:
+        return blackText(tr("Not rotated: %1 is open in another program that does not let it be "
+                            "replaced; it is unchanged. Close it there and run again.")
+                             .arg(note.path));
     case TurnNote::PropertiesNotKept:
         return blackText(tr("Not rotated: the turned copy of %1 could not be given its owner, "
                             "permissions or attributes, so the photo is left as it was.")

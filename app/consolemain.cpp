@@ -1,0 +1,9 @@
+// The console twin of the Windows program: a program of the console subsystem,
+// so that cmd.exe and PowerShell wait for it, show its output in order and see
+// its exit code, which they do not for the windowed Tiltmend.exe.
+#include "app/console.h"
+
+int main(int argc, char *argv[])
+{
+    return startConsole(argc, argv);
+}
