@@ -157,11 +157,12 @@ void quietMessageHandler(QtMsgType type, const QMessageLogContext &context, cons
 
 int startConsole(int argc, char **argv)
 {
-    // No window is ever shown in the console mode, display or not.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifdef Q_OS_WIN
     SetConsoleOutputCP(CP_UTF8); // the output is written in UTF-8, as on Linux
+#else
+    // No window is ever shown in the console mode: it needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     return runConsole(argc, argv);
 }
@@ -187,8 +188,11 @@ int runConsole(int argc, char **argv)
     setUpCommandLine(parser);
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("help"))) {
+        // Printed, never in a message box: this is the mode for terminals and scripts.
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
     const StartupOptions options = readStartupOptions(parser);
     ConsoleTask task;
     task.path = options.startFolder.isEmpty() ? options.startFile : options.startFolder;

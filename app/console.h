@@ -31,7 +31,7 @@ private:
 /// FOLDER|PHOTO`. Returns the process exit code.
 int runConsole(int argc, char **argv);
 
-/// Runs the console mode on the offscreen platform unless another is asked for.
+/// Runs the console mode; on Linux on the offscreen platform unless another is asked for.
 int startConsole(int argc, char **argv);
 
 /// Whether the command line asks for the console mode (-c, --console), so that

@@ -1,5 +1,6 @@
 #include "engine/fileproperties.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 

@@ -80,8 +80,14 @@ PhotoClaim::PhotoClaim(const QString &path)
 
 PhotoClaim::~PhotoClaim()
 {
+    yieldForReplacement();
+}
+
+void PhotoClaim::yieldForReplacement()
+{
     if (handle != -1)
         CloseHandle(HANDLE(handle)); // closing releases the lock
+    handle = -1;
 }
 
 #else
@@ -139,6 +145,8 @@ PhotoClaim::~PhotoClaim()
     if (handle != -1)
         ::close(int(handle));
 }
+
+void PhotoClaim::yieldForReplacement() {}
 
 #endif
 

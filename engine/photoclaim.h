@@ -50,6 +50,11 @@ public:
     QString errorText() const { return error; }
     /// Whether the file at realPath() is still the one that was claimed.
     bool unchanged() const;
+    /// Lets go of the file just before it is replaced: Windows replaces no file
+    /// that is open, whatever sharing its opener allowed. Other runs may claim it
+    /// from then on; its identity, checked before they replace it, keeps them
+    /// from replacing the turned photo. Nothing to do elsewhere.
+    void yieldForReplacement();
 
 private:
     Status state = Status::Unreadable;

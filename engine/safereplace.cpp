@@ -37,14 +37,21 @@ bool isCompleteJpeg(const QString &path, qint64 trailerSize)
 static bool renameReplacing(const QString &source, const QString &target, bool *inUse)
 {
 #ifdef Q_OS_WIN
-    if (MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(source).utf16()),
-                    reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(target).utf16()),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    // A program that opened the photo without letting others delete it keeps it
-    // from being replaced (read-only photos are refused before they are turned).
-    const DWORD error = GetLastError();
-    *inUse = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
+    // Windows replaces no file that is open. Readers that hold a photo for a
+    // moment (a thumbnailer, a virus scanner, a look of our own) are waited for;
+    // a program that keeps it open is reported (read-only photos are refused
+    // before they are turned).
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        if (MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(source).utf16()),
+                        reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(target).utf16()),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD error = GetLastError();
+        *inUse = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
+        if (!*inUse)
+            return false;
+        Sleep(100);
+    }
     return false;
 #else
     Q_UNUSED(inUse)

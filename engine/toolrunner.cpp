@@ -51,11 +51,13 @@ QString executableName(const QString &toolName)
 #endif
 }
 
+#ifndef Q_OS_WIN
 bool isExecutableFile(const QString &path)
 {
     const QFileInfo info(path);
     return info.isFile() && info.isExecutable();
 }
+#endif
 
 } // namespace
 

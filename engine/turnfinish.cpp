@@ -121,6 +121,7 @@ TurnNote::Reason PhotoTurner::finishWorkFile(const Job &job, const QString &work
 {
     if (!carryFileProperties(job.photo, work, keepTime))
         return TurnNote::PropertiesNotKept;
+    job.claim->yieldForReplacement();
     if (!job.claim->unchanged())
         return TurnNote::Changed;
     return TurnNote::NoReason;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite through ctest:
 # the suite of the release build, then the EXIF reader's tests and its fuzzer in
-# a clang build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# a clang build with AddressSanitizer and UndefinedBehaviorSanitizer, then the
+# Windows build's suite under Wine (the Windows toolchain is built once and cached).
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 set -e
@@ -10,6 +11,8 @@ install_missing "${TILTMEND_PACKAGES[@]}"
 build_tiltmend "$TILTMEND_ROOT/build"
 CC=clang CXX=clang++ TILTMEND_TARGETS="tst_exifreader exif_fuzzer exif_seeds" build_tiltmend "$TILTMEND_ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTILTMEND_SANITIZE=ON
+bash "$TILTMEND_ROOT/scripts/windows/build.sh"
+source "$TILTMEND_ROOT/scripts/windows/suite.sh"
 
 export QT_QPA_PLATFORM=offscreen
 set +e
@@ -17,4 +20,6 @@ set +e
 suite=$?
 (cd "$TILTMEND_ROOT/build-sanitize" && ctest --output-on-failure -L sanitizer)
 sanitizer=$?
-[ $suite -eq 0 ] && [ $sanitizer -eq 0 ]
+run_windows_suite "$TILTMEND_ROOT/build-win64"
+windows=$?
+[ $suite -eq 0 ] && [ $sanitizer -eq 0 ] && [ $windows -eq 0 ]

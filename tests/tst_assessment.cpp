@@ -123,8 +123,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
+        // The system's own words for a missing file.
+        QFile missing(QDir::temp().filePath("tiltmend-no-such-photo.jpg"));
+        QVERIFY(!missing.open(QIODevice::ReadOnly));
         QTest::newRow("missing") << "missing.jpg"
-                                 << "cannot be read (No such file or directory).";
+                                 << "cannot be read (" + missing.errorString() + ").";
         QTest::newRow("orientation as LONG")
             << "long.jpg"
             << "stores its orientation in an unusual form, which Tiltmend does not change.";

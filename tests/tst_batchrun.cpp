@@ -127,8 +127,9 @@ private slots:
                      .hasMatch(),
                  qPrintable(lines.at(2)));
         QCOMPARE(lines.at(3), QString());
-        QVERIFY(mainOutput(*window).contains("Folder: " + tree.dir.path() +
-                                             "\nScanning folder contents. \nPlease wait."));
+        QVERIFY(
+            mainOutput(*window).contains("Folder: " + QDir::toNativeSeparators(tree.dir.path()) +
+                                         "\nScanning folder contents. \nPlease wait."));
         QCOMPARE(occurrences(mainOutput(*window), "Rotating "), 3);
 
         QStringList shown;

@@ -202,6 +202,9 @@ private slots:
                                    app1Segment(QByteArray(8000, 'x')) + cameraExifSegment(6)));
         PhotoFile photo(path);
         QVERIFY(photo.isMapped());
+#ifdef Q_OS_WIN
+        QSKIP("Windows does not let a mapped file be shortened");
+#endif
         QVERIFY(QFile::resize(path, 100));
         ExifRecord record;
         bool intact = true;

@@ -49,22 +49,31 @@ private slots:
     {
         QFETCH(QStringList, list);
         QFETCH(QString, path);
-        QTEST(updatedRecentFolders(list, path, 20), "expected");
+        QFETCH(QStringList, expected);
+        // The list holds folders as the system writes them.
+        for (QString *folder : {&path})
+            *folder = QDir::toNativeSeparators(*folder);
+        for (QStringList *folders : {&list, &expected})
+            for (QString &folder : *folders)
+                folder = QDir::toNativeSeparators(folder);
+        QCOMPARE(updatedRecentFolders(list, path, 20), expected);
     }
 
     void makingAFolderCurrent()
     {
         QTemporaryDir a;
         QTemporaryDir b;
+        const QString aPath = QDir::toNativeSeparators(a.path());
+        const QString bPath = QDir::toNativeSeparators(b.path());
         auto window = makeWindow();
         window->setCurrentFolder(a.path());
         window->setCurrentFolder(b.path());
         window->setCurrentFolder(a.path());
-        QCOMPARE(stored(), (QStringList{a.path(), b.path()}));
+        QCOMPARE(stored(), (QStringList{aPath, bPath}));
         QComboBox *folders = child<QComboBox>(*window, "directoryComboBox");
-        QCOMPARE(folders->currentText(), a.path());
+        QCOMPARE(folders->currentText(), aPath);
         QCOMPARE(folders->count(), 2);
-        QCOMPARE(folders->toolTip(), a.path());
+        QCOMPARE(folders->toolTip(), aPath);
         QVERIFY(child<QPushButton>(*window, "rotateNowButton")->isEnabled());
         QVERIFY(child<QAction>(*window, "actionRotate_folder_now")->isEnabled());
         QTreeView *tree = child<QTreeView>(*window, "tree");
@@ -76,8 +85,9 @@ private slots:
     {
         QTemporaryDir a;
         QTemporaryDir gone;
-        OptionsStore().setValue(SettingsKeys::recentFolderList, QStringList{gone.path(), a.path()});
-        const QString gonePath = gone.path();
+        const QString aPath = QDir::toNativeSeparators(a.path());
+        const QString gonePath = QDir::toNativeSeparators(gone.path());
+        OptionsStore().setValue(SettingsKeys::recentFolderList, QStringList{gonePath, aPath});
         gone.remove();
         auto window = makeWindow();
         QComboBox *folders = child<QComboBox>(*window, "directoryComboBox");
@@ -88,10 +98,10 @@ private slots:
         // A deleted folder shows the help text and keeps its place in the list.
         folders->setCurrentIndex(1);
         QVERIFY(!child<QLabel>(*window, "leftDockHelp")->isHidden());
-        QCOMPARE(stored(), (QStringList{gonePath, a.path()}));
+        QCOMPARE(stored(), (QStringList{gonePath, aPath}));
 
         folders->setCurrentIndex(2);
-        QCOMPARE(stored(), (QStringList{a.path(), gonePath}));
+        QCOMPARE(stored(), (QStringList{aPath, gonePath}));
         QVERIFY(child<QPushButton>(*window, "rotateNowButton")->isEnabled());
 
         // The blank entry: help text, "Autorotate all" off, F5 stays on.

@@ -283,6 +283,9 @@ private slots:
 
     void savedLayoutIsRestoredHigherUp()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Wine's display-less driver has a 1024x768 screen, which clamps the layout");
+#endif
         auto window = makeWindow();
         restoreWindowLayout(*window);
         QCOMPARE(window->geometry(), QRect(100, 100, 1024, 600));

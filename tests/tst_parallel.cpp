@@ -30,7 +30,7 @@ void buildTree(PhotoTree &tree)
 /// (they join whichever line is last) and the tree's own root.
 QStringList outcomeLines(QString text, const QString &root)
 {
-    text.replace(root, "ROOT");
+    text.replace(root, "ROOT").replace(QDir::toNativeSeparators(root), "ROOT");
     text.replace(QRegularExpression("(\\. )+(?=\n|$)"), "");
     text.replace(QRegularExpression("Tiltmend_[0-9a-f-]{36}\\.jpg"), "COPY");
     QStringList lines = text.split('\n');
@@ -108,7 +108,7 @@ private slots:
         const int failure = lines.indexOf("Oops, jpegtran says: Failure");
         QVERIFY(failure >= 2);
         QVERIFY(lines.at(failure - 2).startsWith("Rotating 90°"));
-        QVERIFY(lines.at(failure - 1).startsWith("top/broken.jpg"));
+        QVERIFY(lines.at(failure - 1).startsWith(QDir::toNativeSeparators("top/broken.jpg")));
         QCOMPARE(lines.at(failure + 1), QStringLiteral("JPEG datastream contains no image"));
 
         for (const QString &photo : concurrentTree.contents().keys())
@@ -160,7 +160,8 @@ private slots:
         }
         for (const QString &photo : copied)
             QTRY_COMPARE_WITH_TIMEOUT(orientationOf(photo), quint16(1), 10000);
-        QCOMPARE(occurrences(mainOutput(*window), "Rotating 90°"), 5);
+        // The line of the last one may follow its replacement by a moment.
+        QTRY_COMPARE(occurrences(mainOutput(*window), "Rotating 90°"), 5);
     }
 
     void consoleTakesAJobCount()

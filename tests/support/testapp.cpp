@@ -11,8 +11,10 @@
 
 int runTiltmendTest(int argc, char **argv, QObject *testObject)
 {
+#ifndef Q_OS_WIN // whose own platform needs no display under Wine either
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", config.path().toLocal8Bit());

@@ -1,0 +1,320 @@
+// What differs on Windows, run on the Windows build: the tools beside the
+// program, names the ANSI code page cannot hold, photos held open by another
+// program, the stores, the console twin from cmd.exe and the installer.
+
+#include <windows.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QImageReader>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "app/startup.h"
+#include "engine/toolrunner.h"
+#include "settings/settingskeys.h"
+#include "support/photobuilder.h"
+#include "support/phototree.h"
+#include "support/testapp.h"
+
+namespace {
+
+const QString consoleTwin = QFileInfo(TILTMEND_EXE).dir().filePath("Tiltmend-console.exe");
+
+struct Finished
+{
+    int exitCode = -1;
+    QString out;
+};
+
+/// Runs `program` with the windowed platform Windows users get, and waits for
+/// it to end by itself.
+Finished runToEnd(const QString &program, const QStringList &arguments, int timeoutMs = 90000)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+/// Whether the photo is upright for every viewer: no turn asked for, and
+/// taller than wide as the quarter pattern turned is.
+bool isTurnedUpright(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    return reader.canRead() && reader.transformation() == QImageIOHandler::TransformationNone &&
+           reader.size().height() > reader.size().width();
+}
+
+QStringList filesBelow(const QString &folder, const QString &pattern = QStringLiteral("*"))
+{
+    QStringList files;
+    QDirIterator it(folder, {pattern}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+QString regQuery(const QString &key)
+{
+    QProcess reg;
+    reg.start(QStringLiteral("reg"), {QStringLiteral("query"), key, QStringLiteral("/s")});
+    reg.waitForFinished(30000);
+    return QString::fromLocal8Bit(reg.readAllStandardOutput());
+}
+
+const QStringList verbKeys = {
+    "Directory",
+    "SystemFileAssociations/.jpg",
+    "SystemFileAssociations/.jpeg",
+    "SystemFileAssociations/.jpe",
+    "SystemFileAssociations/.jfif",
+};
+
+/// Starts `program` as Explorer does, through the shell: an installer that asks
+/// for the highest rights available is refused by a plain CreateProcess.
+Finished runThroughShell(const QString &program, const QStringList &arguments)
+{
+    return runToEnd(QStringLiteral("cmd"),
+                    QStringList{"/c", "start", "/wait", "\"\"", QDir::toNativeSeparators(program)} +
+                        arguments);
+}
+
+QSettings userClasses()
+{
+    return QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes"),
+                     QSettings::NativeFormat);
+}
+
+bool isInAppsAndFeatures()
+{
+    return QSettings("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
+                     QSettings::NativeFormat)
+        .childGroups()
+        .contains("Tiltmend");
+}
+
+} // namespace
+
+class WindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { clearStores(); }
+
+    void toolsAreLookedForBesideTheProgram()
+    {
+        const QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+        bool found = false;
+        QCOMPARE(locateTool("jpegtran", &found), folder + "\\jpegtran.exe");
+        QVERIFY(found);
+        QCOMPARE(locateTool("no-such-tool", &found), folder + "\\no-such-tool.exe");
+        QVERIFY(!found);
+    }
+
+    void nameTheCodePageCannotHoldIsTurnedThroughACopy()
+    {
+        if (GetACP() != 1252)
+            QSKIP("needs the Western code page, which cannot hold the name");
+        QTemporaryDir dir;
+        const QString photo = PhotoTree(dir.path()).add(QStringLiteral("写真 6.jpg"), 6);
+        const QStringList tempBefore = filesBelow(QDir::tempPath(), "Tiltmend_*");
+
+        const Finished run = runToEnd(consoleTwin, {dir.path()});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains("renaming file temporarily to"), qPrintable(run.out));
+        QVERIFY(isTurnedUpright(photo));
+        QCOMPARE(filesBelow(dir.path()), QStringList{QStringLiteral("写真 6.jpg")});
+        QCOMPARE(filesBelow(QDir::tempPath(), "Tiltmend_*"), tempBefore);
+    }
+
+    void photoHeldOpenWithoutDeleteSharingIsLeftWhole()
+    {
+        QTemporaryDir dir;
+        const QString photo = PhotoTree(dir.path()).add("held.jpg", 6);
+        const QByteArray before = readFile(photo);
+        const HANDLE held =
+            CreateFileW(reinterpret_cast<const wchar_t *>(photo.utf16()), GENERIC_READ,
+                        FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+        const Finished run = runToEnd(consoleTwin, {dir.path()});
+        CloseHandle(held);
+
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.contains("is open in another program"), qPrintable(run.out));
+        QCOMPARE(readFile(photo), before);
+        QCOMPARE(filesBelow(dir.path()), QStringList{"held.jpg"});
+    }
+
+    void consoleTwinFromCmdReportsAndFails()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        const QString good = tree.add("good.jpg", 6);
+        // Large enough that two thirds of it hold the whole header and part of the image.
+        QImage noise(320, 240, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, x % 256));
+        const QByteArray whole = encodeJpeg(noise, cameraExifSegment(6));
+        writeFile(dir.filePath("cut.jpg"), whole.left(whole.size() * 2 / 3));
+
+        const Finished run =
+            runToEnd(QStringLiteral("cmd"), {"/c", QDir::toNativeSeparators(consoleTwin),
+                                             QDir::toNativeSeparators(dir.path())});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.contains("Rotating " + QDir::toNativeSeparators(good)) ||
+                     run.out.contains("good.jpg"),
+                 qPrintable(run.out));
+        QVERIFY2(run.out.contains("is incomplete or damaged"), qPrintable(run.out));
+        QVERIFY(isTurnedUpright(good));
+    }
+
+    void firstStartWritesTheStores()
+    {
+        const QString ini = QDir(qEnvironmentVariable("APPDATA")).filePath("Korvello/Tiltmend.ini");
+        QFile::remove(ini);
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        program.setProcessEnvironment(env);
+        program.start(TILTMEND_EXE, QStringList());
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(ini).size() > 0, 30000);
+        QTest::qWait(1000);
+        program.terminate(); // closes the window, as its close button does
+        QVERIFY(program.waitForFinished(30000));
+
+        QSettings options(ini, QSettings::IniFormat);
+        QStringList keys = options.allKeys();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{"setFileToExifTimestamp", "trim"}));
+        const QString layout = regQuery("HKCU\\Software\\Korvello\\Tiltmend");
+        QVERIFY2(layout.contains(SettingsKeys::windowGeometry) &&
+                     layout.contains(SettingsKeys::windowState),
+                 qPrintable(layout));
+    }
+
+    void windowFollowsTheDisplayScaling_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("150 %") << 144;
+        QTest::newRow("200 %") << 192;
+    }
+
+    void windowFollowsTheDisplayScaling()
+    {
+        QFETCH(int, dpi);
+        QSettings desktop("HKEY_CURRENT_USER\\Control Panel\\Desktop", QSettings::NativeFormat);
+        const QVariant before = desktop.value("LogPixels");
+        desktop.setValue("LogPixels", dpi);
+        desktop.sync();
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "windows");
+        env.insert("TILTMEND_EXPECTED_SCALE", QString::number(dpi / 96.0));
+        probe.setProcessEnvironment(env);
+        QTemporaryDir dir;
+        const QString report = QDir::toNativeSeparators(dir.filePath("report.txt"));
+        probe.start(QCoreApplication::applicationFilePath(),
+                    {"windowIsDrawnAtTheDisplayScale", "-o", report + ",txt"});
+        const bool ended = probe.waitForFinished(60000);
+        before.isValid() ? desktop.setValue("LogPixels", before) : desktop.remove("LogPixels");
+        QVERIFY(ended);
+        const QByteArray text = readFile(report);
+        QVERIFY2(probe.exitCode() == 0 &&
+                     text.contains("PASS   : WindowsTest::windowIsDrawnAtTheDisplayScale()"),
+                 text.constData());
+    }
+
+    /// Run by the test above in a process of its own, started at that scaling.
+    void windowIsDrawnAtTheDisplayScale()
+    {
+        const QString expected = qEnvironmentVariable("TILTMEND_EXPECTED_SCALE");
+        if (expected.isEmpty())
+            QSKIP("started by windowFollowsTheDisplayScaling");
+        auto window = makeWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->devicePixelRatioF(), expected.toDouble());
+        // Drawn at the display's own resolution, not enlarged from a smaller picture.
+        const QPixmap drawn = window->grab();
+        QCOMPARE(drawn.width(), qRound(window->width() * expected.toDouble()));
+    }
+
+    void installerAddsEntriesThatTurnAndRemovesThem()
+    {
+        const QString setup = qEnvironmentVariable("TILTMEND_SETUP");
+        if (!QFileInfo::exists(setup))
+            QSKIP("the installer is not built");
+        QCOMPARE(runThroughShell(setup, {"/S"}).exitCode, 0);
+
+        const QString home = qEnvironmentVariable("LOCALAPPDATA") + "/Programs/Tiltmend";
+        const QString expected = '"' + QDir::toNativeSeparators(home) + "\\Tiltmend.exe\" \"%1\"";
+        for (const QString &key : verbKeys) {
+            QCOMPARE(userClasses().value(key + "/shell/Tiltmend/Default").toString(),
+                     QStringLiteral("Turn upright with Tiltmend"));
+            QCOMPARE(userClasses().value(key + "/shell/Tiltmend/command/Default").toString(),
+                     expected);
+        }
+        // Which programs open photos and folders stays as it was.
+        QVERIFY(!userClasses().childGroups().contains(".jpg"));
+        QVERIFY(isInAppsAndFeatures());
+        const QString shortcut =
+            QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) +
+            "/Tiltmend.lnk";
+        QVERIFY(QFileInfo::exists(shortcut));
+
+        // The folder's context-menu entry, as Explorer starts it.
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        const QString photo = tree.add("a.jpg", 6);
+        OptionsStore().setValue(SettingsKeys::closeAppAfterContextMenuRotate, true);
+        QStringList command =
+            QProcess::splitCommand(userClasses()
+                                       .value("Directory/shell/Tiltmend/command/Default")
+                                       .toString()
+                                       .replace("%1", QDir::toNativeSeparators(dir.path())));
+        const Finished run = runToEnd(command.takeFirst(), command);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(isTurnedUpright(photo));
+
+        const QString uninstall = QSettings("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\"
+                                            "CurrentVersion\\Uninstall\\Tiltmend",
+                                            QSettings::NativeFormat)
+                                      .value("QuietUninstallString")
+                                      .toString();
+        command = QProcess::splitCommand(uninstall);
+        QCOMPARE(runThroughShell(command.takeFirst(), command).exitCode, 0);
+        // The uninstaller goes on from a copy of itself after its first process ends.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(home), 60000);
+        for (const QString &key : verbKeys)
+            QVERIFY2(!userClasses().contains(key + "/shell/Tiltmend/command/Default"),
+                     qPrintable(key));
+        QVERIFY(!userClasses().childGroups().contains("SystemFileAssociations"));
+        QVERIFY(!isInAppsAndFeatures());
+        QVERIFY(!QFileInfo::exists(shortcut));
+        // The user's settings stay unless asked for.
+        QVERIFY(OptionsStore().value(SettingsKeys::closeAppAfterContextMenuRotate).toBool());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    enableHighDpiScaling(); // as the program does, before the application exists
+    WindowsTest test;
+    return runTiltmendTest(argc, argv, &test);
+}
+#include "tst_windows.moc"

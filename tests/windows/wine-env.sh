@@ -1,0 +1,7 @@
+# The environment every Wine program of the Windows suite runs in: the suite's
+# own prefix, headless, quiet. Source it.
+export WINEPREFIX="${TILTMEND_WINEPREFIX:?run the Windows suite through scripts/windows/suite.sh}"
+export WINEDEBUG=-all
+# No Mono or Gecko installer dialogs, no menu entries on the Linux desktop.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+unset DISPLAY WAYLAND_DISPLAY
