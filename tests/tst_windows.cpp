@@ -1,6 +1,7 @@
 // What differs on Windows, run on the Windows build: the tools beside the
-// program, names the ANSI code page cannot hold, photos held open by another
-// program, the stores, the console twin from cmd.exe and the installer.
+// program, the photo lock, names the ANSI code page cannot hold, photos held open
+// by another program, the stores, display scaling, the console twin from cmd.exe
+// and the installer.
 
 #include <windows.h>
 
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "app/startup.h"
+#include "engine/photoclaim.h"
 #include "engine/toolrunner.h"
 #include "settings/settingskeys.h"
 #include "support/photobuilder.h"
@@ -122,6 +124,23 @@ private slots:
         QVERIFY(found);
         QCOMPARE(locateTool("no-such-tool", &found), folder + "\\no-such-tool.exe");
         QVERIFY(!found);
+    }
+
+    void claimsExcludeEachOtherAndSeeChanges()
+    {
+        QTemporaryDir dir;
+        const QString photo = PhotoTree(dir.path()).add("a.jpg", 6);
+        PhotoClaim first(photo);
+        QCOMPARE(first.status(), PhotoClaim::Status::Claimed);
+        QCOMPARE(PhotoClaim(photo).status(), PhotoClaim::Status::Busy);
+        // The lock leaves the photo's bytes readable, as jpegtran must read them.
+        QCOMPARE(readFile(photo).left(2), QByteArray("\xFF\xD8", 2));
+        QVERIFY(first.unchanged());
+        QFile file(photo);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("x");
+        file.close();
+        QVERIFY(!first.unchanged());
     }
 
     void nameTheCodePageCannotHoldIsTurnedThroughACopy()
