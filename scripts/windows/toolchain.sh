@@ -45,12 +45,14 @@ EOF
 windows_fetch_sources() {
     local src="$WIN_WORK/src"
     mkdir -p "$src"
-    local entry name
+    local entry package folder
     for entry in "${WIN_SOURCES[@]}"; do
-        name=${entry%%=*}
-        [ -d "$src/$name" ] && continue
+        package=${entry%%=*}
+        folder=${package%-opensource-src} # qtbase, qtsvg
+        [ -d "$src/$folder" ] && continue
         (cd "$src" && apt-get source -qq --download-only "$entry" >/dev/null 2>&1 &&
-            dpkg-source -q -x "$(ls -t "${name}"_*.dsc | head -1)" "$name" >/dev/null)
+            dpkg-source -q -x "$(ls -t "${package}"_*.dsc | head -1)" "$folder" >/dev/null 2>&1) ||
+            return 1
     done
 }
 
@@ -101,7 +103,7 @@ windows_build_qt() {
 windows_build_qtsvg() {
     local build="$WIN_WORK/build/qtsvg"
     mkdir -p "$build"
-    (cd "$build" && "$WIN_PREFIX/bin/qmake" "$WIN_WORK/src/qtsvg-opensource-src" &&
+    (cd "$build" && "$WIN_PREFIX/bin/qmake" "$WIN_WORK/src/qtsvg" &&
         make -j "$WIN_JOBS" sub-src && make sub-src-install_subtargets)
 }
 
