@@ -156,17 +156,25 @@ void turnThumbnail(QByteArray &jpeg, int angle, const JpegTurner &turn, QStringL
         notes << tr("Turned the EXIF thumbnail.");
         return;
     }
-    // A larger thumbnail fits only where it is the last part of the segment,
-    // which can then grow.
-    const int grownSize = app1->size + turned.size() - int(length);
-    if (at + length != app1->end() || grownSize - 2 > 0xFFFF) {
+    // A larger thumbnail takes the old one's place where that is the last part
+    // of the segment; elsewhere it moves to the segment's end, and the old bytes
+    // are cleared. Either way the segment grows, within a segment's 64 KB.
+    const bool last = at + length == app1->end();
+    const int grownSize = app1->size + turned.size() - (last ? int(length) : 0);
+    if (grownSize - 2 > 0xFFFF) {
         notes << tr("The turned EXIF thumbnail does not fit into its segment; it was left as it "
                     "was.");
         return;
     }
     tiff.setNumber(*lengthEntry, quint32(turned.size()));
     const int segmentStart = app1->start;
-    jpeg.replace(at, int(length), turned);
+    if (last) {
+        jpeg.replace(at, int(length), turned);
+    } else {
+        tiff.setNumber(*offsetEntry, quint32(app1->end() - tiffStart));
+        jpeg.replace(at, int(length), QByteArray(int(length), '\0'));
+        jpeg.insert(app1->end(), turned);
+    }
     jpeg[segmentStart + 2] = char((grownSize - 2) >> 8);
     jpeg[segmentStart + 3] = char((grownSize - 2) & 0xFF);
     notes << tr("Turned the EXIF thumbnail.");

@@ -221,24 +221,39 @@ private slots:
         QVERIFY(detailedOutput(*window).contains("Turned the EXIF thumbnail."));
     }
 
-    void thumbnailThatCannotGrowStaysAsItWas()
+    void grownThumbnail_data()
     {
-        // An optimised thumbnail comes back larger from jpegtran; with data after
-        // it in the segment, there is no room to put it back.
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("data after it: moved to the segment's end") << true;
+        QTest::newRow("segment would pass 64 KB: kept") << false;
+    }
+
+    void grownThumbnail()
+    {
+        QFETCH(bool, fits);
+        // An optimised thumbnail comes back larger from jpegtran.
         const QByteArray thumbnail =
             jpegtranOutput({"-optimize"}, encodeJpeg(quarterPattern(32, 16), QByteArray(), 90));
         QByteArray segment = fullExifSegment(QSize(64, 48), thumbnail);
-        segment += QByteArray(16, '\0');
+        // Data after the thumbnail, or enough of it to fill the segment to its limit.
+        segment += QByteArray(fits ? 16 : 0xFFFF + 2 - segment.size() - 8, '\0');
         const int length = segment.size() - 2;
         segment[2] = char(length >> 8);
         segment[3] = char(length & 0xFF);
         const QString path = turned(encodeJpeg(quarterPattern(64, 48), segment));
         const QByteArray after = readFile(path);
         QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
-        QCOMPARE(thumbnailOf(after), thumbnail);
-        QVERIFY(detailedOutput(*window).contains(
-            "The turned EXIF thumbnail does not fit into its segment; it was left as it was."));
         QCOMPARE(orientationOf(path), quint16(1));
+        verifyTurnedClockwise(decodeBytes(after), QSize(64, 48));
+        if (fits) {
+            verifyTurnedClockwise(decodeBytes(thumbnailOf(after)), QSize(32, 16));
+            QVERIFY2(!after.contains(thumbnail), "the old thumbnail's bytes are still there");
+            QVERIFY(detailedOutput(*window).contains("Turned the EXIF thumbnail."));
+        } else {
+            QCOMPARE(thumbnailOf(after), thumbnail);
+            QVERIFY(detailedOutput(*window).contains(
+                "The turned EXIF thumbnail does not fit into its segment; it was left as it was."));
+        }
     }
 
     void xmpOrientationAsAnElement()
