@@ -140,11 +140,16 @@ build_windows_toolchain() {
     fi
     echo "Building the Windows toolchain into $WIN_PREFIX (once; about 45 minutes on two cores)"
     windows_enable_sources && windows_fetch_sources || return 1
-    mkdir -p "$WIN_PREFIX"
+    mkdir -p "$WIN_PREFIX" "$WIN_WORK"
     local step
     for step in qt qtsvg tools; do
         [ -f "$WIN_PREFIX/.$step" ] && continue
-        "windows_build_$step" || { echo "The Windows toolchain's $step step failed" >&2; return 1; }
+        echo "  $step (log: $WIN_WORK/$step.log)"
+        if ! "windows_build_$step" >"$WIN_WORK/$step.log" 2>&1; then
+            tail -40 "$WIN_WORK/$step.log" >&2
+            echo "The Windows toolchain's $step step failed" >&2
+            return 1
+        fi
         touch "$WIN_PREFIX/.$step"
     done
     touch "$WIN_PREFIX/.complete"
