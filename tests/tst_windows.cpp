@@ -126,6 +126,29 @@ private slots:
         QVERIFY(!found);
     }
 
+    void missingToolIsNamedByItsWindowsPath()
+    {
+        // The console twin in a folder of its own, with its libraries and without jpegtran.exe.
+        QTemporaryDir program;
+        const QDir built(QCoreApplication::applicationDirPath());
+        QDirIterator it(built.path(), {"*.dll"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = built.relativeFilePath(it.next());
+            QDir(program.path()).mkpath(QFileInfo(file).path());
+            QVERIFY(QFile::copy(built.filePath(file), program.filePath(file)));
+        }
+        QVERIFY(QFile::copy(consoleTwin, program.filePath("Tiltmend-console.exe")));
+        QTemporaryDir dir;
+        const QString photo = PhotoTree(dir.path()).add("a.jpg", 6);
+        const QByteArray before = readFile(photo);
+
+        const Finished run = runToEnd(program.filePath("Tiltmend-console.exe"), {dir.path()});
+        QCOMPARE(run.exitCode, 1);
+        const QString expected = QDir::toNativeSeparators(program.filePath("jpegtran.exe"));
+        QVERIFY2(run.out.contains("Couldn't find " + expected), qPrintable(run.out));
+        QCOMPARE(readFile(photo), before);
+    }
+
     void claimsExcludeEachOtherAndSeeChanges()
     {
         QTemporaryDir dir;
