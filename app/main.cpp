@@ -11,6 +11,8 @@ int main(int argc, char *argv[])
     if (wantsConsole(argc, argv))
         return startConsole(argc, argv);
 
+    if (const std::optional<int> exitCode = answerWithoutWindow(argc, argv))
+        return *exitCode;
     enableHighDpiScaling();
     CatchExceptionApplication app(argc, argv);
     applyApplicationIdentity();

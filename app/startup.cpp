@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -17,6 +19,31 @@ void enableHighDpiScaling()
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+std::optional<int> answerWithoutWindow(int argc, char **argv)
+{
+#ifdef Q_OS_WIN
+    // The windowed program has no console: Qt shows usage and errors in a message box.
+    Q_UNUSED(argc)
+    Q_UNUSED(argv)
+    return std::nullopt;
+#else
+    // Usage and usage errors need no display: they are answered before the
+    // window's application object, which needs one, exists.
+    QCoreApplication commandLineOnly(argc, argv);
+    QCommandLineParser parser;
+    setUpCommandLine(parser);
+    if (!parser.parse(commandLineOnly.arguments())) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        return 1;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    return std::nullopt;
+#endif
 }
 
 void applyApplicationIdentity()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 class QCommandLineParser;
@@ -21,6 +23,11 @@ void applyApplicationIdentity();
 /// Scales the window to the display's scaling, as Windows users set it; must
 /// be called before the application object exists.
 void enableHighDpiScaling();
+
+/// Answers `--help` and refuses an unknown option without a display (on
+/// Windows the windowed program leaves that to Qt): the exit code when the
+/// command line was answered so, nothing when the program is to start.
+std::optional<int> answerWithoutWindow(int argc, char **argv);
 
 /// Declares the positional argument and the flags of the command line.
 void setUpCommandLine(QCommandLineParser &parser);

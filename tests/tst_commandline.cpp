@@ -15,12 +15,18 @@ class CommandLineTest : public QObject
 
     QTemporaryDir config;
 
-    QProcess *startProgram(const QStringList &arguments)
+    /// Without `display`, as on a server: no display and no platform asked for.
+    QProcess *startProgram(const QStringList &arguments, bool display = true)
     {
         auto *process = new QProcess(this);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        if (display)
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        else
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         process->setProcessEnvironment(env);
         process->start(QStringLiteral(TILTMEND_EXE), arguments);
         return process;
@@ -82,7 +88,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFile::remove(optionsFile());
-        QProcess *process = startProgram(arguments);
+        QProcess *process = startProgram(arguments, false);
         QVERIFY(process->waitForFinished(20000));
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QTEST(process->exitCode(), "exitCode");
