@@ -34,39 +34,35 @@ bool isCompleteJpeg(const QString &path, qint64 trailerSize)
     return head == QByteArray("\xFF\xD8", 2) && file.read(2) == QByteArray("\xFF\xD9", 2);
 }
 
-static bool renameReplacing(const QString &source, const QString &target, bool *inUse)
+Replacement replaceAtomically(const QString &source, const QString &target,
+                              const std::function<bool()> &targetUnchanged)
 {
+    Replacement result = Replacement::Failed;
 #ifdef Q_OS_WIN
-    // Windows replaces no file that is open. Readers that hold a photo for a
-    // moment (a thumbnailer, a virus scanner, a look of our own) are waited for;
-    // a program that keeps it open is reported (read-only photos are refused
-    // before they are turned).
+    // Readers that hold a photo for a moment (a thumbnailer, a virus scanner, a
+    // look of our own) are waited for; a program that keeps it open is reported
+    // (read-only photos are refused before they are turned).
     for (int attempt = 0; attempt < 30; ++attempt) {
+        if (attempt > 0 && !targetUnchanged()) {
+            result = Replacement::TargetChanged;
+            break;
+        }
         if (MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(source).utf16()),
                         reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(target).utf16()),
                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return true;
+            return Replacement::Done;
         const DWORD error = GetLastError();
-        *inUse = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
-        if (!*inUse)
-            return false;
+        if (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)
+            break;
+        result = Replacement::InUse;
         Sleep(100);
     }
-    return false;
 #else
-    Q_UNUSED(inUse)
-    return std::rename(QFile::encodeName(source).constData(),
-                       QFile::encodeName(target).constData()) == 0;
+    Q_UNUSED(targetUnchanged)
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) ==
+        0)
+        return Replacement::Done;
 #endif
-}
-
-bool replaceAtomically(const QString &source, const QString &target, bool *inUse)
-{
-    bool held = false;
-    const bool replaced = renameReplacing(source, target, &held);
-    if (inUse)
-        *inUse = held;
-    if (!replaced)
-        QFile::remove(source);
-    return replaced;
+    QFile::remove(source);
+    return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 /// Creates an empty, uniquely named file in the folder of `photo` for a turned
@@ -11,8 +13,19 @@ QString createWorkFileBeside(const QString &photo);
 /// marker just before the `trailerSize` bytes that were appended after it.
 bool isCompleteJpeg(const QString &path, qint64 trailerSize = 0);
 
+enum class Replacement
+{
+    Done,
+    Failed,
+    InUse,         ///< another program holds `target` open
+    TargetChanged, ///< `targetUnchanged` said no while waiting for such a program
+};
+
 /// Replaces `target` by `source` in one atomic rename (`source` already carries
 /// what `target` had: see carryFileProperties). Both must be in the same
-/// folder. On failure `source` is removed and `target` is left as it was;
-/// `inUse` tells whether another program holding `target` open was the cause.
-bool replaceAtomically(const QString &source, const QString &target, bool *inUse = nullptr);
+/// folder. Unless it is done, `source` is removed and `target` is left as it
+/// was. On Windows, where no open file can be replaced, a program that holds
+/// `target` open for a moment is waited for, and `targetUnchanged` asked
+/// before each new attempt.
+Replacement replaceAtomically(const QString &source, const QString &target,
+                              const std::function<bool()> &targetUnchanged);

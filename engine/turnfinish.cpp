@@ -11,6 +11,7 @@
 #include "engine/fileproperties.h"
 #include "engine/jpegtranverdict.h"
 #include "engine/orientationreset.h"
+#include "engine/photoclaim.h"
 #include "engine/safereplace.h"
 #include "engine/toolrunner.h"
 #include "engine/turnjob.h"
@@ -24,14 +25,22 @@ bool asksForTransformation(const QString &path)
     return reader.canRead() && reader.transformation() != QImageIOHandler::TransformationNone;
 }
 
-/// Puts `work` in the photo's place; `otherwise` is the reason when that fails
-/// for another cause than a program holding the photo.
-TurnNote::Reason replace(const QString &work, const QString &photo, TurnNote::Reason otherwise)
+/// Puts `work` in the place of the claimed photo; `otherwise` is the reason when
+/// that fails for another cause than a program holding the photo or a change.
+TurnNote::Reason replace(const QString &work, const QString &photo, const PhotoClaim &claim,
+                         TurnNote::Reason otherwise)
 {
-    bool inUse = false;
-    if (replaceAtomically(work, photo, &inUse))
+    switch (replaceAtomically(work, photo, [&claim] { return claim.unchanged(); })) {
+    case Replacement::Done:
         return TurnNote::NoReason;
-    return inUse ? TurnNote::InUse : otherwise;
+    case Replacement::InUse:
+        return TurnNote::InUse;
+    case Replacement::TargetChanged:
+        return TurnNote::Changed;
+    case Replacement::Failed:
+        break;
+    }
+    return otherwise;
 }
 
 } // namespace
@@ -153,7 +162,7 @@ TurnNote::Reason PhotoTurner::restoreFromCopy(const Job &job, bool keepTime) con
         QFile::remove(work);
         return problem;
     }
-    return replace(work, job.photo, TurnNote::RestoreFailed);
+    return replace(work, job.photo, *job.claim, TurnNote::RestoreFailed);
 }
 
 void PhotoTurner::keep(Job &job, const JpegtranVerdict &verdict, TurnOutcome &outcome) const
@@ -174,7 +183,7 @@ void PhotoTurner::keep(Job &job, const JpegtranVerdict &verdict, TurnOutcome &ou
     else if (job.onCopy)
         problem = restoreFromCopy(job, !timeSet);
     else if ((problem = finishWorkFile(job, job.work, !timeSet)) == TurnNote::NoReason)
-        problem = replace(job.work, job.photo, TurnNote::NotReplaced);
+        problem = replace(job.work, job.photo, *job.claim, TurnNote::NotReplaced);
 
     if (problem != TurnNote::NoReason || job.onCopy) {
         QFile::remove(job.work);

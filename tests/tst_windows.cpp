@@ -200,6 +200,31 @@ private slots:
         QCOMPARE(filesBelow(dir.path()), QStringList{"held.jpg"});
     }
 
+    void photoChangedByItsHolderIsNotReplaced()
+    {
+        QTemporaryDir dir;
+        const QString photo = PhotoTree(dir.path()).add("edited.jpg", 6);
+        const HANDLE held = CreateFileW(reinterpret_cast<const wchar_t *>(photo.utf16()),
+                                        GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+        QProcess program;
+        program.start(consoleTwin, {dir.path()});
+        // While the run waits for the holder to let go, the holder saves a change.
+        QTest::qWait(2500);
+        SetFilePointer(held, 0, nullptr, FILE_END);
+        DWORD written = 0;
+        QVERIFY(WriteFile(held, "x", 1, &written, nullptr));
+        CloseHandle(held);
+        QVERIFY(program.waitForFinished(60000));
+
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(out.contains("changed while it was being turned"), qPrintable(out));
+        QVERIFY(readFile(photo).endsWith('x'));
+        QCOMPARE(filesBelow(dir.path()), QStringList{"edited.jpg"});
+    }
+
     void consoleTwinFromCmdReportsAndFails()
     {
         QTemporaryDir dir;
