@@ -138,7 +138,7 @@ build_windows_toolchain() {
     if [ -f "$WIN_PREFIX/.complete" ]; then
         return 0
     fi
-    echo "Building the Windows toolchain into $WIN_PREFIX (once; about 45 minutes on two cores)"
+    echo "Building the Windows toolchain into $WIN_PREFIX (once; about 35 minutes on two cores)"
     windows_enable_sources && windows_fetch_sources || return 1
     mkdir -p "$WIN_PREFIX" "$WIN_WORK"
     local step
