@@ -31,18 +31,21 @@ std::optional<int> answerWithoutWindow(int argc, char **argv)
 #else
     // Usage and usage errors need no display: they are answered before the
     // window's application object, which needs one, exists.
-    QCoreApplication commandLineOnly(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     setUpCommandLine(parser);
-    if (!parser.parse(commandLineOnly.arguments())) {
+    if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
         return 1;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
-    return std::nullopt;
+    if (!parser.isSet(QStringLiteral("help")))
+        return std::nullopt;
+    // Only the usage needs an application object: it names the program by it.
+    QCoreApplication commandLineOnly(argc, argv);
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    return 0;
 #endif
 }
 

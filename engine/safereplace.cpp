@@ -52,9 +52,11 @@ Replacement replaceAtomically(const QString &source, const QString &target,
                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return Replacement::Done;
         const DWORD error = GetLastError();
-        if (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)
+        result = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED
+                     ? Replacement::InUse
+                     : Replacement::Failed;
+        if (result == Replacement::Failed)
             break;
-        result = Replacement::InUse;
         Sleep(100);
     }
 #else

@@ -31,16 +31,22 @@ struct Finished
     QString out;
 };
 
-/// Runs `program` with the windowed platform Windows users get, and waits for
-/// it to end by itself.
-Finished runToEnd(const QString &program, const QStringList &arguments, int timeoutMs = 90000)
+/// The environment of a program started as Windows users start it: Qt's own
+/// Windows platform, whatever the tests run on.
+QProcessEnvironment windowsEnvironment()
 {
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");
-    process.setProcessEnvironment(env);
+    return env;
+}
+
+/// Runs `program` and waits for it to end by itself.
+Finished runProgram(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(windowsEnvironment());
     process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs)) {
+    if (!process.waitForFinished(90000)) {
         process.kill();
         process.waitForFinished();
         return {};
@@ -88,9 +94,9 @@ const QStringList verbKeys = {
 /// for the highest rights available is refused by a plain CreateProcess.
 Finished runThroughShell(const QString &program, const QStringList &arguments)
 {
-    return runToEnd(QStringLiteral("cmd"),
-                    QStringList{"/c", "start", "/wait", "\"\"", QDir::toNativeSeparators(program)} +
-                        arguments);
+    return runProgram(
+        QStringLiteral("cmd"),
+        QStringList{"/c", "start", "/wait", "\"\"", QDir::toNativeSeparators(program)} + arguments);
 }
 
 QSettings userClasses()
@@ -142,7 +148,7 @@ private slots:
         const QString photo = PhotoTree(dir.path()).add("a.jpg", 6);
         const QByteArray before = readFile(photo);
 
-        const Finished run = runToEnd(program.filePath("Tiltmend-console.exe"), {dir.path()});
+        const Finished run = runProgram(program.filePath("Tiltmend-console.exe"), {dir.path()});
         QCOMPARE(run.exitCode, 1);
         const QString expected = QDir::toNativeSeparators(program.filePath("jpegtran.exe"));
         QVERIFY2(run.out.contains("Couldn't find " + expected), qPrintable(run.out));
@@ -174,7 +180,7 @@ private slots:
         const QString photo = PhotoTree(dir.path()).add(QStringLiteral("写真 6.jpg"), 6);
         const QStringList tempBefore = filesBelow(QDir::tempPath(), "Tiltmend_*");
 
-        const Finished run = runToEnd(consoleTwin, {dir.path()});
+        const Finished run = runProgram(consoleTwin, {dir.path()});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.contains("renaming file temporarily to"), qPrintable(run.out));
         QVERIFY(isTurnedUpright(photo));
@@ -191,7 +197,7 @@ private slots:
             CreateFileW(reinterpret_cast<const wchar_t *>(photo.utf16()), GENERIC_READ,
                         FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         QVERIFY(held != INVALID_HANDLE_VALUE);
-        const Finished run = runToEnd(consoleTwin, {dir.path()});
+        const Finished run = runProgram(consoleTwin, {dir.path()});
         CloseHandle(held);
 
         QCOMPARE(run.exitCode, 1);
@@ -239,8 +245,8 @@ private slots:
         writeFile(dir.filePath("cut.jpg"), whole.left(whole.size() * 2 / 3));
 
         const Finished run =
-            runToEnd(QStringLiteral("cmd"), {"/c", QDir::toNativeSeparators(consoleTwin),
-                                             QDir::toNativeSeparators(dir.path())});
+            runProgram(QStringLiteral("cmd"), {"/c", QDir::toNativeSeparators(consoleTwin),
+                                               QDir::toNativeSeparators(dir.path())});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.out.contains("Rotating " + QDir::toNativeSeparators(good)) ||
                      run.out.contains("good.jpg"),
@@ -254,9 +260,7 @@ private slots:
         const QString ini = QDir(qEnvironmentVariable("APPDATA")).filePath("Korvello/Tiltmend.ini");
         QFile::remove(ini);
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("QT_QPA_PLATFORM");
-        program.setProcessEnvironment(env);
+        program.setProcessEnvironment(windowsEnvironment());
         program.start(TILTMEND_EXE, QStringList());
         QVERIFY(program.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(ini).size() > 0, 30000);
@@ -354,7 +358,7 @@ private slots:
                                        .value("Directory/shell/Tiltmend/command/Default")
                                        .toString()
                                        .replace("%1", QDir::toNativeSeparators(dir.path())));
-        const Finished run = runToEnd(command.takeFirst(), command);
+        const Finished run = runProgram(command.takeFirst(), command);
         QCOMPARE(run.exitCode, 0);
         QVERIFY(isTurnedUpright(photo));
 
