@@ -210,6 +210,7 @@ int runConsole(int argc, char **argv)
     task.watch = options.watch;
     task.dryRun = parser.isSet(QStringLiteral("dry-run"));
     task.verbose = parser.isSet(QStringLiteral("verbose"));
+    task.fixMirrored = parser.isSet(QStringLiteral("fix-mirrored"));
 
     ConsoleSession work(task);
     session = &work;

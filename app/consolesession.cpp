@@ -79,6 +79,7 @@ void ConsoleOutput::finish()
 ConsoleSession::ConsoleSession(const ConsoleTask &consoleTask, QObject *parent)
     : QObject(parent), task(consoleTask), output(consoleTask.verbose)
 {
+    words.setFixMirrored(runOptions().fixMirrored);
     connect(&schedule, &WatchSchedule::runDue, this, [this] { startRun(true); });
     monitor.setNameFilters(photoNamePatterns());
     connect(&monitor, &FolderMonitor::changed, this, &ConsoleSession::wakeUp);
@@ -127,7 +128,7 @@ void ConsoleSession::startRun(bool watcherInitiated)
     settings.dryRun = task.dryRun;
     settings.jobs = photosAtOnce(task.jobs);
     settings.watcherInitiated = watcherInitiated;
-    settings.options = readRunOptions();
+    settings.options = runOptions();
     if (watcherInitiated)
         words.changeDetected();
     else
@@ -148,7 +149,9 @@ void ConsoleSession::startRun(bool watcherInitiated)
                 failed += failure ? 1 : 0;
             });
     connect(run, &FolderRun::wouldTurn, this,
-            [this](const QString &path, int angle) { words.rotation(path, angle, true); });
+            [this](const QString &path, const Transform &transform) {
+                words.rotation(path, transform, true);
+            });
     connect(run, &FolderRun::turned, this,
             [this, turnedInRun](const QString &, const TurnOutcome &outcome) {
                 failed += words.outcome(outcome);
@@ -185,19 +188,26 @@ void ConsoleSession::wakeUp(const QString &directory)
 int ConsoleSession::turnOnePhoto()
 {
     bool failure = false;
-    const int angle = words.assessment(task.path, assessPhoto(task.path), false, &failure);
+    const Transform transform =
+        words.assessment(task.path, assessPhoto(task.path), false, &failure);
     failed += failure ? 1 : 0;
-    if (angle == 0) {
+    if (transform.isNone()) {
         words.noOrientation(task.path);
     } else {
         ++needed;
-        const TurnOutcome outcome =
-            PhotoTurner(readRunOptions()).turn({task.path, angle, quint16(1)});
+        const TurnOutcome outcome = PhotoTurner(runOptions()).turn({task.path, transform, 1});
         failed += words.outcome(outcome);
         turned += outcome.result == TurnOutcome::Turned ? 1 : 0;
     }
     output.finish();
     return exitCode();
+}
+
+RunOptions ConsoleSession::runOptions() const
+{
+    RunOptions options = readRunOptions();
+    options.fixMirrored = options.fixMirrored || task.fixMirrored;
+    return options;
 }
 
 int ConsoleSession::exitCode() const

@@ -47,7 +47,8 @@ struct ConsoleTask
     bool watch = false;
     bool dryRun = false;
     bool verbose = false;
-    int jobs = 0; ///< 0 follows the preference
+    int jobs = 0;             ///< 0 follows the preference
+    bool fixMirrored = false; ///< also for this run, whatever the preference says
 };
 
 /// The console face: runs over a folder (and watches it), or turns one photo,
@@ -71,6 +72,8 @@ private:
     void wakeUp(const QString &directory);
     int turnOnePhoto();
     int exitCode() const;
+    /// The preferences, with what the command line adds for this run.
+    RunOptions runOptions() const;
 
     ConsoleTask task;
     ConsoleOutput output;

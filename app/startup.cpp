@@ -86,6 +86,10 @@ void setUpCommandLine(QCommandLineParser &parser)
     parser.addOption(
         {{QStringLiteral("v"), QStringLiteral("verbose")},
          QCoreApplication::translate("main", "With --console: detailed output to standard error")});
+    parser.addOption({QStringLiteral("fix-mirrored"),
+                      QCoreApplication::translate(
+                          "main", "With --console: also make mirrored photos upright (orientations "
+                                  "2, 4, 5 and 7)")});
 }
 
 StartupOptions readStartupOptions(const QCommandLineParser &parser)

@@ -45,17 +45,18 @@ public:
     ~Tiltmend() override;
 
     // Orientation assessment.
-    int assessOrientation(const QString &filePath, bool progressDot);
-    /// Writes what an assessment found; returns its angle.
-    int showAssessment(const QString &filePath, const Assessment &assessment, bool progressDot);
+    Transform assessOrientation(const QString &filePath, bool progressDot);
+    /// Writes what an assessment found; returns what makes the photo upright.
+    Transform showAssessment(const QString &filePath, const Assessment &assessment,
+                             bool progressDot);
 
     // Rotation engine.
-    void rotateFile(const QString &filePath, int angle);
-    QStringList buildJpegtranArguments(const QString &filePath, int angle,
+    void rotateFile(const QString &filePath, const Transform &transform);
+    QStringList buildJpegtranArguments(const QString &filePath, const Transform &transform,
                                        const QString &outputPath = QString(),
                                        const QStringList &extra = QStringList()) const;
     bool perfectModeEnabled() const;
-    void reportRotation(const QString &filePath, int angle, bool dryRun);
+    void reportRotation(const QString &filePath, const Transform &transform, bool dryRun);
     QString relativeDisplayPath(const QString &filePath) const;
 
     // Folder selection and watching.
@@ -110,7 +111,7 @@ public slots:
     void appendOutput(QString message, bool checkduplicate, bool plaintextNoNewline = false);
     void appendOutput(QString message);
     void appendOutputDetailed(QString message, bool checkduplicate);
-    void rotateSingle(QString filePath, int orientation);
+    void rotateSingle(QString filePath, const Transform &transform);
     void rotateFilesInCurrentDirectory(bool watcherInitiated = false,
                                        bool continueWatcherAfterBlock = false);
 
@@ -174,7 +175,7 @@ private:
     void setRunGoing(bool going);
     void toggleCloseAppSwitch();
     void countRotation();
-    TurnRequest turnRequest(const QString &filePath, int angle) const;
+    TurnRequest turnRequest(const QString &filePath, const Transform &transform) const;
     /// Writes what came of a photo's turn into the panes and counts it.
     void showOutcome(const TurnOutcome &outcome);
     void showNote(const TurnNote &note);

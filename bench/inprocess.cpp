@@ -65,7 +65,9 @@ int outputLines()
 int completion(const QString &photo)
 {
     QTemporaryDir dir;
-    const JpegTurner turner = [](const QByteArray &, int, bool) { return QByteArray(); };
+    const JpegTurner turner = [](const QByteArray &, const Transform &, bool) {
+        return QByteArray();
+    };
     std::vector<double> jpegtranMs, completeMs;
     for (int round = 0; round < 5; ++round) {
         const QString work = dir.filePath(QStringLiteral("work%1.jpg").arg(round));

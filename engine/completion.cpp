@@ -113,7 +113,8 @@ bool swapDimensions(TiffView &tiff, const QVector<TiffView::Entry> &entries, qui
     return true;
 }
 
-void turnThumbnail(QByteArray &jpeg, int angle, const JpegTurner &turn, QStringList &notes)
+void turnThumbnail(QByteArray &jpeg, const Transform &transform, const JpegTurner &turn,
+                   QStringList &notes)
 {
     const QVector<JpegSegment> segments = headerSegments(jpeg);
     const JpegSegment *app1 = findSegment(segments, jpeg, 0xE1, exifSignature);
@@ -142,7 +143,7 @@ void turnThumbnail(QByteArray &jpeg, int angle, const JpegTurner &turn, QStringL
         notes << tr("The EXIF thumbnail lies outside its segment; it was left as it was.");
         return;
     }
-    const QByteArray turned = turn(jpeg.mid(int(tiffStart + offset), int(length)), angle, true);
+    const QByteArray turned = turn(jpeg.mid(int(tiffStart + offset), int(length)), transform, true);
     if (turned.isEmpty()) {
         notes << tr("The EXIF thumbnail could not be turned; it was left as it was.");
         return;
@@ -218,7 +219,8 @@ void swapPixelDimensions(QByteArray &jpeg, QStringList &notes)
 
 } // namespace
 
-CompletionPlan planCompletion(const QByteArray &original, int angle, const JpegTurner &turn)
+CompletionPlan planCompletion(const QByteArray &original, const Transform &transform,
+                              const JpegTurner &turn)
 {
     CompletionPlan plan;
     plan.progressive = isProgressive(original);
@@ -243,7 +245,7 @@ CompletionPlan planCompletion(const QByteArray &original, int angle, const JpegT
             plan.problem = tr("its attached images are not where its multi-picture index says");
             return plan;
         }
-        const QByteArray turned = turn(original.mid(int(at), int(size)), angle, false);
+        const QByteArray turned = turn(original.mid(int(at), int(size)), transform, false);
         if (turned.isEmpty()) {
             plan.problem = tr("an attached image (a gain or depth map) cannot be turned");
             return plan;
@@ -272,16 +274,17 @@ QStringList formArguments(const CompletionPlan &plan)
 }
 
 QStringList completeTurnedPhoto(QByteArray &head, qint64 primarySize, const CompletionPlan &plan,
-                                int angle, const JpegTurner &turn, QByteArray &trailer)
+                                const Transform &transform, const JpegTurner &turn,
+                                QByteArray &trailer)
 {
     QStringList notes;
     trailer.clear();
     const int headSize = head.size();
     if (setXmpOrientation(head, plan.orientation) > 0)
         notes << tr("Set the XMP orientation to %1.").arg(plan.orientation);
-    if (angle == 90 || angle == 270)
+    if (transform.swapsSides())
         swapPixelDimensions(head, notes);
-    turnThumbnail(head, angle, turn, notes);
+    turnThumbnail(head, transform, turn, notes);
     primarySize += head.size() - headSize;
 
     if (plan.trailer.isEmpty())
@@ -327,8 +330,8 @@ static QByteArray readHeader(QFile &file)
     return head;
 }
 
-qint64 completeTurnedFile(const QString &path, const CompletionPlan &plan, int angle,
-                          const JpegTurner &turn, QStringList &notes)
+qint64 completeTurnedFile(const QString &path, const CompletionPlan &plan,
+                          const Transform &transform, const JpegTurner &turn, QStringList &notes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
@@ -336,7 +339,7 @@ qint64 completeTurnedFile(const QString &path, const CompletionPlan &plan, int a
     QByteArray head = readHeader(file);
     const int headSize = head.size();
     QByteArray trailer;
-    notes = completeTurnedPhoto(head, file.size(), plan, angle, turn, trailer);
+    notes = completeTurnedPhoto(head, file.size(), plan, transform, turn, trailer);
     if (head.size() != headSize) {
         file.seek(headSize);
         head += file.readAll();

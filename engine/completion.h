@@ -7,10 +7,13 @@
 #include <QStringList>
 #include <QVector>
 
-/// Turns a whole JPEG held in memory by a clockwise angle; returns the turned
+#include "metadata/orientation.h"
+
+/// Applies a transform to a whole JPEG held in memory; returns the turned
 /// bytes, or nothing when it cannot. `thumbnail` asks for edge blocks to be
 /// trimmed rather than fail.
-using JpegTurner = std::function<QByteArray(const QByteArray &jpeg, int angle, bool thumbnail)>;
+using JpegTurner =
+    std::function<QByteArray(const QByteArray &jpeg, const Transform &transform, bool thumbnail)>;
 
 /// What a turn must carry over from the original photo beyond what jpegtran
 /// keeps: the bytes after the primary image, with any attached images of a
@@ -36,7 +39,8 @@ struct CompletionPlan
 
 /// Reads the original photo. Attached images are turned now, so that a photo
 /// whose trailer cannot be kept correctly is left alone rather than cut short.
-CompletionPlan planCompletion(const QByteArray &original, int angle, const JpegTurner &turn);
+CompletionPlan planCompletion(const QByteArray &original, const Transform &transform,
+                              const JpegTurner &turn);
 
 /// jpegtran arguments that keep the photo's form: optimised Huffman tables and
 /// progressive coding where the original had them.
@@ -50,9 +54,10 @@ QStringList formArguments(const CompletionPlan &plan);
 /// `primarySize` is the turned file's size. `trailer` receives the bytes to
 /// append to the file. Returns notes for the detailed output.
 QStringList completeTurnedPhoto(QByteArray &head, qint64 primarySize, const CompletionPlan &plan,
-                                int angle, const JpegTurner &turn, QByteArray &trailer);
+                                const Transform &transform, const JpegTurner &turn,
+                                QByteArray &trailer);
 
 /// completeTurnedPhoto on the file jpegtran wrote at `path`: only its header is
 /// read and written back, and the trailer appended. Returns the trailer's size.
-qint64 completeTurnedFile(const QString &path, const CompletionPlan &plan, int angle,
-                          const JpegTurner &turn, QStringList &notes);
+qint64 completeTurnedFile(const QString &path, const CompletionPlan &plan,
+                          const Transform &transform, const JpegTurner &turn, QStringList &notes);

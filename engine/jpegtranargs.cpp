@@ -1,10 +1,26 @@
 #include "engine/jpegtranargs.h"
 
-QStringList jpegtranArguments(int angle, bool perfect, bool trim, const QString &output,
-                              const QString &input, const QStringList &extra)
+QStringList jpegtranOperation(const Transform &transform)
 {
-    QStringList arguments{QStringLiteral("-v"), QStringLiteral("-rotate"), QString::number(angle),
-                          QStringLiteral("-copy"), QStringLiteral("all")};
+    if (!transform.mirror)
+        return {QStringLiteral("-rotate"), QString::number(transform.angle)};
+    switch (transform.angle) {
+    case 0:
+        return {QStringLiteral("-flip"), QStringLiteral("horizontal")};
+    case 180:
+        return {QStringLiteral("-flip"), QStringLiteral("vertical")};
+    case 270:
+        return {QStringLiteral("-transpose")};
+    default:
+        return {QStringLiteral("-transverse")};
+    }
+}
+
+QStringList jpegtranArguments(const Transform &transform, bool perfect, bool trim,
+                              const QString &output, const QString &input, const QStringList &extra)
+{
+    QStringList arguments{QStringLiteral("-v")};
+    arguments << jpegtranOperation(transform) << QStringLiteral("-copy") << QStringLiteral("all");
     if (perfect)
         arguments << QStringLiteral("-perfect");
     if (trim)

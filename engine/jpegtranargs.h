@@ -2,8 +2,13 @@
 
 #include <QStringList>
 
-/// jpegtran's arguments for a lossless clockwise turn by `angle` (90, 180 or
-/// 270) of `input`, written to `output`, with every marker copied; `extra`
-/// options come before the file names.
-QStringList jpegtranArguments(int angle, bool perfect, bool trim, const QString &output,
-                              const QString &input, const QStringList &extra = QStringList());
+#include "metadata/orientation.h"
+
+/// jpegtran's option for `transform`: -rotate ANGLE, -flip DIRECTION, -transpose or -transverse.
+QStringList jpegtranOperation(const Transform &transform);
+
+/// jpegtran's arguments for a lossless `transform` of `input`, written to
+/// `output`, with every marker copied; `extra` options come before the file names.
+QStringList jpegtranArguments(const Transform &transform, bool perfect, bool trim,
+                              const QString &output, const QString &input,
+                              const QStringList &extra = QStringList());

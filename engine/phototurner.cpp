@@ -45,15 +45,16 @@ TurnNote::Reason reasonFor(ReplacementBar bar)
 
 PhotoTurner::PhotoTurner(const RunOptions &runOptions) : options(runOptions)
 {
-    turner = [this](const QByteArray &jpeg, int angle, bool thumbnail) {
-        return turnJpegBytes(jpeg, angle, thumbnail);
+    turner = [this](const QByteArray &jpeg, const Transform &transform, bool thumbnail) {
+        return turnJpegBytes(jpeg, transform, thumbnail);
     };
 }
 
-QByteArray PhotoTurner::turnJpegBytes(const QByteArray &jpeg, int angle, bool thumbnail) const
+QByteArray PhotoTurner::turnJpegBytes(const QByteArray &jpeg, const Transform &transform,
+                                      bool thumbnail) const
 {
-    QStringList arguments{QStringLiteral("-rotate"), QString::number(angle),
-                          QStringLiteral("-copy"), QStringLiteral("all")};
+    QStringList arguments = jpegtranOperation(transform);
+    arguments << QStringLiteral("-copy") << QStringLiteral("all");
     // A thumbnail may lose an edge block rather than stay sideways; attached
     // images follow the photo's own options, so that they keep matching it.
     if (!thumbnail && options.perfect)
@@ -115,7 +116,7 @@ TurnOutcome PhotoTurner::run(Job &job) const
             job.plan = planCompletion(
                 QByteArray::fromRawData(reinterpret_cast<const char *>(original.data()),
                                         int(original.size())),
-                job.request.angle, turner);
+                job.request.transform, turner);
             job.plan.orientation = job.request.orientationAfter;
             if (!job.plan.problem.isEmpty()) {
                 discard();
@@ -131,7 +132,7 @@ TurnOutcome PhotoTurner::run(Job &job) const
     if (!found)
         outcome.add(TurnNote::ToolMissing, program);
     const ToolResult result =
-        runTool(program, jpegtranArguments(job.request.angle, options.perfect, options.trim,
+        runTool(program, jpegtranArguments(job.request.transform, options.perfect, options.trim,
                                            job.work, job.source, extra));
     if (result.state == ToolResult::NotStarted) {
         discard();
@@ -168,8 +169,8 @@ TurnOutcome PhotoTurner::run(Job &job) const
         retryOnCopy(job, outcome);
         return outcome;
     }
-    outcome.add(TurnNote::Rotating, job.onCopy ? QFileInfo(job.photo).fileName() : job.photo,
-                QString(), job.request.angle);
+    outcome.notes.append(turningNote(job.request.transform,
+                                     job.onCopy ? QFileInfo(job.photo).fileName() : job.photo));
     outcome.fail(TurnNote::JpegtranFailed, job.photo, verdict.words);
     outcome.notes.append(toolOutput);
     if (verdict.kind == JpegtranVerdict::Imperfect && options.perfect)

@@ -7,13 +7,14 @@
 #include "engine/completion.h"
 #include "engine/photoclaim.h"
 #include "engine/turnoutcome.h"
+#include "metadata/orientation.h"
 #include "settings/options.h"
 
 /// One photo to turn.
 struct TurnRequest
 {
-    QString path;  ///< as found or given; a symlink's target is turned
-    int angle = 0; ///< clockwise: 90, 180 or 270
+    QString path;        ///< as found or given; a symlink's target is turned
+    Transform transform; ///< a quarter turn, or a mirror and a turn
     /// The orientation value the turned photo carries: 1, unless a turn by hand
     /// keeps a mirror.
     quint16 orientationAfter = 1;
@@ -36,7 +37,8 @@ public:
                      std::shared_ptr<PhotoClaim> claim = std::shared_ptr<PhotoClaim>()) const;
 
     /// jpegtran applied to a JPEG in memory (attached images, thumbnails).
-    QByteArray turnJpegBytes(const QByteArray &jpeg, int angle, bool thumbnail) const;
+    QByteArray turnJpegBytes(const QByteArray &jpeg, const Transform &transform,
+                             bool thumbnail) const;
 
 private:
     struct Job;

@@ -51,7 +51,7 @@ qint64 PhotoTurner::completeWorkFile(const Job &job, TurnOutcome &outcome) const
         return 0;
     QStringList notes;
     const qint64 trailerSize =
-        completeTurnedFile(job.work, job.plan, job.request.angle, turner, notes);
+        completeTurnedFile(job.work, job.plan, job.request.transform, turner, notes);
     for (const QString &note : qAsConst(notes))
         outcome.add(TurnNote::Detail, QString(), note);
     return trailerSize;
@@ -168,8 +168,7 @@ TurnNote::Reason PhotoTurner::restoreFromCopy(const Job &job, bool keepTime) con
 void PhotoTurner::keep(Job &job, const JpegtranVerdict &verdict, TurnOutcome &outcome) const
 {
     const QString photoName = QFileInfo(job.photo).fileName();
-    outcome.add(TurnNote::Rotating, job.onCopy ? photoName : job.photo, QString(),
-                job.request.angle);
+    outcome.notes.append(turningNote(job.request.transform, job.onCopy ? photoName : job.photo));
     if (!job.onCopy && verdict.kind == JpegtranVerdict::Turned)
         outcome.add(TurnNote::Succeeded);
     const qint64 trailerSize = completeWorkFile(job, outcome);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVector>
 
+#include "metadata/orientation.h"
+
 /// One thing that happened while a photo was turned, with the data its message
 /// needs. The faces choose the words: the window its panes' lines, the console
 /// plain text.
@@ -12,6 +14,7 @@ struct TurnNote
     {
         // Main output.
         Rotating,           ///< path (as shown), number: the angle
+        Mirroring,          ///< path (as shown), number: the angle after a horizontal mirror
         RetryingOnCopy,     ///< path: the copy, text: the photo
         ToolMissing,        ///< path: where the tool was looked for
         Warned,             ///< path: the photo's name, text: jpegtran's words
@@ -64,6 +67,17 @@ struct TurnNote
     int number = 0;
     Reason reason = NoReason;
 };
+
+/// The note that a photo is being turned by `transform`.
+inline TurnNote turningNote(const Transform &transform, const QString &path)
+{
+    return {transform.mirror ? TurnNote::Mirroring : TurnNote::Rotating,
+            path,
+            QString(),
+            QString(),
+            transform.angle,
+            TurnNote::NoReason};
+}
 
 /// What came of one photo's turn: its notes in order, and the result.
 struct TurnOutcome

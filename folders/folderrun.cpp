@@ -168,12 +168,12 @@ void FolderRun::decide(const QString &path, const Assessment &assessment,
         assessment.kind == Assessment::UnusualForm)
         ++summary.failed;
     emit assessed(path, assessment);
-    const int angle = assessment.kind == Assessment::Turn ? assessment.angle : 0;
-    if (angle != 0)
+    const Transform transform = transformFor(assessment, settings.options.fixMirrored);
+    if (!transform.isNone())
         ++summary.found;
-    if (angle != 0 && claim) {
+    if (!transform.isNone() && claim) {
         ++running;
-        const TurnRequest request{claim->realPath(), angle, 1};
+        const TurnRequest request{claim->realPath(), transform, 1};
         const RunOptions options = settings.options;
         pool.start([this, request, claim, options, path] {
             const TurnOutcome outcome = PhotoTurner(options).turn(request, claim);
@@ -188,8 +188,8 @@ void FolderRun::decide(const QString &path, const Assessment &assessment,
         });
         return;
     }
-    if (angle != 0)
-        emit wouldTurn(path, angle);
+    if (!transform.isNone())
+        emit wouldTurn(path, transform);
     if (gate)
         gate->judged(path);
 }

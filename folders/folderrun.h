@@ -71,7 +71,7 @@ signals:
     /// A photo that cannot be turned before it is assessed: a NotRotated or Busy note.
     void refused(const TurnNote &note);
     void assessed(const QString &path, const Assessment &assessment);
-    void wouldTurn(const QString &path, int angle);
+    void wouldTurn(const QString &path, const Transform &transform);
     void turned(const QString &path, const TurnOutcome &outcome);
     void progressed(int found, int total);
     void stopping();

@@ -73,3 +73,16 @@ Assessment assessPhoto(const QString &path)
     }
     return assessment;
 }
+
+Transform transformFor(const Assessment &assessment, bool fixMirrored)
+{
+    switch (assessment.kind) {
+    case Assessment::Turn:
+        return Transform(assessment.angle);
+    case Assessment::Mirrored:
+    case Assessment::ReaderMirrored:
+        return fixMirrored ? uprightTransform(assessment.value) : Transform();
+    default:
+        return Transform();
+    }
+}

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "metadata/orientation.h"
+
 /// How far one photo must be turned, and what the faces say about it.
 struct Assessment
 {
@@ -27,6 +29,10 @@ struct Assessment
     QString error;
     const char *description = nullptr; ///< translatable in the context "Tiltmend"
 };
+
+/// What the assessed photo needs to stand upright: its turn, or, when
+/// `fixMirrored`, the mirror and turn of a mirrored value; none otherwise.
+Transform transformFor(const Assessment &assessment, bool fixMirrored);
 
 /// Reads the photo at `path` with our EXIF reader, and with the image reader
 /// where ours finds no usable value, and decides.

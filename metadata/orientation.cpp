@@ -120,6 +120,21 @@ bool isMirroredOrientation(quint16 value)
     return orientation && orientation->mirrored;
 }
 
+Transform uprightTransform(quint16 value)
+{
+    const Orientation *orientation = byValue(value);
+    if (!orientation)
+        return Transform();
+    if (!orientation->mirrored)
+        return Transform(orientation->angle);
+    // The viewer shows R·M·P, M the horizontal mirror: doing the same to the pixels.
+    const Matrix mirror = orientations[1].viewer;
+    for (int angle = 0; angle < 360; angle += 90)
+        if (clockwise(angle) * mirror == orientation->viewer)
+            return Transform(angle, true);
+    return Transform();
+}
+
 quint16 orientationAfterQuarterTurn(quint16 value, int angle)
 {
     if (!isMirroredOrientation(value))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImageIOHandler>
+#include <QMetaType>
 
 /// How the program answers one EXIF orientation value.
 struct OrientationRule
@@ -16,6 +17,29 @@ struct OrientationRule
     int angle;
     const char *description; ///< translatable in the context "Tiltmend"; null for none
 };
+
+/// A lossless change of a photo's stored pixels: a clockwise quarter turn,
+/// after a horizontal mirror when `mirror` is set. The four mirrored forms are
+/// jpegtran's -flip horizontal (0), -flip vertical (180), -transpose (270) and
+/// -transverse (90).
+struct Transform
+{
+    Transform(int clockwise = 0, bool mirrorFirst = false) : angle(clockwise), mirror(mirrorFirst)
+    {
+    }
+    bool isNone() const { return angle == 0 && !mirror; }
+    /// Whether width and height trade places.
+    bool swapsSides() const { return angle == 90 || angle == 270; }
+    bool operator==(const Transform &o) const { return angle == o.angle && mirror == o.mirror; }
+    bool operator!=(const Transform &o) const { return !(*this == o); }
+
+    int angle;
+    bool mirror;
+};
+
+/// What makes a photo with EXIF orientation `value` upright: a turn, or for
+/// the mirrored values a mirror and a turn; none for 1 and unknown values.
+Transform uprightTransform(quint16 value);
 
 /// The rule for an EXIF orientation value (0 stands for a missing tag).
 OrientationRule orientationRule(quint16 value);
@@ -41,3 +65,5 @@ bool isMirroredOrientation(quint16 value);
 
 /// The EXIF value for Qt's image reader's answer; 0 for none or upright.
 quint16 orientationOfTransformation(QImageIOHandler::Transformations transformation);
+
+Q_DECLARE_METATYPE(Transform)

@@ -19,5 +19,6 @@ RunOptions readRunOptions()
     options.setFileTime = readOption(SettingsKeys::setFileToExifTimestamp);
     options.keepComplete = readOption(SettingsKeys::keepTurnedPhotosComplete);
     options.severalAtOnce = readOption(SettingsKeys::turnSeveralAtOnce);
+    options.fixMirrored = readOption(SettingsKeys::fixMirroredOrientation);
     return options;
 }

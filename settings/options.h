@@ -20,6 +20,7 @@ inline constexpr OptionDefault optionDefaults[] = {
     {SettingsKeys::watch, false, false},
     {SettingsKeys::keepTurnedPhotosComplete, true, false},
     {SettingsKeys::turnSeveralAtOnce, false, false},
+    {SettingsKeys::fixMirroredOrientation, false, false},
 };
 
 /// Reads a boolean option afresh; an absent key reads as its default.
@@ -33,6 +34,7 @@ struct RunOptions
     bool setFileTime = true;
     bool keepComplete = true;
     bool severalAtOnce = false;
+    bool fixMirrored = false;
 };
 
 RunOptions readRunOptions();

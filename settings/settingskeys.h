@@ -20,6 +20,8 @@ inline constexpr char recentFolderList[] = "recentFolderList";
 inline constexpr char watch[] = "watch";
 /// Turned photos keep thumbnail, XMP, dimensions and trailer (defaults: settings/options.h).
 inline constexpr char keepTurnedPhotosComplete[] = "keepTurnedPhotosComplete";
+/// Mirrored photos (orientations 2, 4, 5 and 7) are made upright too.
+inline constexpr char fixMirroredOrientation[] = "fixMirroredOrientation";
 /// Several photos are turned at once.
 inline constexpr char turnSeveralAtOnce[] = "turnSeveralAtOnce";
 

@@ -54,7 +54,7 @@ private slots:
         auto window = makeWindow();
         const QString path =
             photo(QString("o%1.jpg").arg(value), cameraExifSegment(quint16(value)));
-        QTEST(window->assessOrientation(path, true), "angle");
+        QTEST(window->assessOrientation(path, true).angle, "angle");
         const QString expected =
             description.isEmpty() ? QString() : "\n" + mirrorMessage(path, value, description);
         QCOMPARE(mainOutput(*window), expected);
@@ -65,7 +65,7 @@ private slots:
     {
         auto window = makeWindow();
         const QString path = photo("o12.jpg", cameraExifSegment(12));
-        QCOMPARE(window->assessOrientation(path, true), 0);
+        QVERIFY(window->assessOrientation(path, true).isNone());
         QCOMPARE(mainOutput(*window),
                  "\nFile " + path +
                      " has unknown orientation value 12 and is possibly corrupt. Please contact "
@@ -99,7 +99,7 @@ private slots:
         auto window = makeWindow();
         const QString path =
             photo(QString("fallback-%1.jpg").arg(QTest::currentDataTag()), segments);
-        QTEST(window->assessOrientation(path, true), "angle");
+        QTEST(window->assessOrientation(path, true).angle, "angle");
         QCOMPARE(detailedOutput(*window),
                  QString("\nOrientation: Error parsing EXIF: code %1, %2").arg(code).arg(path));
         const QString output = mainOutput(*window);
@@ -112,7 +112,7 @@ private slots:
         auto window = makeWindow();
         const QString path = dir.filePath("notes.jpg");
         writeFile(path, "just some text, not a photo");
-        QCOMPARE(window->assessOrientation(path, false), 0);
+        QVERIFY(window->assessOrientation(path, false).isNone());
         QCOMPARE(detailedOutput(*window), "\nOrientation: Error parsing EXIF: code 1982, " + path);
         const QString output = mainOutput(*window);
         QVERIFY2(output.endsWith("; " + path), qPrintable(output));
@@ -142,10 +142,10 @@ private slots:
         if (name == "long.jpg")
             photo(name, app1Segment(exifPayload(tiff.build())));
         auto window = makeWindow();
-        QCOMPARE(window->assessOrientation(dir.filePath(name), true), 0);
+        QVERIFY(window->assessOrientation(dir.filePath(name), true).isNone());
         QCOMPARE(mainOutput(*window), "\nNot rotated: " + dir.filePath(name) + ' ' + message);
         QCOMPARE(window->failedCount(), 1);
-        QCOMPARE(window->assessOrientation(QString(), true), 0);
+        QVERIFY(window->assessOrientation(QString(), true).isNone());
         QCOMPARE(window->failedCount(), 1);
     }
 

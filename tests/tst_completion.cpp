@@ -54,11 +54,11 @@ QByteArray jpegtranOutput(const QStringList &arguments, const QByteArray &input)
 }
 
 /// A camera-like EXIF segment with dimensions, a maker note and a thumbnail.
-QByteArray fullExifSegment(QSize size, const QByteArray &thumbnail)
+QByteArray fullExifSegment(QSize size, const QByteArray &thumbnail, quint16 orientation = 6)
 {
     TiffBuilder tiff;
     tiff.add(tiff.asciiEntry(0x010F, "Korvello Test Camera"))
-        .add(tiff.shortEntry(0x0112, {6}))
+        .add(tiff.shortEntry(0x0112, {orientation}))
         .add(tiff.longEntry(0x0100, quint32(size.width())))
         .add(tiff.shortEntry(0x0101, {quint16(size.height())}))
         .addExif(tiff.asciiEntry(0x9003, "2021:06:15 10:30:00"))
@@ -254,6 +254,58 @@ private slots:
             QVERIFY(detailedOutput(*window).contains(
                 "The turned EXIF thumbnail does not fit into its segment; it was left as it was."));
         }
+    }
+
+    void mirroredPhotosOnlyWhenAsked_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QStringList>("operation");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("2") << 2 << QStringList{"-flip", "horizontal"} << "Flipping horizontally";
+        QTest::newRow("4") << 4 << QStringList{"-flip", "vertical"} << "Flipping vertically";
+        QTest::newRow("5") << 5 << QStringList{"-transpose"}
+                           << "Mirroring across the top-left to bottom-right diagonal";
+        QTest::newRow("7") << 7 << QStringList{"-transverse"}
+                           << "Mirroring across the top-right to bottom-left diagonal";
+    }
+
+    void mirroredPhotosOnlyWhenAsked()
+    {
+        QFETCH(int, value);
+        QFETCH(QStringList, operation);
+        QFETCH(QString, words);
+        const QSize size(64, 48);
+        const QByteArray thumbnail = encodeJpeg(quarterPattern(32, 16), QByteArray(), 90);
+        const QByteArray original =
+            encodeJpeg(quarterPattern(size.width(), size.height()),
+                       fullExifSegment(size, thumbnail, quint16(value)) +
+                           xmpSegment(QString(" tiff:Orientation=\"%1\">").arg(value).toLatin1()));
+        const QString path = dir->filePath("mirrored.jpg");
+        writeFile(path, original);
+
+        // Off, as on a first start: reported and left byte for byte.
+        window->rotateSingle(path, window->assessOrientation(path, false));
+        QCOMPARE(readFile(path), original);
+        QVERIFY(mainOutput(*window).contains("has unusual orientation value"));
+
+        auto *prefs = window->findChild<QDialog *>("Preferences");
+        child<QCheckBox>(*prefs, "fixMirroredOrientation")->click();
+        QVERIFY(OptionsStore().value(SettingsKeys::fixMirroredOrientation).toBool());
+        window->rotateSingle(path, window->assessOrientation(path, false));
+        const QByteArray after = readFile(path);
+        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
+        QVERIFY2(mainOutput(*window).contains(words), qPrintable(mainOutput(*window)));
+        QCOMPARE(orientationOf(path), quint16(1));
+        QVERIFY(after.contains("tiff:Orientation=\"1\""));
+        // The same coefficients as jpegtran's own operation, so the same pixels.
+        QCOMPARE(decodeBytes(after), decodeBytes(jpegtranOutput(operation, original)));
+        QCOMPARE(decodeBytes(thumbnailOf(after)),
+                 decodeBytes(jpegtranOutput(operation + QStringList{"-trim"}, thumbnail)));
+        const bool swapped = value == 5 || value == 7;
+        const Dimensions d = dimensionsOf(after);
+        QCOMPARE(d.width, qint64(swapped ? 48 : 64));
+        QCOMPARE(d.pixelY, qint64(swapped ? 64 : 48));
+        QVERIFY(after.contains(QByteArray(48, '\x5A') + "MAKERNOTE"));
     }
 
     void xmpOrientationAsAnElement()

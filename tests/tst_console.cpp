@@ -200,6 +200,35 @@ private slots:
         QCOMPARE(tree.contents(), before);
     }
 
+    void mirroredPhotosOnlyWithTheOption()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        tree.add("two.jpg", 2);
+        tree.add("sub/seven.jpg", 7);
+        const auto before = tree.contents();
+        Result result = run({"--console", dir.path()});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(occurrences(result.out, "has unusual orientation value"), 2);
+        QCOMPARE(tree.contents(), before);
+
+        result = run({"--console", "--dry-run", "--fix-mirrored", dir.path()});
+        QVERIFY(result.out.contains("Flipping horizontally\ntwo.jpg (dry run)"));
+        QCOMPARE(occurrences(result.out, "(dry run)"), 2);
+        QCOMPARE(tree.contents(), before);
+
+        result = run({"--console", "--fix-mirrored", dir.path()});
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(result.out.contains("2 image(s) with orientation tag were found"));
+        QVERIFY(result.out.contains("2 image(s) were successfully rotated."));
+        QVERIFY(result.out.contains("Mirroring across the top-right to bottom-left diagonal"));
+        QCOMPARE(orientationOf(dir.filePath("two.jpg")), quint16(1));
+        QCOMPARE(orientationOf(dir.filePath("sub/seven.jpg")), quint16(1));
+        // For this run only: the preference stays as it was.
+        QSettings options(config.filePath("Korvello/Tiltmend.ini"), QSettings::IniFormat);
+        QVERIFY(!options.contains(SettingsKeys::fixMirroredOrientation));
+    }
+
     void terminatedDuringTheFirstRunFinishesThePhotoInHand()
     {
         QTemporaryDir dir;

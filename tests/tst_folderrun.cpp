@@ -43,9 +43,10 @@ struct Recorder
                          [this](const QString &path, const TurnOutcome &outcome) {
                              outcomes.insert(QFileInfo(path).fileName(), outcome);
                          });
-        QObject::connect(&run, &FolderRun::wouldTurn, [this](const QString &path, int) {
-            wouldTurn << QFileInfo(path).fileName();
-        });
+        QObject::connect(&run, &FolderRun::wouldTurn,
+                         [this](const QString &path, const Transform &) {
+                             wouldTurn << QFileInfo(path).fileName();
+                         });
         QObject::connect(&run, &FolderRun::refused,
                          [this](const TurnNote &note) { refused << note; });
         QObject::connect(&run, &FolderRun::stopping, [this] { stopping = true; });

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/tiltmend.h"
+#include "settings/options.h"
 #include "ui_tiltmend.h"
 
 void Tiltmend::writeOutput(const QString &message, bool checkDuplicate, bool plainNoNewline)
@@ -25,6 +26,7 @@ RunWords &Tiltmend::runWords()
 {
     words.setFolder(ui->directoryComboBox->currentText());
     words.setPerfectLabel(perfectOptionLabel);
+    words.setFixMirrored(readOption(SettingsKeys::fixMirroredOrientation));
     return words;
 }
 
@@ -42,26 +44,26 @@ void Tiltmend::showOutcome(const TurnOutcome &outcome)
         countRotation();
 }
 
-int Tiltmend::assessOrientation(const QString &filePath, bool progressDot)
+Transform Tiltmend::assessOrientation(const QString &filePath, bool progressDot)
 {
     if (filePath.isEmpty())
-        return 0;
+        return Transform();
     return showAssessment(filePath, assessPhoto(filePath), progressDot);
 }
 
-int Tiltmend::showAssessment(const QString &filePath, const Assessment &assessment,
-                             bool progressDot)
+Transform Tiltmend::showAssessment(const QString &filePath, const Assessment &assessment,
+                                   bool progressDot)
 {
     bool failed = false;
-    const int angle = runWords().assessment(filePath, assessment, progressDot, &failed);
+    const Transform transform = runWords().assessment(filePath, assessment, progressDot, &failed);
     if (failed)
         ++failedTotal;
-    return angle;
+    return transform;
 }
 
-void Tiltmend::reportRotation(const QString &filePath, int angle, bool dryRun)
+void Tiltmend::reportRotation(const QString &filePath, const Transform &transform, bool dryRun)
 {
-    runWords().rotation(filePath, angle, dryRun);
+    runWords().rotation(filePath, transform, dryRun);
 }
 
 QString Tiltmend::relativeDisplayPath(const QString &filePath) const

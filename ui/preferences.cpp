@@ -18,6 +18,7 @@ Preferences::Preferences(QWidget *parent) : QDialog(parent), ui(new Ui::Preferen
         options.value(SettingsKeys::closeAppAfterContextMenuRotate).toBool());
     ui->keepTurnedPhotosComplete->setChecked(readOption(SettingsKeys::keepTurnedPhotosComplete));
     ui->turnSeveralAtOnce->setChecked(options.value(SettingsKeys::turnSeveralAtOnce).toBool());
+    ui->fixMirroredOrientation->setChecked(readOption(SettingsKeys::fixMirroredOrientation));
 }
 
 Preferences::~Preferences()
@@ -91,4 +92,9 @@ void Preferences::on_keepTurnedPhotosComplete_clicked(bool checked)
 void Preferences::on_turnSeveralAtOnce_clicked(bool checked)
 {
     OptionsStore().setValue(SettingsKeys::turnSeveralAtOnce, checked);
+}
+
+void Preferences::on_fixMirroredOrientation_clicked(bool checked)
+{
+    OptionsStore().setValue(SettingsKeys::fixMirroredOrientation, checked);
 }

@@ -33,6 +33,7 @@ private slots:
     void on_closeAppAfterContextMenuRotate_clicked(bool checked);
     void on_keepTurnedPhotosComplete_clicked(bool checked);
     void on_turnSeveralAtOnce_clicked(bool checked);
+    void on_fixMirroredOrientation_clicked(bool checked);
 
 private:
     Ui::Preferences *ui;

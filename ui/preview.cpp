@@ -51,7 +51,7 @@ void Tiltmend::loadPreview(const QString &filePath)
     transformedPreviewImage = QImage();
 
     const Assessment assessment = assessPhoto(filePath);
-    previewNeedsRotation = showAssessment(filePath, assessment, false) != 0;
+    previewNeedsRotation = !showAssessment(filePath, assessment, false).isNone();
     previewMirroredValue = isMirroredOrientation(assessment.value) ? assessment.value : 0;
     if (previewNeedsRotation) {
         const QImage turned = decode(filePath, true);
@@ -83,12 +83,12 @@ void Tiltmend::showPreview()
     }
 }
 
-void Tiltmend::rotateSingle(QString filePath, int orientation)
+void Tiltmend::rotateSingle(QString filePath, const Transform &transform)
 {
     if (runGoing)
         return; // its buttons are back once the run is over
     if (!filePath.isEmpty() && QFileInfo(filePath).isFile()) {
-        if (orientation == 0) {
+        if (transform.isNone()) {
             runWords().noOrientation(filePath);
         } else {
             makeWatcherDescriptorsNonBlocking();
@@ -96,7 +96,7 @@ void Tiltmend::rotateSingle(QString filePath, int orientation)
             setWatchFolderSetting(false);
             appendOutput(tr("Turned off folder watching because manual rotating was triggered."));
             setRunGoing(true);
-            rotateFile(filePath, orientation);
+            rotateFile(filePath, transform);
             setRunGoing(false);
             loadPreview(filePath);
             watchSuspendedForRun = false;

@@ -59,7 +59,9 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
                 showAssessment(path, assessment, !watcherInitiated);
             });
     connect(run, &FolderRun::wouldTurn, this,
-            [this](const QString &path, int angle) { reportRotation(path, angle, true); });
+            [this](const QString &path, const Transform &transform) {
+                reportRotation(path, transform, true);
+            });
     connect(run, &FolderRun::turned, this,
             [this](const QString &, const TurnOutcome &outcome) { showOutcome(outcome); });
     connect(run, &FolderRun::progressed, this, [this](int found, int total) {

@@ -124,7 +124,8 @@ bool RunWords::note(const TurnNote &note)
 {
     switch (note.kind) {
     case TurnNote::Rotating:
-        rotation(note.path, note.number, false);
+    case TurnNote::Mirroring:
+        rotation(note.path, Transform(note.number, note.kind == TurnNote::Mirroring), false);
         break;
     case TurnNote::RetryingOnCopy:
         write(greyText(tr("<br><b>Unicode/international characters in file name</b> %2<br>To "
@@ -210,9 +211,17 @@ int RunWords::outcome(const TurnOutcome &outcome)
     return failures;
 }
 
-void RunWords::rotation(const QString &filePath, int angle, bool dryRun)
+void RunWords::rotation(const QString &filePath, const Transform &transform, bool dryRun)
 {
     const QString shown = QDir::toNativeSeparators(relativeDisplayPath(currentFolder, filePath));
+    if (transform.mirror) {
+        const QString what = mirroringText(transform.angle);
+        write(QStringLiteral("<br><span style='color:#393'>%1<br>%2%3</span>")
+                  .arg(what, shown, dryRun ? tr(" (dry run)") : QString()));
+        sink.writeDetailedLine(QStringLiteral("<br>%1 %2 %3").arg(timeOfDay(), what, shown));
+        return;
+    }
+    const int angle = transform.angle;
     const bool clockwise = angle == 90 || angle == 180;
     write(QStringLiteral("<br><span style='color:#393'>Rotating %2° <span "
                          "style='font-size:4em;'>%5</span><br>%3 %4</span>")
@@ -224,6 +233,20 @@ void RunWords::rotation(const QString &filePath, int angle, bool dryRun)
               .replace(QStringLiteral("%3"), shown));
     sink.writeDetailedLine(
         QStringLiteral("<br>%1 Rotating %2° %3").arg(timeOfDay(), QString::number(angle), shown));
+}
+
+QString RunWords::mirroringText(int angle)
+{
+    switch (angle) {
+    case 0:
+        return tr("Flipping horizontally");
+    case 180:
+        return tr("Flipping vertically");
+    case 270:
+        return tr("Mirroring across the top-left to bottom-right diagonal");
+    default:
+        return tr("Mirroring across the top-right to bottom-left diagonal");
+    }
 }
 
 QString relativeDisplayPath(const QString &folderShown, const QString &filePath)
@@ -239,8 +262,8 @@ QString relativeDisplayPath(const QString &folderShown, const QString &filePath)
     return folder.endsWith(QLatin1Char('/')) ? rest : filePath;
 }
 
-int RunWords::assessment(const QString &filePath, const Assessment &assessment, bool progressDot,
-                         bool *failed)
+Transform RunWords::assessment(const QString &filePath, const Assessment &assessment,
+                               bool progressDot, bool *failed)
 {
     if (assessment.fellBack) {
         if (progressDot)
@@ -252,9 +275,12 @@ int RunWords::assessment(const QString &filePath, const Assessment &assessment, 
                                        .arg(filePath),
                                true);
     }
+    const Transform transform = transformFor(assessment, fixMirrored);
+    if (!transform.isNone())
+        return transform;
     switch (assessment.kind) {
     case Assessment::Turn:
-        return assessment.angle;
+        break;
     case Assessment::Mirrored:
         write(tr("File %1 has unusual orientation value %2 %3. If you need Tiltmend to "
                  "rotate this orientation too, please contact us by clicking the Feedback "
@@ -291,7 +317,7 @@ int RunWords::assessment(const QString &filePath, const Assessment &assessment, 
                   .arg(filePath, tr(assessment.description)));
         break;
     }
-    return 0;
+    return Transform();
 }
 
 void RunWords::runHeader(const QString &folder)

@@ -36,17 +36,19 @@ public:
     void setFolder(const QString &folder) { currentFolder = folder; }
     /// The name of the option that the advice for refused photos points to.
     void setPerfectLabel(const QString &label) { perfectOptionLabel = label; }
+    /// Whether mirrored photos are made upright rather than reported.
+    void setFixMirrored(bool fix) { fixMirrored = fix; }
 
     /// Writes a note; true when it is a failure (a photo not rotated).
     bool note(const TurnNote &note);
     /// Writes every note of an outcome; returns how many were failures.
     int outcome(const TurnOutcome &outcome);
-    /// Writes what an assessment found; returns its angle. `failed` is set
-    /// when the photo counts as not rotated.
-    int assessment(const QString &filePath, const Assessment &assessment, bool progressDot,
-                   bool *failed);
+    /// Writes what an assessment found; returns what makes the photo upright.
+    /// `failed` is set when the photo counts as not rotated.
+    Transform assessment(const QString &filePath, const Assessment &assessment, bool progressDot,
+                         bool *failed);
     /// The rotation line (and its detailed line).
-    void rotation(const QString &filePath, int angle, bool dryRun);
+    void rotation(const QString &filePath, const Transform &transform, bool dryRun);
     QString notRotatedText(const TurnNote &note) const;
     QString changedMessage(const QString &photoPath) const;
 
@@ -68,8 +70,10 @@ public:
 private:
     void write(const QString &message);
     void failure(bool *failed, const QString &message);
+    static QString mirroringText(int angle);
 
     OutputSink &sink;
     QString currentFolder;
     QString perfectOptionLabel;
+    bool fixMirrored = false;
 };

@@ -13,24 +13,24 @@ bool Tiltmend::perfectModeEnabled() const
     return readOption(SettingsKeys::perfect);
 }
 
-QStringList Tiltmend::buildJpegtranArguments(const QString &filePath, int angle,
+QStringList Tiltmend::buildJpegtranArguments(const QString &filePath, const Transform &transform,
                                              const QString &outputPath,
                                              const QStringList &extra) const
 {
-    return jpegtranArguments(angle, perfectModeEnabled(), readOption(SettingsKeys::trim),
+    return jpegtranArguments(transform, perfectModeEnabled(), readOption(SettingsKeys::trim),
                              outputPath.isEmpty() ? filePath : outputPath, filePath, extra);
 }
 
-TurnRequest Tiltmend::turnRequest(const QString &filePath, int angle) const
+TurnRequest Tiltmend::turnRequest(const QString &filePath, const Transform &transform) const
 {
-    return {filePath, angle,
+    return {filePath, transform,
             orientationTargets.value(QFileInfo(filePath).canonicalFilePath(), quint16(1))};
 }
 
-void Tiltmend::rotateFile(const QString &filePath, int angle)
+void Tiltmend::rotateFile(const QString &filePath, const Transform &transform)
 {
     qCDebug(lcTiltmend) << "nonthreaded" << filePath;
-    showOutcome(PhotoTurner(readRunOptions()).turn(turnRequest(filePath, angle)));
+    showOutcome(PhotoTurner(readRunOptions()).turn(turnRequest(filePath, transform)));
 }
 
 int Tiltmend::jobLimit() const
