@@ -67,7 +67,7 @@ void setUpCommandLine(QCommandLineParser &parser)
         QCoreApplication::translate("main", "The directory to rotate files in"));
     parser.addOption(
         {{QStringLiteral("w"), QStringLiteral("watch")},
-         QCoreApplication::translate("main", "Keep watching direcotry and rotate all new files")});
+         QCoreApplication::translate("main", "Keep watching directory and rotate all new files")});
     parser.addOption({{QStringLiteral("f"), QStringLiteral("force")},
                       QCoreApplication::translate("main", "Require perfect rotation")});
     parser.addOption({{QStringLiteral("t"), QStringLiteral("tutorial")},

@@ -14,6 +14,7 @@
 #include "folders/watcherdescriptors.h"
 #include "settings/settingskeys.h"
 #include "ui/about.h"
+#include "ui/platformwords.h"
 #include "ui/preferences.h"
 #include "ui_tiltmend.h"
 
@@ -41,6 +42,11 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     preferences = new Preferences(this);
     ui = new Ui::Tiltmend;
     ui->setupUi(this);
+    ui->closeAppAfterRotatingFinishesLabel->setText(
+        QStringLiteral("<span style='font-size:13pt;'>%1</span>")
+            .arg(PlatformWords::closeAfterContextMenuSwitch()));
+    ui->openSingleFolder->setToolTip(PlatformWords::openFolderTip());
+    ui->openSingleFolder->setWhatsThis(PlatformWords::openFolderTip());
     buildHelpText();
 
     connect(this, &Tiltmend::queueFastLineAppend, this, &Tiltmend::fastLineAppend);
@@ -155,6 +161,8 @@ void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QS
             appendTimeLine();
             QTimer::singleShot(1000, this, [this] { rotateFilesInCurrentDirectory(); });
             QCoreApplication::processEvents();
+        } else {
+            setCurrentFolder(startFolder); // says that it is gone
         }
         return;
     }
@@ -172,6 +180,8 @@ void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QS
                 rotateSingle(startFile, assessOrientation(startFile, false));
             });
             QCoreApplication::processEvents();
+        } else if (!file.exists()) {
+            appendOutput(tr("%1 does not exist (any more); nothing was rotated.").arg(startFile));
         } else {
             appendOutput(tr("File is not readable."));
         }

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QStringList>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "engine/phototurner.h"
@@ -74,6 +75,8 @@ public:
     // Single-photo preview.
     void loadPreview(const QString &filePath);
     void showPreview();
+    /// Empties the preview panes: nothing, or no photo, is selected.
+    void clearPreview();
     /// Turns the photo a quarter turn by hand, keeping a mirror its orientation asks for.
     void turnByHand(const QString &filePath, int angle);
 
@@ -208,6 +211,7 @@ private:
     int fixedJobLimit = 0;
     int recentFolderMax = 20;
     QString helpText;
+    QTextCursor helpPlace; // where the help last went into the main output
     QString feedbackPageAddress;
     QString majorVersion = QStringLiteral("3");
     QString perfectOptionLabel;

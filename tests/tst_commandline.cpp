@@ -76,7 +76,7 @@ private slots:
         QTest::addColumn<QString>("printed");
 
         QTest::newRow("help") << QStringList{"--help"} << 0
-                              << "Keep watching direcotry and rotate all new files";
+                              << "Keep watching directory and rotate all new files";
         QTest::newRow("short help") << QStringList{"-h"} << 0 << "The directory to rotate files in";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << "Unknown option 'bogus'";
         QTest::newRow("one dash long name") << QStringList{"-watch"} << 1 << "Unknown option 'a'";

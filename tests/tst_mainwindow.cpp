@@ -251,16 +251,19 @@ private slots:
         auto window = makeWindow(false, false, QString(), "nowhere/lost.jpg");
         QCOMPARE(mainOutput(*window).trimmed(),
                  QStringLiteral("Explorer/shell parameter: Rotate file nowhere/lost.jpg\n"
-                                "File is not readable."));
+                                "nowhere/lost.jpg does not exist (any more); nothing was "
+                                "rotated."));
         QVERIFY(!TiltmendProbe::startedFromShell(*window));
         QVERIFY(child<QWidget>(*window, "closeAppAfterRotatingFinishesFrame")
                     ->isVisibleTo(window.get()));
     }
 
-    void missingStartupFolderIsPassedOverSilently()
+    void missingStartupFolderIsNamed()
     {
         auto window = makeWindow(false, false, "/no/such/folder");
-        QVERIFY(mainOutput(*window).trimmed().isEmpty());
+        QCOMPARE(mainOutput(*window).trimmed(),
+                 QDir::toNativeSeparators(
+                     "Folder /no/such/folder does not exist (any more); nothing was rotated."));
         QVERIFY(child<QWidget>(*window, "closeAppAfterRotatingFinishesFrame")
                     ->isVisibleTo(window.get()));
     }

@@ -107,7 +107,8 @@ private slots:
         QTest::newRow("2 mirrored")
             << quint16(2)
             << "This photo's orientation value 2 asks viewers to show it mirrored, Mirror "
-               "horizontal. Tiltmend does not mirror photos; a turn by hand keeps the mirror.";
+               "horizontal. Tiltmend mirrors photos only with \"Also fix mirrored photos\" in "
+               "Preferences; a turn by hand keeps the mirror.";
         QTest::newRow("no EXIF") << quint16(0) << noMetadataText;
     }
 
@@ -118,6 +119,34 @@ private slots:
         click(path);
         QVERIFY(!pixmapOf(pane("rawImage")).isNull());
         QTEST(pane("transformedImage")->text(), "text");
+    }
+
+    void previewFollowsTheSelection()
+    {
+        const QString photoPath = photo("six.jpg", 6);
+        QVERIFY(QDir(dir->path()).mkdir("sub"));
+        const QString broken = dir->filePath("broken.jpg");
+        writeFile(broken, fakeJpeg(cameraExifSegment(6)));
+        const auto shown = [&] {
+            return !pixmapOf(pane("rawImage")).isNull() ||
+                   !pixmapOf(pane("transformedImage")).isNull();
+        };
+        const std::function<void()> clearers[] = {
+            [&] { click(dir->filePath("sub")); },
+            [&] { click(broken); },
+            [&] {
+                QTemporaryDir other;
+                window->setCurrentFolder(other.path());
+            },
+        };
+        for (const auto &clear : clearers) {
+            window->setCurrentFolder(dir->path());
+            click(photoPath);
+            QVERIFY(shown());
+            clear();
+            QVERIFY(!shown());
+            QVERIFY(TiltmendProbe::previewedFile(*window).isEmpty());
+        }
     }
 
     void manualTurnKeepsAMirror_data()

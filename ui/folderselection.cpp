@@ -46,9 +46,16 @@ void Tiltmend::rememberRecentFolder(const QString &path)
 void Tiltmend::setCurrentFolder(const QString &path)
 {
     BusyCursor busy;
+    clearPreview();
+    currentSingleFile.clear();
     if (path.isEmpty() || !QFileInfo(path).isDir()) {
         ui->leftDockHelp->show();
         ui->tree->hide();
+        if (!path.isEmpty()) {
+            // Nothing to run on: a vanished folder must not give a run over nothing.
+            ui->rotateNowButton->setEnabled(false);
+            runWords().folderMissing(path);
+        }
         return;
     }
     const QString native = QDir::toNativeSeparators(path);

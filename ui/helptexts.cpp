@@ -1,12 +1,16 @@
 // Help, first-use and feedback texts, and the small Help and File menu actions.
 
 #include <QDesktopServices>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QUrl>
 
 #include "app/links.h"
 #include "app/tiltmend.h"
 #include "ui/about.h"
+#include "ui/platformwords.h"
 #include "ui/preferences.h"
+#include "ui_tiltmend.h"
 
 void Tiltmend::buildHelpText()
 {
@@ -14,7 +18,7 @@ void Tiltmend::buildHelpText()
         tr("<hr /><h3>Help</h3><p><span>Tiltmend aims to provide the best possible experience for "
            "getting your photos straightened up. </span></p><ul><li>&nbsp;Choose a folder by "
            "clicking <span>Browse...</span></li><li>&nbsp;Then try clicking <span>Autorotate "
-           "all</span> to rotate alll photos in that folder.</li><li>&nbsp;You can also "
+           "all</span> to rotate all photos in that folder.</li><li>&nbsp;You can also "
            "<span>Select a single photo to preview or rotate</span>.</li></ul><p><span>To have all "
            "photos dropped in a folder rotated automatically:</span></p><ol><li><span>Select a "
            "folder in the </span><span>Folder: </span><span>menu, or by clicking "
@@ -29,9 +33,8 @@ void Tiltmend::showWelcomeText()
 {
     appendOutput(
         tr("<h3>Welcome! :)</h3><p>This app helps you get your photos rotated the right way up. "
-           "<b>Tiltmend 3<br>has the features of previous versions, and more.</b> You can start "
-           "this app from<br>the Start menu - or just right click folders and photos in Windows "
-           "File Explorer.</p> ") +
+           "<b>Tiltmend 3<br>has the features of previous versions, and more.</b> %1</p> ")
+                .arg(PlatformWords::whereToStart()) +
             tr("<p><b>Please backup your photos before use. For further instructions, click "
                "the<br>Help button in the status bar.</b></p><p>(This message is only shown "
                "right after Tiltmend is installed.)</p>"),
@@ -40,7 +43,18 @@ void Tiltmend::showWelcomeText()
 
 void Tiltmend::helpTextShow()
 {
+    QTextEdit *pane = ui->cmdLineOutput;
+    const int end = pane->document()->characterCount();
     appendOutput(helpText, true);
+    // Shown again only when something came after it; either way it is brought into view.
+    if (pane->document()->characterCount() != end) {
+        helpPlace = QTextCursor(pane->document());
+        helpPlace.setPosition(end);
+    }
+    if (helpPlace.isNull())
+        return;
+    QScrollBar *bar = pane->verticalScrollBar();
+    bar->setValue(bar->value() + pane->cursorRect(helpPlace).top());
 }
 
 void Tiltmend::feedbackShow()

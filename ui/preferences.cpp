@@ -1,13 +1,17 @@
 #include "ui/preferences.h"
 
+#include <QStyle>
+
 #include "app/log.h"
 #include "settings/options.h"
+#include "ui/platformwords.h"
 #include "ui_preferences.h"
 
 Preferences::Preferences(QWidget *parent) : QDialog(parent), ui(new Ui::Preferences)
 {
     ui->setupUi(this);
     ui->tabWidget->setCurrentIndex(0);
+    ui->closeAppAfterContextMenuRotate->setText(PlatformWords::closeAfterContextMenuPreference());
 
     OptionsStore options;
     ui->perfect->setChecked(options.value(SettingsKeys::perfect).toBool());
@@ -24,6 +28,15 @@ Preferences::Preferences(QWidget *parent) : QDialog(parent), ui(new Ui::Preferen
 Preferences::~Preferences()
 {
     delete ui;
+}
+
+void Preferences::showEvent(QShowEvent *event)
+{
+    // The switches' texts do not wrap and the area does not scroll sideways: it
+    // is as wide as its widest text, measured once the texts have their font.
+    ui->scrollArea->setMinimumWidth(ui->scrollAreaWidgetContents->minimumSizeHint().width() +
+                                    style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    QDialog::showEvent(event);
 }
 
 // A stored false is the user's choice and stays; only an absent key gets the default.

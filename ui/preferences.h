@@ -19,6 +19,9 @@ public:
     /// "setFileToExifTimestamp" where the store lacks them.
     void applyOptionDefaults();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 signals:
     void closeAppAfterContextMenuRotate_toggled(bool checked);
 

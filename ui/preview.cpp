@@ -25,6 +25,7 @@ void Tiltmend::on_tree_clicked(QModelIndex index)
     const QString path = folderModel.filePath(index);
     if (!QFileInfo(path).isFile()) {
         currentSingleFile.clear();
+        clearPreview();
         return;
     }
     ui->actionRotate_currently_selected_file->setEnabled(true);
@@ -59,10 +60,21 @@ void Tiltmend::loadPreview(const QString &filePath)
             transformedPreviewImage = turned.scaled(ui->transformedImage->size(),
                                                     Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    if (rawPreviewImage.isNull())
+    if (rawPreviewImage.isNull()) {
+        clearPreview(); // not a photo: what was shown before is not what is selected now
         return;
+    }
     previewedFile = filePath;
     showPreview();
+}
+
+void Tiltmend::clearPreview()
+{
+    previewedFile.clear();
+    rawPreviewImage = QImage();
+    transformedPreviewImage = QImage();
+    ui->rawImage->clear();
+    ui->transformedImage->clear();
 }
 
 void Tiltmend::showPreview()
@@ -75,7 +87,9 @@ void Tiltmend::showPreview()
         ui->transformedImage->setText(
             previewMirroredValue
                 ? tr("This photo's orientation value %1 asks viewers to show it mirrored%2. "
-                     "Tiltmend does not mirror photos; a turn by hand keeps the mirror.")
+                     "Tiltmend mirrors photos only with \"Also fix mirrored photos\" in "
+                     "Preferences; a "
+                     "turn by hand keeps the mirror.")
                       .arg(previewMirroredValue)
                       .arg(tr(orientationRule(previewMirroredValue).description))
                 : tr("No EXIF orientation metadata in this file: Photo may already have been "

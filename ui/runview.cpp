@@ -16,6 +16,11 @@ void Tiltmend::rotateFilesInCurrentDirectory(bool watcherInitiated, bool continu
     Q_UNUSED(continueWatcherAfterBlock)
     if (runGoing)
         return; // one run at a time
+    const QString folder = ui->directoryComboBox->currentText();
+    if (!watcherInitiated && !folder.isEmpty() && !QFileInfo(folder).isDir()) {
+        setCurrentFolder(folder); // says so, and locks what would start a run
+        return;
+    }
     makeWatcherDescriptorsNonBlocking();
     if (!watcherInitiated) {
         if (!monitor.paths().isEmpty())

@@ -334,6 +334,12 @@ void RunWords::folderNotOpened(const QString &folder)
               .arg(folder));
 }
 
+void RunWords::folderMissing(const QString &folder)
+{
+    write(blackText(tr("Folder %1 does not exist (any more); nothing was rotated.")
+                        .arg(QDir::toNativeSeparators(folder))));
+}
+
 void RunWords::interrupted()
 {
     write(tr("\n\nRotating interrupted."));

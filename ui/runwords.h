@@ -55,6 +55,8 @@ public:
     // The frame of a run.
     void runHeader(const QString &folder);
     void folderNotOpened(const QString &folder);
+    /// A folder that does not exist (any more): nothing is run.
+    void folderMissing(const QString &folder);
     void interrupted();
     /// The summary of a run the user started: counts, then the time it took.
     void summary(int found, int total, int rotated, qint64 elapsedMs, bool concurrent);

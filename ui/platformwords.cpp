@@ -1,0 +1,55 @@
+#include "ui/platformwords.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+#ifdef Q_OS_WIN
+constexpr bool windowsDesktop = true;
+#else
+constexpr bool windowsDesktop = false;
+#endif
+
+QString pick(const char *windows, const char *elsewhere)
+{
+    return QCoreApplication::translate("Tiltmend", windowsDesktop ? windows : elsewhere);
+}
+
+} // namespace
+
+namespace PlatformWords {
+
+QString closeAfterContextMenuSwitch()
+{
+    return pick(QT_TRANSLATE_NOOP("Tiltmend", "Close app automatically after rotating from "
+                                              "Windows context menu finishes"),
+                QT_TRANSLATE_NOOP("Tiltmend", "Close app automatically after rotating from the "
+                                              "file manager's context menu finishes"));
+}
+
+QString closeAfterContextMenuPreference()
+{
+    return pick(QT_TRANSLATE_NOOP("Tiltmend", "Close window after operation, when rotating from "
+                                              "Windows File Explorer context menu"),
+                QT_TRANSLATE_NOOP("Tiltmend", "Close window after operation, when rotating from "
+                                              "the file manager's context menu"));
+}
+
+QString openFolderTip()
+{
+    return pick(
+        QT_TRANSLATE_NOOP("Tiltmend", "Open the folder this photo is in, in File Explorer"),
+        QT_TRANSLATE_NOOP("Tiltmend", "Open the folder this photo is in, in the file manager"));
+}
+
+QString whereToStart()
+{
+    return pick(QT_TRANSLATE_NOOP("Tiltmend", "You can start this app from<br>the Start menu - or "
+                                              "just right click folders and photos in Windows "
+                                              "File Explorer."),
+                QT_TRANSLATE_NOOP("Tiltmend", "You can start this app from<br>the application menu "
+                                              "- or just right click folders and photos in your "
+                                              "file manager."));
+}
+
+} // namespace PlatformWords

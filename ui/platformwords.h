@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+/// Texts that name where Tiltmend is started from and what opens a folder:
+/// Windows' own names on Windows, the file manager and the application menu
+/// elsewhere.
+namespace PlatformWords {
+
+/// The main window's switch that closes it after a run started from the file manager.
+QString closeAfterContextMenuSwitch();
+/// The same choice in the preferences.
+QString closeAfterContextMenuPreference();
+/// The tooltip of the button that opens the previewed photo's folder.
+QString openFolderTip();
+/// The first-use introduction's sentence on where to start Tiltmend from.
+QString whereToStart();
+
+} // namespace PlatformWords
