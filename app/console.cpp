@@ -18,6 +18,7 @@
 #include <csignal>
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
+#include <io.h>
 #include <windows.h>
 #endif
 
@@ -67,6 +68,15 @@ void PaneEcho::finish()
         std::fputc('\n', stream);
     std::fflush(stream);
     lineOpen = false;
+}
+
+bool isTerminal(FILE *stream)
+{
+#ifdef Q_OS_WIN
+    return _isatty(_fileno(stream));
+#else
+    return ::isatty(::fileno(stream));
+#endif
 }
 
 bool wantsConsole(int argc, char **argv)

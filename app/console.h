@@ -37,3 +37,6 @@ int startConsole(int argc, char **argv);
 /// Whether the command line asks for the console mode (-c, --console), so that
 /// the caller can pick the offscreen platform before the application exists.
 bool wantsConsole(int argc, char **argv);
+
+/// Whether `stream` is a terminal (a console window on Windows).
+bool isTerminal(FILE *stream);

@@ -10,6 +10,7 @@
 #include "engine/phototurner.h"
 
 ConsoleOutput::ConsoleOutput(bool verbose)
+    : progressOnTerminal(isTerminal(stderr)), outputOnTerminal(isTerminal(stdout))
 {
     // A document reports its changes only once it has a layout.
     main.documentLayout();
@@ -20,6 +21,38 @@ ConsoleOutput::ConsoleOutput(bool verbose)
 }
 
 ConsoleOutput::~ConsoleOutput() = default;
+
+class ConsoleOutput::ProgressAside
+{
+public:
+    explicit ProgressAside(ConsoleOutput &output) : out(output), shown(output.progress)
+    {
+        out.showProgress(QString());
+    }
+    ~ProgressAside() { out.showProgress(shown); }
+
+private:
+    ConsoleOutput &out;
+    QString shown;
+};
+
+void ConsoleOutput::showProgress(const QString &text)
+{
+    if (!progressOnTerminal || text == progress)
+        return;
+    // The line rewrites itself on a row of its own, under the lines already written.
+    if (progress.isEmpty() && !text.isEmpty()) {
+        if (outputOnTerminal)
+            mainEcho->finish();
+        if (detailEcho)
+            detailEcho->finish();
+    }
+    // Spaces over what was there: a console without escape sequences erases it too.
+    const QByteArray blank(progress.size(), ' ');
+    std::fprintf(stderr, "\r%s\r%s", blank.constData(), text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    progress = text;
+}
 
 void ConsoleOutput::appendLine(QTextDocument &document, const QString &message)
 {
@@ -35,6 +68,11 @@ void ConsoleOutput::writeOutput(const QString &message, bool checkDuplicate, boo
 {
     if (checkDuplicate && message == lastMain)
         return;
+    // On a terminal the progress line says how far the run is; dots on the
+    // line above it would only break that line up.
+    if (plainNoNewline && progressOnTerminal && outputOnTerminal)
+        return;
+    ProgressAside aside(*this);
     if (plainNoNewline) {
         QTextCursor cursor(&main);
         cursor.movePosition(QTextCursor::End);
@@ -57,6 +95,7 @@ void ConsoleOutput::writeDetailedLine(const QString &message)
 {
     if (!detailEcho)
         return; // nobody reads it: a watch that runs for months must not keep it
+    ProgressAside aside(*this);
 
     // As a text pane appends: tool output stays plain text, with its line breaks.
     if (Qt::mightBeRichText(message)) {
@@ -71,6 +110,7 @@ void ConsoleOutput::writeDetailedLine(const QString &message)
 
 void ConsoleOutput::finish()
 {
+    showProgress(QString());
     mainEcho->finish();
     if (detailEcho)
         detailEcho->finish();
@@ -133,6 +173,8 @@ void ConsoleSession::startRun(bool watcherInitiated)
         words.changeDetected();
     else
         words.runHeader(task.path);
+    if (!watcherInitiated && task.dryRun)
+        words.dryRunNotice();
 
     // Only a watch needs the gate: it remembers each photo judged, a stat apiece.
     run = new FolderRun(settings, task.watch ? &gate : nullptr, this);
@@ -161,15 +203,31 @@ void ConsoleSession::startRun(bool watcherInitiated)
                 }
             });
     connect(run, &FolderRun::stopping, this, [this] { words.interrupted(); });
+    if (!watcherInitiated) {
+        auto progress = std::make_shared<QPair<int, int>>(0, -1); // done, expected
+        const auto show = [this, progress, elapsed] {
+            output.showProgress(
+                RunWords::progressText(progress->first, progress->second, elapsed->elapsed()));
+        };
+        connect(run, &FolderRun::counted, this, [progress, show](int expected) {
+            progress->second = expected;
+            show();
+        });
+        connect(run, &FolderRun::progressed, this, [progress, show](int, int total) {
+            progress->first = total;
+            show();
+        });
+    }
     connect(run, &FolderRun::finished, this,
             [this, watcherInitiated, settings, turnedInRun, elapsed](const RunSummary &summary,
                                                                      qint64 settling) {
                 run->deleteLater();
                 run = nullptr;
+                output.showProgress(QString());
                 needed += summary.found;
                 if (!watcherInitiated)
-                    words.summary(summary.found, summary.total, *turnedInRun, elapsed->elapsed(),
-                                  settings.jobs > 1);
+                    words.summary(summary, *turnedInRun, elapsed->elapsed(), settings.jobs > 1,
+                                  settings.dryRun);
                 if (stopped || !task.watch)
                     QCoreApplication::quit();
                 else

@@ -28,9 +28,14 @@ public:
     void writeDetailedLine(const QString &message) override;
     /// Ends the last lines.
     void finish();
+    /// Shows `text` as a line of standard error that rewrites itself, when
+    /// standard error is a terminal; an empty text takes the line away.
+    void showProgress(const QString &text);
 
 private:
     static void appendLine(QTextDocument &document, const QString &message);
+    /// Takes the progress line off the terminal while a line is written, and puts it back.
+    class ProgressAside;
 
     QTextDocument main;
     QTextDocument detailed;
@@ -38,6 +43,9 @@ private:
     std::unique_ptr<PaneEcho> detailEcho;
     QString lastMain;
     QString lastDetailed;
+    QString progress;
+    bool progressOnTerminal;
+    bool outputOnTerminal;
 };
 
 /// What the console is asked to do.

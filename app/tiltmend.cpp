@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QHBoxLayout>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -47,6 +48,7 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
             .arg(PlatformWords::closeAfterContextMenuSwitch()));
     ui->openSingleFolder->setToolTip(PlatformWords::openFolderTip());
     ui->openSingleFolder->setWhatsThis(PlatformWords::openFolderTip());
+    autorotateLabel = ui->rotateNowButton->text();
     buildHelpText();
 
     connect(this, &Tiltmend::queueFastLineAppend, this, &Tiltmend::fastLineAppend);
@@ -120,11 +122,18 @@ Tiltmend::~Tiltmend()
 void Tiltmend::buildStatusBarPanel()
 {
     auto *panel = new QWidget(this);
-    panel->setMaximumWidth(550);
+    panel->setMaximumWidth(850);
     auto *layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
     layout->addStretch();
+
+    runProgress = new QProgressBar(panel);
+    runProgress->setObjectName(QStringLiteral("runProgress"));
+    runProgress->setMinimumWidth(260);
+    runProgress->setTextVisible(true);
+    runProgress->hide();
+    layout->addWidget(runProgress, 260);
 
     auto *helpButton = new QPushButton(tr("Help"), panel);
     helpButton->setObjectName(QStringLiteral("helpButton"));

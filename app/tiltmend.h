@@ -23,6 +23,7 @@
 #include "metadata/assessment.h"
 #include "ui/runwords.h"
 
+class QProgressBar;
 class QTextEdit;
 class About;
 class Preferences;
@@ -143,6 +144,7 @@ private slots:
     void on_rotateSingleCounterclockwiseButton_clicked();
     void on_actionBrowse_folder_triggered();
     void on_actionRotate_folder_now_triggered();
+    void on_action_Dry_run_toggled(bool checked);
     void on_actionRotate_currently_selected_file_triggered();
     void helpTextShow();
     void on_closeContextMenuRotateNotification_clicked();
@@ -172,8 +174,10 @@ private:
     void carryOutStartupArgument(bool watch, QString startFolder, const QString &startFile);
     void appendToDetailedWidget(const QString &message);
     void scanAndRotateFolder(bool watcherInitiated);
-    void finishRun(bool watcherInitiated, int found, int total, bool concurrent = false);
-    void endRun(bool watcherInitiated, const RunSummary &summary, bool concurrent);
+    void finishRun(const FolderRunSettings &settings, const RunSummary &summary);
+    void endRun(const FolderRunSettings &settings, const RunSummary &summary);
+    /// The status bar's progress bar: shown for a run the user started, hidden after it.
+    void showRunProgress(const FolderRun &run);
     /// Marks a run as going (or over) and locks the controls that would start another.
     void setRunGoing(bool going);
     void toggleCloseAppSwitch();
@@ -211,7 +215,9 @@ private:
     int fixedJobLimit = 0;
     int recentFolderMax = 20;
     QString helpText;
-    QTextCursor helpPlace; // where the help last went into the main output
+    QProgressBar *runProgress = nullptr; // in the status bar, while a run goes
+    QString autorotateLabel;             // the main button's text when not a dry run
+    QTextCursor helpPlace;               // where the help last went into the main output
     QString feedbackPageAddress;
     QString majorVersion = QStringLiteral("3");
     QString perfectOptionLabel;

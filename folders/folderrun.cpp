@@ -17,6 +17,22 @@ QStringList photoNamePatterns()
             QStringLiteral("*.jpe")};
 }
 
+static constexpr QDir::Filters runEntries =
+    QDir::Files | QDir::Dirs | QDir::Drives | QDir::System | QDir::NoDotAndDotDot;
+
+int countRunEntries(const QString &folder, const QStringList &nameFilters,
+                    const std::atomic<bool> &cancel)
+{
+    QDirIterator names(folder, nameFilters, runEntries, QDirIterator::Subdirectories);
+    int count = 0;
+    for (; names.hasNext(); ++count) {
+        if (cancel)
+            return -1;
+        names.next();
+    }
+    return count;
+}
+
 int photosAtOnce(int fixed)
 {
     if (fixed > 0)
@@ -28,11 +44,13 @@ FolderRun::FolderRun(const FolderRunSettings &runSettings, ArrivalGate *arrivalG
                      QObject *parent)
     : QObject(parent), settings(runSettings), gate(arrivalGate)
 {
-    pool.setMaxThreadCount(qMax(1, settings.jobs));
+    // One more thread than photos at once: the count of entries runs beside the turns.
+    pool.setMaxThreadCount(qMax(1, settings.jobs) + 1);
 }
 
 FolderRun::~FolderRun()
 {
+    countCancelled = true;
     pool.waitForDone();
 }
 
@@ -40,9 +58,7 @@ void FolderRun::start()
 {
     const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(settings.folder));
     if (!settings.folder.isEmpty())
-        entries = std::make_unique<QDirIterator>(folder, settings.nameFilters,
-                                                 QDir::Files | QDir::Dirs | QDir::Drives |
-                                                     QDir::System | QDir::NoDotAndDotDot,
+        entries = std::make_unique<QDirIterator>(folder, settings.nameFilters, runEntries,
                                                  QDirIterator::Subdirectories);
     iterating = entries != nullptr;
     if (!entries) {
@@ -53,10 +69,35 @@ void FolderRun::start()
         for (const QString &name : unnamed)
             refuse(TurnNote::NotRotated, TurnNote::NameNotRepresentable, name);
         summary.total += unnamed.size();
+        startCount(folder, unnamed.size());
     }
     if (gate && settings.watcherInitiated)
         gate->beginPass();
     schedule();
+}
+
+void FolderRun::startCount(const QString &folder, int alreadyCounted)
+{
+    // Names only, on a thread of its own: a run over many thousands of photos
+    // starts at once and learns its total a moment later.
+    const QStringList filters = settings.nameFilters;
+    countPending = true;
+    pool.start([this, folder, filters, alreadyCounted] {
+        const int count = countRunEntries(folder, filters, countCancelled);
+        if (count < 0)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, count, alreadyCounted] {
+                countPending = false;
+                if (over)
+                    return;
+                summary.expected = count + alreadyCounted;
+                emit counted(summary.expected);
+                schedule(); // a stopped run may be waiting for it
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void FolderRun::stop()
@@ -105,8 +146,12 @@ void FolderRun::pump()
         iterating = takeEntry();
     }
     pumping = false;
-    if (!iterating && running == 0 && done.isEmpty()) {
+    // A stopped run says how many photos it left: it waits for the count of names.
+    const bool awaitingCount = summary.stopped && countPending;
+    if (!iterating && running == 0 && done.isEmpty() && !awaitingCount) {
         over = true;
+        if (!entries || iterationCompleted)
+            summary.expected = summary.total;
         const qint64 settling = gate && settings.watcherInitiated ? gate->endPass() : -1;
         emit finished(summary, settling);
     } else if (!done.isEmpty() || (iterating && running < settings.jobs)) {
@@ -117,12 +162,17 @@ void FolderRun::pump()
 
 bool FolderRun::takeEntry()
 {
-    if (!entries->hasNext())
+    if (!entries->hasNext()) {
+        iterationCompleted = true;
         return false;
+    }
     ++summary.total;
     const QString path = entries->next();
-    if (!settings.watcherInitiated && summary.total % 10 == 0)
+    if (!settings.watcherInitiated &&
+        (summary.total % 10 == 0 || !sinceProgress.isValid() || sinceProgress.hasExpired(250))) {
+        sinceProgress.start();
         emit progressed(summary.found, summary.total);
+    }
     look(path, entries->fileInfo());
     return true;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QList>
 #include <QObject>
@@ -19,6 +21,12 @@ class PhotoClaim;
 
 /// The names of photos: "*.jpg", "*.jpeg", "*.jfif", "*.jpe", any case.
 QStringList photoNamePatterns();
+
+/// How many entries a run over `folder` looks at: the names that match
+/// `nameFilters` in the whole tree, counted without reading a file; -1 when
+/// `cancel` ended the count.
+int countRunEntries(const QString &folder, const QStringList &nameFilters,
+                    const std::atomic<bool> &cancel);
 
 /// How many photos a run turns at once: `fixed` when above 0 (the console's
 /// -j), else one per processor core when the preference asks for several.
@@ -38,8 +46,9 @@ struct FolderRunSettings
 /// How a run ended.
 struct RunSummary
 {
-    int found = 0; ///< photos that needed a turn
-    int total = 0; ///< entries looked at
+    int found = 0;     ///< photos that needed a turn
+    int total = 0;     ///< entries looked at
+    int expected = -1; ///< entries there are to look at; -1 while they are being counted
     int turned = 0;
     int failed = 0;
     bool stopped = false;
@@ -72,7 +81,10 @@ signals:
     void refused(const TurnNote &note);
     void assessed(const QString &path, const Assessment &assessment);
     void wouldTurn(const QString &path, const Transform &transform);
+    /// The number of entries the run is to look at, counted as it starts.
+    void counted(int expected);
     void turned(const QString &path, const TurnOutcome &outcome);
+    /// Several times a second at most: photos that need a turn, and entries looked at.
     void progressed(int found, int total);
     void stopping();
     /// `settling` ms until a photo that is still arriving may be taken; -1 for none.
@@ -96,6 +108,7 @@ private:
                 const std::shared_ptr<PhotoClaim> &claim);
     void refuse(TurnNote::Kind kind, TurnNote::Reason reason, const QString &path,
                 const QString &text = QString());
+    void startCount(const QString &folder, int alreadyCounted);
 
     FolderRunSettings settings;
     ArrivalGate *gate;
@@ -105,8 +118,12 @@ private:
     QList<Done> done;
     QSet<QString> visited;
     RunSummary summary;
+    QElapsedTimer sinceProgress;
+    std::atomic<bool> countCancelled{false};
     int running = 0;
     bool iterating = false;
+    bool iterationCompleted = false;
+    bool countPending = false;
     bool stopAsked = false;
     bool pumping = false;
     bool pumpScheduled = false;

@@ -1,6 +1,7 @@
 // The batch run over a folder tree, with the real tools.
 
 #include <QAction>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -145,21 +146,87 @@ private slots:
         QCOMPARE(TiltmendProbe::rotatedTotal(*window), 3);
     }
 
+    void progressBarShowsHowFarTheRunIs()
+    {
+        Tree tree;
+        for (int i = 0; i < 12; ++i)
+            tree.turned << tree.photos.add(QStringLiteral("more/%1.jpg").arg(i), 6);
+        auto window = shownWindowOn(tree.dir.path());
+        window->resize(1126, 832);
+        auto *bar = child<QProgressBar>(*window, "runProgress");
+        QVERIFY(!bar->isVisible());
+        QString seen;
+        bool grabbed = false;
+        doWhen(
+            window.get(),
+            [&] {
+                return bar->isVisible() && bar->maximum() == 37 && bar->value() >= 10 &&
+                       bar->value() < 37;
+            },
+            [&] {
+                seen = bar->text();
+                const QString path = QStringLiteral(TEST_OUTPUT_DIR "/tiltmend-run.png");
+                grabbed = window->grab().save(path);
+                qInfo("screenshot during a run: %s", qPrintable(path));
+            });
+        runToEnd(*window, [&] { child<QPushButton>(*window, "rotateNowButton")->click(); });
+        QVERIFY2(QRegularExpression("^[1-3]\\d of 37 photos").match(seen).hasMatch(),
+                 qPrintable(seen));
+        QVERIFY(grabbed);
+        QVERIFY(!bar->isVisible());
+    }
+
+    void progressWords_data()
+    {
+        QTest::addColumn<int>("done");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<qint64>("elapsed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("not counted yet") << 5 << -1 << qint64(9000) << "5 photos";
+        QTest::newRow("too early to tell") << 1 << 300 << qint64(1000) << "1 of 300 photos";
+        QTest::newRow("seconds") << 100 << 300 << qint64(10000)
+                                 << "100 of 300 photos, about 21 s left";
+        QTest::newRow("minutes") << 30 << 300 << qint64(60000)
+                                 << "30 of 300 photos, about 9 min left";
+        QTest::newRow("done") << 300 << 300 << qint64(60000) << "300 of 300 photos";
+        QTest::newRow("more than counted") << 12 << 10 << qint64(60000) << "12 of 12 photos";
+    }
+
+    void progressWords()
+    {
+        QFETCH(int, done);
+        QFETCH(int, expected);
+        QFETCH(qint64, elapsed);
+        QTEST(RunWords::progressText(done, expected, elapsed), "text");
+    }
+
     void dryRunChangesNothing()
     {
         Tree tree;
         const auto before = tree.photos.contents();
         auto window = shownWindowOn(tree.dir.path());
-        child<QAction>(*window, "action_Dry_run")->setChecked(true);
+        QPushButton *rotateAll = child<QPushButton>(*window, "rotateNowButton");
+        QAction *dryRun = child<QAction>(*window, "action_Dry_run");
+        dryRun->setChecked(true);
+        QCOMPARE(rotateAll->text(), QStringLiteral("Dry run: show what would turn"));
+        const QString notice =
+            QStringLiteral("Dry run: nothing will be changed. The output shows what would be "
+                           "turned.");
+        QCOMPARE(occurrences(mainOutput(*window), notice), 1);
         runToEnd(*window, [&] { child<QAction>(*window, "actionRotate_folder_now")->trigger(); });
 
         QCOMPARE(tree.photos.contents(), before);
         QCOMPARE(occurrences(mainOutput(*window), " (dry run)"), 3);
-        const QStringList lines = lastLines(*window, 4);
+        QCOMPARE(occurrences(mainOutput(*window), notice), 2); // and at the run's start
+        const QStringList lines = lastLines(*window, 5);
         QCOMPARE(lines.at(0),
                  QStringLiteral(
                      "3 image(s) with orientation tag were found, out of 25 photo(s) total."));
         QCOMPARE(lines.at(1), QStringLiteral("0 image(s) were successfully rotated."));
+        QCOMPARE(lines.at(2),
+                 QStringLiteral("Dry run: nothing was changed; 3 photo(s) would be turned."));
+        dryRun->setChecked(false);
+        QCOMPARE(rotateAll->text(), QStringLiteral("Autorotate all"));
     }
 
     void stopEndsTheRunWithASummary()
@@ -184,8 +251,13 @@ private slots:
                                "photo\\(s\\) total\\.")
                 .match(output);
         QVERIFY(summary.hasMatch());
-        QVERIFY(summary.captured(2).toInt() < 25);
+        const int looked = summary.captured(2).toInt();
+        QVERIFY(looked < 25);
         QVERIFY(output.indexOf("Rotating interrupted.") < summary.capturedStart());
+        QVERIFY2(output.contains(QString("%1 photo(s) were not checked: the run was stopped "
+                                         "before it came to them.")
+                                     .arg(25 - looked)),
+                 qPrintable(output));
         QVERIFY(output.contains("The operation took"));
     }
 

@@ -46,7 +46,8 @@ class ConsoleTest : public QObject
 
     QTemporaryDir config;
 
-    std::unique_ptr<QProcess> start(const QStringList &arguments)
+    std::unique_ptr<QProcess> start(const QStringList &arguments,
+                                    const QString &program = TILTMEND_EXE)
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -54,7 +55,7 @@ class ConsoleTest : public QObject
         env.remove("QT_QPA_PLATFORM");
         env.remove("DISPLAY");
         process->setProcessEnvironment(env);
-        process->start(TILTMEND_EXE, arguments);
+        process->start(program, arguments);
         return process;
     }
 
@@ -65,9 +66,9 @@ class ConsoleTest : public QObject
         QString err;
     };
 
-    Result run(const QStringList &arguments)
+    Result run(const QStringList &arguments, const QString &program = TILTMEND_EXE)
     {
-        auto process = start(arguments);
+        auto process = start(arguments, program);
         if (!process->waitForFinished(60000))
             qFatal("the console run did not end");
         return {process->exitCode(), QString::fromLocal8Bit(process->readAllStandardOutput()),
@@ -198,6 +199,29 @@ private slots:
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(occurrences(result.out, "(dry run)"), 2);
         QCOMPARE(tree.contents(), before);
+    }
+
+    void progressOnlyOnATerminal()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        for (int i = 0; i < 25; ++i)
+            tree.add(QString("p%1.jpg").arg(i), i < 3 ? 6 : 1);
+        const Result piped = run({"--console", dir.path()});
+        QCOMPARE(piped.exitCode, 0);
+        QVERIFY2(!piped.err.contains("photos") && !piped.out.contains(" of 25 photos"),
+                 qPrintable(piped.err));
+
+        // script(1) gives the program a terminal for both of its streams.
+        const Result terminal =
+            run({"-qec", QString("'%1' --console '%2'").arg(TILTMEND_EXE, dir.path()), "/dev/null"},
+                "script");
+        QCOMPARE(terminal.exitCode, 0);
+        QVERIFY2(terminal.out.contains(QRegularExpression("\\r\\d+ of 25 photos")),
+                 qPrintable(terminal.out));
+        // The line is taken away before the summary is written.
+        const int last = terminal.out.lastIndexOf(" of 25 photos");
+        QVERIFY(last < terminal.out.indexOf("image(s) with orientation tag were found"));
     }
 
     void mirroredPhotosOnlyWithTheOption()

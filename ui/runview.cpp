@@ -1,6 +1,7 @@
 // The window's face of a run over the current folder tree: its header, its
 // lines as the run reports each photo, its summary, and the controls it locks.
 
+#include <QProgressBar>
 #include <QStatusBar>
 
 #include "app/log.h"
@@ -28,6 +29,8 @@ void Tiltmend::rotateFilesInCurrentDirectory(bool watcherInitiated, bool continu
         ui->horizontalSlider->setEnabled(false);
         watchSuspendedForRun = true;
         runWords().runHeader(ui->directoryComboBox->currentText());
+        if (ui->action_Dry_run->isChecked())
+            runWords().dryRunNotice();
         qCDebug(lcTiltmend) << "no watcher";
     } else {
         qCDebug(lcTiltmend) << "watcher";
@@ -75,6 +78,8 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
                 .arg(found)
                 .arg(total));
     });
+    if (!watcherInitiated)
+        showRunProgress(*run);
     connect(run, &FolderRun::stopping, this, [this] {
         runWords().interrupted();
         startedFromShell = false;
@@ -85,7 +90,7 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
             [this, run, watcherInitiated, settings](const RunSummary &summary, qint64 settling) {
                 currentRun = nullptr;
                 run->deleteLater();
-                endRun(watcherInitiated, summary, settings.jobs > 1);
+                endRun(settings, summary);
                 watchSchedule.runEnded(settling);
             });
     currentRun = run;
@@ -93,11 +98,33 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
     run->start();
 }
 
-void Tiltmend::endRun(bool watcherInitiated, const RunSummary &summary, bool concurrent)
+void Tiltmend::showRunProgress(const FolderRun &run)
+{
+    runProgress->setRange(0, 0); // busy until the count is in
+    runProgress->setValue(0);
+    runProgress->show();
+    auto done = std::make_shared<int>(0);
+    auto expected = std::make_shared<int>(-1);
+    const auto update = [this, done, expected] {
+        runProgress->setValue(qMin(*done, runProgress->maximum()));
+        runProgress->setFormat(RunWords::progressText(*done, *expected, runTimer.elapsed()));
+    };
+    connect(&run, &FolderRun::counted, runProgress, [this, expected, update](int count) {
+        *expected = count;
+        runProgress->setRange(0, qMax(1, count));
+        update();
+    });
+    connect(&run, &FolderRun::progressed, runProgress, [done, update](int, int total) {
+        *done = total;
+        update();
+    });
+}
+
+void Tiltmend::endRun(const FolderRunSettings &settings, const RunSummary &summary)
 {
     emit scanFinished(summary.found);
-    finishRun(watcherInitiated, summary.found, summary.total, concurrent);
-    if (!watcherInitiated)
+    finishRun(settings, summary);
+    if (!settings.watcherInitiated)
         startCloseAppCountdown();
     qCDebug(lcTiltmend) << "remaining:" << summary.found;
     if (summary.found == 0) {
@@ -107,7 +134,7 @@ void Tiltmend::endRun(bool watcherInitiated, const RunSummary &summary, bool con
     emit runEnded();
 }
 
-void Tiltmend::finishRun(bool watcherInitiated, int found, int total, bool concurrent)
+void Tiltmend::finishRun(const FolderRunSettings &settings, const RunSummary &summary)
 {
     setRunGoing(false);
     if (watchSuspendedForRun) {
@@ -120,10 +147,11 @@ void Tiltmend::finishRun(bool watcherInitiated, int found, int total, bool concu
     qCDebug(lcTiltmend) << "finish";
     loadPreview(previewedFile);
     statusBar()->clearMessage();
+    runProgress->hide();
 
-    if (!watcherInitiated) {
-        runWords().summary(found, total, rotatedInRun, runTimer.elapsed(), concurrent);
-    }
+    if (!settings.watcherInitiated)
+        runWords().summary(summary, rotatedInRun, runTimer.elapsed(), settings.jobs > 1,
+                           settings.dryRun);
     rotatedInRun = 0;
     startCloseAppCountdown();
 }
@@ -136,6 +164,14 @@ void Tiltmend::on_rotateNowButton_clicked()
 void Tiltmend::on_actionRotate_folder_now_triggered()
 {
     on_rotateNowButton_clicked();
+}
+
+void Tiltmend::on_action_Dry_run_toggled(bool checked)
+{
+    // Where the user looks: the button that starts the run, and the output.
+    ui->rotateNowButton->setText(checked ? tr("Dry run: show what would turn") : autorotateLabel);
+    if (checked)
+        runWords().dryRunNotice();
 }
 
 void Tiltmend::setRunGoing(bool going)

@@ -345,15 +345,42 @@ void RunWords::interrupted()
     write(tr("\n\nRotating interrupted."));
 }
 
-void RunWords::summary(int found, int total, int rotated, qint64 elapsedMs, bool concurrent)
+void RunWords::summary(const RunSummary &summary, int rotated, qint64 elapsedMs, bool concurrent,
+                       bool dryRun)
 {
-    write(tr("<hr>%n image(s) with orientation tag were found,", "", found) +
-          tr(" out of %n photo(s) total.", "", total));
+    write(tr("<hr>%n image(s) with orientation tag were found,", "", summary.found) +
+          tr(" out of %n photo(s) total.", "", summary.total));
     write(tr("%n image(s) were successfully rotated.", "", rotated));
+    if (summary.stopped && summary.expected > summary.total)
+        write(tr("%n photo(s) were not checked: the run was stopped before it came to them.", "",
+                 summary.expected - summary.total));
+    if (dryRun)
+        write(tr("<b>Dry run: nothing was changed; %n photo(s) would be turned.</b>", "",
+                 summary.found));
     elapsed(elapsedMs, tr("<b>The operation took %1 minutes %2 seconds (%3). </b>"),
             tr("<b>The operation took  %2 seconds (%3). </b>"),
             concurrent ? QStringLiteral("multi-process") : QStringLiteral("single-process"));
     write(QStringLiteral("\n"));
+}
+
+QString RunWords::progressText(int done, int expected, qint64 elapsedMs)
+{
+    if (expected < 0)
+        return tr("%1 photos").arg(done);
+    const int total = qMax(done, expected);
+    QString text = tr("%1 of %2 photos").arg(done).arg(total);
+    // The first photos and the first seconds say too little about the rest.
+    if (done > 0 && done < total && elapsedMs >= 2000) {
+        const qint64 seconds = elapsedMs * (total - done) / done / 1000 + 1;
+        text += seconds < 90 ? tr(", about %1 s left").arg(seconds)
+                             : tr(", about %1 min left").arg((seconds + 30) / 60);
+    }
+    return text;
+}
+
+void RunWords::dryRunNotice()
+{
+    write(tr("<b>Dry run: nothing will be changed.</b> The output shows what would be turned."));
 }
 
 void RunWords::elapsed(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,

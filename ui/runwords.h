@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "engine/turnoutcome.h"
+#include "folders/folderrun.h"
 #include "metadata/assessment.h"
 
 /// `filePath` as shown in the output: relative to `folder` when inside it.
@@ -58,8 +59,15 @@ public:
     /// A folder that does not exist (any more): nothing is run.
     void folderMissing(const QString &folder);
     void interrupted();
-    /// The summary of a run the user started: counts, then the time it took.
-    void summary(int found, int total, int rotated, qint64 elapsedMs, bool concurrent);
+    /// The summary of a run the user started: counts, what a stopped run left
+    /// and what a dry run would have turned, then the time it took.
+    void summary(const RunSummary &summary, int rotated, qint64 elapsedMs, bool concurrent,
+                 bool dryRun);
+    /// "n of N photos" and, once it can be told, the time left; "n photos"
+    /// while N is not known (`expected` -1).
+    static QString progressText(int done, int expected, qint64 elapsedMs);
+    /// What the face says of a dry run as it starts.
+    void dryRunNotice();
     void elapsed(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,
                  const QString &mode);
     void watching(const QString &folder);
