@@ -5,7 +5,6 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -191,8 +190,6 @@ int runConsole(int argc, char **argv)
         if (session)
             session->stop();
     });
-    // Developer diagnostics would mix with the output; QT_LOGGING_RULES brings them back.
-    QLoggingCategory::setFilterRules(QStringLiteral("tiltmend.debug=false"));
 
     QCommandLineParser parser;
     setUpCommandLine(parser);

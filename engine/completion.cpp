@@ -181,25 +181,10 @@ void turnThumbnail(QByteArray &jpeg, const Transform &transform, const JpegTurne
     notes << tr("Turned the EXIF thumbnail.");
 }
 
-/// Width and height from the frame header.
-QSize frameSize(const QByteArray &jpeg, const QVector<JpegSegment> &segments)
-{
-    for (const JpegSegment &segment : segments) {
-        const int m = segment.marker;
-        if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC && segment.size >= 9) {
-            const auto u16 = [&](int at) {
-                return int(uchar(jpeg[at])) << 8 | uchar(jpeg[at + 1]);
-            };
-            return QSize(u16(segment.payloadStart() + 3), u16(segment.payloadStart() + 1));
-        }
-    }
-    return QSize();
-}
-
 void swapPixelDimensions(QByteArray &jpeg, QStringList &notes)
 {
     const QVector<JpegSegment> segments = headerSegments(jpeg);
-    const QSize turnedSize = frameSize(jpeg, segments);
+    const QSize turnedSize = frameSize(jpeg);
     const JpegSegment *app1 = findSegment(segments, jpeg, 0xE1, exifSignature);
     if (!app1)
         return;
@@ -328,6 +313,35 @@ static QByteArray readHeader(QFile &file)
             break;
     }
     return head;
+}
+
+QSize frameSizeOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QSize();
+    return frameSize(readHeader(file));
+}
+
+QString trimmedEdgesNote(QSize original, QSize turned, const Transform &transform)
+{
+    if (!original.isValid() || !turned.isValid())
+        return QString();
+    // jpegtran drops only partial blocks, and those lie at the photo's right
+    // and bottom edges.
+    const QSize upright = transform.swapsSides() ? turned.transposed() : turned;
+    const int right = original.width() - upright.width();
+    const int bottom = original.height() - upright.height();
+    QStringList edges;
+    if (right > 0)
+        edges << tr("%1 px from the right edge").arg(right);
+    if (bottom > 0)
+        edges << tr("%1 px from the bottom edge").arg(bottom);
+    if (edges.isEmpty())
+        return QString();
+    return tr("Trimming removed %1 of the photo as it was (edge blocks that cannot be turned "
+              "losslessly).")
+        .arg(edges.join(tr(" and ")));
 }
 
 qint64 completeTurnedFile(const QString &path, const CompletionPlan &plan,

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -56,6 +57,13 @@ QStringList formArguments(const CompletionPlan &plan);
 QStringList completeTurnedPhoto(QByteArray &head, qint64 primarySize, const CompletionPlan &plan,
                                 const Transform &transform, const JpegTurner &turn,
                                 QByteArray &trailer);
+
+/// The frame size of the JPEG at `path`, read from its header; invalid when none.
+QSize frameSizeOf(const QString &path);
+
+/// What -trim removed, named by the original photo's edges, for the detailed
+/// output; empty when nothing was removed.
+QString trimmedEdgesNote(QSize original, QSize turned, const Transform &transform);
 
 /// completeTurnedPhoto on the file jpegtran wrote at `path`: only its header is
 /// read and written back, and the trailer appended. Returns the trailer's size.

@@ -231,3 +231,17 @@ bool TiffView::setNumber(const Entry &entry, quint32 value)
     }
     return false;
 }
+
+QSize frameSize(const QByteArray &jpeg)
+{
+    for (const JpegSegment &segment : headerSegments(jpeg)) {
+        const int m = segment.marker;
+        if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC && segment.size >= 9) {
+            const auto u16 = [&](int at) {
+                return int(uchar(jpeg[at])) << 8 | uchar(jpeg[at + 1]);
+            };
+            return QSize(u16(segment.payloadStart() + 3), u16(segment.payloadStart() + 1));
+        }
+    }
+    return QSize();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QVector>
 
 /// One marker segment of a JPEG header: `start` is the offset of its FF byte,
@@ -25,6 +26,9 @@ int primaryImageEnd(const QByteArray &jpeg);
 /// Whether any Huffman table of the header differs from the standard example
 /// tables, that is, the encoder optimised them.
 bool hasOptimisedTables(const QByteArray &jpeg);
+
+/// Width and height from the frame header; invalid when there is none.
+QSize frameSize(const QByteArray &jpeg);
 
 /// Whether the primary image is coded progressively (SOF2).
 bool isProgressive(const QByteArray &jpeg);

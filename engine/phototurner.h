@@ -45,6 +45,8 @@ private:
     TurnOutcome run(Job &job) const;
     void keep(Job &job, const struct JpegtranVerdict &verdict, TurnOutcome &outcome) const;
     bool resetOrientation(const Job &job, TurnOutcome &outcome, bool *timeSet) const;
+    /// The file time from the photo's date; true when it was set.
+    bool setTimeFromPhotoDate(const Job &job, TurnOutcome &outcome) const;
     qint64 completeWorkFile(const Job &job, TurnOutcome &outcome) const;
     TurnNote::Reason finishWorkFile(const Job &job, const QString &work, bool keepTime) const;
     void retryOnCopy(Job &job, TurnOutcome &outcome) const;

@@ -15,6 +15,7 @@
 #include "engine/safereplace.h"
 #include "engine/toolrunner.h"
 #include "engine/turnjob.h"
+#include "metadata/photodate.h"
 
 namespace {
 
@@ -99,27 +100,56 @@ bool PhotoTurner::resetOrientation(const Job &job, TurnOutcome &outcome, bool *t
         break;
     }
     }
-    if (!reset || !options.setFileTime)
-        return reset;
+    if (reset && options.setFileTime)
+        *timeSet = setTimeFromPhotoDate(job, outcome);
+    return reset;
+}
 
+bool PhotoTurner::setTimeFromPhotoDate(const Job &job, TurnOutcome &outcome) const
+{
+    const QString shown = job.source;
+    // Our reader decides as exiv2 -T would, without a process per photo.
+    const PhotoDate date = readPhotoDate(job.work);
+    switch (date.kind) {
+    case PhotoDate::Found: {
+        QFile work(job.work);
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(date.seconds);
+        if (!work.open(QIODevice::ReadWrite) ||
+            !work.setFileTime(time, QFileDevice::FileModificationTime) ||
+            !work.setFileTime(time, QFileDevice::FileAccessTime)) {
+            outcome.add(TurnNote::FileTimeFailed, shown);
+            return false;
+        }
+        work.close();
+        outcome.add(TurnNote::FileTimeSet, shown,
+                    QFileInfo(job.work).lastModified().toString(Qt::TextDate));
+        return true;
+    }
+    case PhotoDate::NoDate:
+    case PhotoDate::NotADate:
+        outcome.add(TurnNote::FileTimeKept, shown, date.text);
+        return false;
+    case PhotoDate::Undecided:
+        break;
+    }
     const ToolResult result =
-        runTool(program, {QStringLiteral("-T"), QStringLiteral("-v"), native});
+        runTool(locateTool(QStringLiteral("exiv2")),
+                {QStringLiteral("-T"), QStringLiteral("-v"), QDir::toNativeSeparators(job.work)});
     const QString output = toolText(result.standardOutput);
     const FileTimeVerdict verdict = judgeFileTime(result);
     if (verdict == FileTimeVerdict::NotStarted) {
         outcome.add(TurnNote::FileTimeStartError, QString(), QString(), int(result.error));
-        return true;
+        return false;
     }
     outcome.add(TurnNote::Exiv2Output, QString(), output);
     if (verdict == FileTimeVerdict::Failed) {
         outcome.add(TurnNote::FileTimeFailed, shown);
-        return true;
+        return false;
     }
     if (verdict == FileTimeVerdict::NoTimestamp) {
         outcome.add(TurnNote::FileTimeMissing, QString(), output);
-        return true;
+        return false;
     }
-    *timeSet = true;
     outcome.add(TurnNote::FileTimeSet, shown,
                 QFileInfo(job.work).lastModified().toString(Qt::TextDate));
     return true;
@@ -171,6 +201,12 @@ void PhotoTurner::keep(Job &job, const JpegtranVerdict &verdict, TurnOutcome &ou
     outcome.notes.append(turningNote(job.request.transform, job.onCopy ? photoName : job.photo));
     if (!job.onCopy && verdict.kind == JpegtranVerdict::Turned)
         outcome.add(TurnNote::Succeeded);
+    if (options.trim) {
+        const QString trimmed =
+            trimmedEdgesNote(frameSizeOf(job.source), frameSizeOf(job.work), job.request.transform);
+        if (!trimmed.isEmpty())
+            outcome.add(TurnNote::Detail, QString(), trimmed);
+    }
     const qint64 trailerSize = completeWorkFile(job, outcome);
 
     bool timeSet = false;

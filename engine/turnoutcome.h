@@ -34,6 +34,7 @@ struct TurnNote
         Exiv2Output,        ///< text
         OrientationCleared, ///< path (as shown), number: 1 when exiv2 cleared it
         FileTimeSet,        ///< path (as shown), text: the time set
+        FileTimeKept,       ///< path (as shown), text: the photo's date that is none, if any
     };
     /// Why a photo was not rotated.
     enum Reason

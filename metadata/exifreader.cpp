@@ -5,6 +5,9 @@ namespace {
 constexpr std::uint16_t orientationTag = 0x0112;
 constexpr std::uint16_t exifPointerTag = 0x8769;
 constexpr std::uint16_t gpsPointerTag = 0x8825;
+constexpr std::uint16_t dateTimeOriginalTag = 0x9003;
+constexpr std::uint16_t dateTimeTag = 0x0132;
+constexpr std::uint16_t typeAscii = 2;
 constexpr std::uint16_t typeShort = 3;
 constexpr std::uint32_t tiffHeaderOffset = 6; // after "Exif\0\0"
 constexpr std::uint32_t noPosition = 0xFFFFFFFFu;
@@ -80,6 +83,35 @@ bool subDirectoryIntact(const Payload &payload, std::uint32_t at)
         return true;
     const std::uint16_t count = payload.u16(at);
     return payload.fits(Offset(at) + 6, Offset(12) * count);
+}
+
+/// The position of the first entry with `tag` among `count` whole entries
+/// from `first`, or noPosition.
+std::uint32_t findEntry(const Payload &payload, Offset first, std::uint16_t count,
+                        std::uint16_t tag)
+{
+    for (Offset n = 0; n < count; ++n)
+        if (payload.u16(std::uint32_t(first + 12 * n)) == tag)
+            return std::uint32_t(first + 12 * n);
+    return noPosition;
+}
+
+/// Records the text of a date entry, up to its first NUL.
+void takeDate(const Payload &payload, const unsigned char *bytes, std::uint32_t entry,
+              std::uint32_t payloadStart, ExifRecord &record)
+{
+    const std::uint32_t at =
+        payload.u16(entry + 2) == typeAscii ? valuePosition(payload, entry) : noPosition;
+    if (at == noPosition) {
+        record.dateUnusual = true;
+        return;
+    }
+    const std::uint32_t count = payload.u32(entry + 4);
+    std::uint32_t length = 0;
+    while (length < count && bytes[at + length] != 0)
+        ++length;
+    record.dateOffset = payloadStart + at;
+    record.dateLength = length;
 }
 
 bool isEndOfImage(const unsigned char *buffer, std::uint32_t length)
@@ -173,5 +205,14 @@ int parseExif(const unsigned char *buffer, std::uint32_t length, ExifRecord &rec
 
     if (!subDirectoryIntact(payload, exifDirectory) || !subDirectoryIntact(payload, gpsDirectory))
         return ExifCorrupt;
+
+    std::uint32_t dateEntry = noPosition;
+    if (exifDirectory != noPosition && payload.fits(exifDirectory, 4))
+        dateEntry = findEntry(payload, Offset(exifDirectory) + 2, payload.u16(exifDirectory),
+                              dateTimeOriginalTag);
+    if (dateEntry == noPosition)
+        dateEntry = findEntry(payload, ifd0 + 8, entries, dateTimeTag);
+    if (dateEntry != noPosition)
+        takeDate(payload, bytes, dateEntry, payloadStart, record);
     return ExifOk;
 }

@@ -21,6 +21,14 @@ struct ExifRecord
     int orientationEntries = 0;
     std::uint16_t entryValues[maxOrientationEntries] = {};
     std::uint32_t entryOffsets[maxOrientationEntries] = {};
+    /// The date the photo was taken, as exiv2 picks it: the first
+    /// DateTimeOriginal (0x9003) of the Exif sub-directory, else the first
+    /// DateTime (0x0132) of IFD0. Buffer offset and length of its text, up to
+    /// its first NUL; `dateOffset` is 0 when the photo has neither tag.
+    std::uint32_t dateOffset = 0;
+    std::uint32_t dateLength = 0;
+    /// The tag picked is there, but not as ASCII text the reader can reach.
+    bool dateUnusual = false;
 };
 
 /// Result codes of parseExif.

@@ -308,6 +308,36 @@ private slots:
         QVERIFY(after.contains(QByteArray(48, '\x5A') + "MAKERNOTE"));
     }
 
+    void trimmedEdgesAreNamed_data()
+    {
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<QString>("note");
+        const QString prefix = "Trimming removed ";
+        const QString suffix = " of the photo as it was (edge blocks that cannot be turned "
+                               "losslessly).";
+        QTest::newRow("90") << 90 << prefix + "2 px from the bottom edge" + suffix;
+        QTest::newRow("180") << 180
+                             << prefix + "6 px from the right edge and 2 px from the bottom edge" +
+                                    suffix;
+        QTest::newRow("270") << 270 << prefix + "6 px from the right edge" + suffix;
+    }
+
+    void trimmedEdgesAreNamed()
+    {
+        QFETCH(int, angle);
+        QFETCH(QString, note);
+        const QString path = dir->filePath("odd.jpg");
+        writeFile(path, encodeJpeg(quarterPattern(70, 50), cameraExifSegment(6)));
+        window->rotateFile(path, angle);
+        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
+        QVERIFY2(detailedOutput(*window).contains(note), qPrintable(detailedOutput(*window)));
+
+        // A photo of whole blocks loses nothing, and nothing is said.
+        writeFile(path, encodeJpeg(quarterPattern(64, 48), cameraExifSegment(6)));
+        window->rotateFile(path, angle);
+        QCOMPARE(occurrences(detailedOutput(*window), "Trimming removed"), 1);
+    }
+
     void xmpOrientationAsAnElement()
     {
         const QString path = turned(encodeJpeg(

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -356,11 +357,14 @@ private slots:
         QSignalSpy thrown(app, &CatchExceptionApplication::thrown);
         Thrower thrower;
         thrower.what = what;
+        // The diagnostic is there for developers who ask for it.
+        QLoggingCategory::setFilterRules("tiltmend.debug=true");
         if (what == "abc")
             QTest::ignoreMessage(QtDebugMsg, "CatchExceptionApplication: abc");
         QTimer::singleShot(0, &thrower, &Thrower::fail);
         QTimer::singleShot(0, &thrower, &Thrower::succeed);
         QTRY_COMPARE(thrower.calls, 2);
+        QLoggingCategory::setFilterRules(QString());
         QCOMPARE(thrown.count(), 1);
         QCOMPARE(thrown.at(0).at(0).toString(), announced);
     }

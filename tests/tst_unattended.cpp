@@ -28,7 +28,8 @@ class UnattendedTest : public QObject
         std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
     };
 
-    static std::unique_ptr<Started> startProgram(bool closeAfterwards, const QString &destination)
+    static std::unique_ptr<Started> startProgram(bool closeAfterwards, const QString &destination,
+                                                 const QString &loggingRules = QString())
     {
         auto started = std::make_unique<Started>();
         QSettings options(started->config.filePath("Korvello/Tiltmend.ini"), QSettings::IniFormat);
@@ -38,6 +39,9 @@ class UnattendedTest : public QObject
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", started->config.path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("QT_LOGGING_RULES");
+        if (!loggingRules.isEmpty())
+            env.insert("QT_LOGGING_RULES", loggingRules);
         started->process->setProcessEnvironment(env);
         started->process->start(TILTMEND_EXE, {destination});
         return started;
@@ -49,24 +53,31 @@ private slots:
     void closesItselfAfterTheWork_data()
     {
         QTest::addColumn<bool>("photoArgument");
-        QTest::newRow("folder") << false;
-        QTest::newRow("photo") << true;
+        QTest::addColumn<QString>("loggingRules");
+        QTest::newRow("folder") << false << QString();
+        QTest::newRow("photo") << true << QString();
+        QTest::newRow("folder, diagnostics asked for") << false << "tiltmend.debug=true";
     }
 
     void closesItselfAfterTheWork()
     {
         QFETCH(bool, photoArgument);
+        QFETCH(QString, loggingRules);
         QTemporaryDir dir;
         PhotoTree tree(dir.path());
         const QString a = tree.add("a.jpg", 6);
         const QString b = tree.add("sub/b.jpg", 3);
-        auto started = startProgram(true, photoArgument ? a : dir.path());
+        auto started = startProgram(true, photoArgument ? a : dir.path(), loggingRules);
         QVERIFY(started->process->waitForStarted());
         QVERIFY2(started->process->waitForFinished(40000), "the program did not close itself");
         QCOMPARE(started->process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(started->process->exitCode(), 0);
         QCOMPARE(orientationOf(a), quint16(1));
         QCOMPARE(orientationOf(b), photoArgument ? quint16(3) : quint16(1));
+        // The window's diagnostics reach the terminal only when asked for.
+        const QString errors = QString::fromLocal8Bit(started->process->readAllStandardError());
+        QCOMPARE(errors.contains("rotate while iterating directory start"),
+                 !loggingRules.isEmpty());
     }
 
     void failedRunStaysOpen()

@@ -194,6 +194,12 @@ bool RunWords::note(const TurnNote &note)
                                tr("Cleared orientation"),
                            note.number == 1);
         break;
+    case TurnNote::FileTimeKept:
+        sink.writeDetailedLine(note.text.isEmpty()
+                                   ? tr("%1: no date in the photo; file time kept").arg(note.path)
+                                   : tr("%1: the photo's date \"%2\" is no date; file time kept")
+                                         .arg(note.path, note.text.toHtmlEscaped()));
+        break;
     case TurnNote::FileTimeSet:
         sink.writeDetailed(note.path + QLatin1Char(' ') +
                                tr("Restored file date to EXIF date value: %1").arg(note.text),
