@@ -24,8 +24,13 @@ int main(int argc, char *argv[])
     recordForceOption(options);
 
     // Lives until the process ends: a tool that outlived its wait may still report to it.
-    auto *window = new Tiltmend(options.force, options.watch, options.tutorial, options.startFolder,
-                                options.startFile);
+    const QString destination =
+        options.startFolder.isEmpty() ? options.startFile : options.startFolder;
+    auto *window = new Tiltmend(options.force, options.watch, options.tutorial,
+                                options.open ? QString() : options.startFolder,
+                                options.open ? QString() : options.startFile);
+    if (options.open && !destination.isEmpty())
+        window->openWithoutTurning(destination);
     // Before the start-up run: asking for a dry run must never turn a photo.
     if (parser.isSet(QStringLiteral("dry-run")))
         window->findChild<QAction *>(QStringLiteral("action_Dry_run"))->setChecked(true);

@@ -86,6 +86,10 @@ void setUpCommandLine(QCommandLineParser &parser)
     parser.addOption(
         {{QStringLiteral("v"), QStringLiteral("verbose")},
          QCoreApplication::translate("main", "With --console: detailed output to standard error")});
+    parser.addOption({QStringLiteral("open"),
+                      QCoreApplication::translate(
+                          "main", "Show the folder or photo in the window and rotate nothing (what "
+                                  "opening it from a file manager does)")});
     parser.addOption({QStringLiteral("fix-mirrored"),
                       QCoreApplication::translate(
                           "main", "With --console: also make mirrored photos upright (orientations "
@@ -98,6 +102,7 @@ StartupOptions readStartupOptions(const QCommandLineParser &parser)
     options.force = parser.isSet(QStringLiteral("force"));
     options.tutorial = parser.isSet(QStringLiteral("tutorial"));
     options.watch = parser.isSet(QStringLiteral("watch"));
+    options.open = parser.isSet(QStringLiteral("open"));
     const QStringList positional = parser.positionalArguments();
     if (!positional.isEmpty()) {
         const QString destination = positional.first();

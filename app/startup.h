@@ -13,6 +13,7 @@ struct StartupOptions
     bool force = false;
     bool watch = false;
     bool tutorial = false;
+    bool open = false; ///< show the folder or photo, turn nothing
     QString startFolder;
     QString startFile;
 };

@@ -190,7 +190,7 @@ void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QS
             });
             QCoreApplication::processEvents();
         } else if (!file.exists()) {
-            appendOutput(tr("%1 does not exist (any more); nothing was rotated.").arg(startFile));
+            runWords().pathMissing(startFile);
         } else {
             appendOutput(tr("File is not readable."));
         }

@@ -46,6 +46,10 @@ public:
              QWidget *parent = nullptr);
     ~Tiltmend() override;
 
+    /// Shows a folder, or a photo in its folder with its preview, and turns nothing:
+    /// what opening a photo or folder with Tiltmend does.
+    void openWithoutTurning(const QString &path);
+
     // Orientation assessment.
     Transform assessOrientation(const QString &filePath, bool progressDot);
     /// Writes what an assessment found; returns what makes the photo upright.

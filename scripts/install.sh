@@ -1,25 +1,31 @@
 #!/usr/bin/env bash
 # Installs Tiltmend for the desktop: the program, its icon, a desktop entry
 # (application menus, "Open With" for JPEG photos and folders), and context-menu
-# entries for Dolphin (service menu) and Nautilus (script).
+# entries for Dolphin (service menu) and Nautilus (script). Opening a photo or a
+# folder with Tiltmend shows it and turns nothing; only the context-menu entries
+# turn. The install never changes which programs open photos and folders.
 #
-#   scripts/install.sh [--user|--system] [--prefix DIR]        install
+#   scripts/install.sh [--user|--system] [--prefix DIR] [--no-start]   install
 #   scripts/install.sh [--user|--system] [--prefix DIR] --uninstall
 #
 # --user (default) installs under ~/.local, --system under /usr/local; --prefix
-# overrides either. --uninstall removes exactly what the install recorded.
+# overrides either. Run from a terminal on a desktop, it then starts Tiltmend
+# with its first-use introduction, unless --no-start. --uninstall removes
+# exactly what the install recorded.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 scope=user
 prefix=""
 uninstall=0
+start=1
 while [ $# -gt 0 ]; do
     case "$1" in
         --user) scope=user ;;
         --system) scope=system ;;
         --prefix) prefix="$2"; shift ;;
         --uninstall) uninstall=1 ;;
+        --no-start) start=0 ;;
         *) echo "install.sh: unknown argument $1" >&2; exit 2 ;;
     esac
     shift
@@ -53,6 +59,15 @@ fi
 if [ ! -x "$TILTMEND_ROOT/build/tiltmend" ]; then
     install_missing "${TILTMEND_PACKAGES[@]}"
     build_tiltmend
+fi
+
+# Which programs open photos and folders before the install.
+opened_by=(image/jpeg inode/directory)
+declare -A default_before=()
+if command -v xdg-mime >/dev/null; then
+    for type in "${opened_by[@]}"; do
+        default_before[$type]="$(xdg-mime query default "$type" 2>/dev/null || true)"
+    done
 fi
 
 made_dirs=()
@@ -96,9 +111,30 @@ SCRIPT
     put 755 "$work/nautilus" "$share/nautilus/scripts/Rotate with Tiltmend"
 fi
 
+command -v update-desktop-database >/dev/null && update-desktop-database -q "$share/applications" 2>/dev/null || true
+
+# A desktop that had a program for photos or folders only by the order of its
+# entries would now pick ours: keep its choice in a defaults file of our own.
+pins="$share/applications/mimeapps.list"
+pinned=()
+for type in "${!default_before[@]}"; do
+    [ -n "${default_before[$type]}" ] || continue
+    now="$(xdg-mime query default "$type" 2>/dev/null || true)"
+    [ "$now" != "${default_before[$type]}" ] && pinned+=("$type=${default_before[$type]}")
+done
+if [ ${#pinned[@]} -gt 0 ]; then
+    if [ -e "$pins" ]; then
+        echo "install.sh: $pins exists; set the defaults back yourself: ${pinned[*]}" >&2
+    else
+        { echo "[Default Applications]"; printf '%s\n' "${pinned[@]}"; } > "$work/mimeapps.list"
+        put 644 "$work/mimeapps.list" "$pins"
+    fi
+fi
+
 make_dir "$(dirname "$manifest")"
 for path in "${installed[@]}"; do echo "file $path"; done > "$manifest"
 for dir in "${made_dirs[@]}"; do echo "dir $dir"; done > "$manifest.dirs"
-
-command -v update-desktop-database >/dev/null && update-desktop-database -q "$share/applications" 2>/dev/null || true
 echo "Tiltmend installed under $prefix"
+if [ $start -eq 1 ] && [ "$scope" = user ] && [ -t 1 ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+    setsid "$program" --tutorial > /dev/null 2>&1 < /dev/null &
+fi

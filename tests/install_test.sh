@@ -17,7 +17,7 @@ for file in bin/tiltmend share/applications/tiltmend.desktop \
 done
 desktop-file-validate "$prefix/share/applications/tiltmend.desktop"
 desktop-file-validate "$prefix/share/kio/servicemenus/tiltmend.desktop"
-grep -q "^Exec=$prefix/bin/tiltmend %f" "$prefix/share/applications/tiltmend.desktop"
+grep -q "^Exec=$prefix/bin/tiltmend --open %f" "$prefix/share/applications/tiltmend.desktop"
 [ -x "$prefix/share/kio/servicemenus/tiltmend.desktop" ]
 "$prefix/bin/tiltmend" --help > /dev/null
 

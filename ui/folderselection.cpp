@@ -83,6 +83,23 @@ void Tiltmend::setCurrentFolder(const QString &path)
     setWatchFolderSetting(getWatchFolderToggleValue());
 }
 
+void Tiltmend::openWithoutTurning(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        runWords().pathMissing(path);
+        return;
+    }
+    setCurrentFolder(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+    if (!info.isFile())
+        return;
+    currentSingleFile = info.absoluteFilePath();
+    ui->actionRotate_currently_selected_file->setEnabled(true);
+    ui->leftdock->show();
+    ui->imagedock->show();
+    loadPreview(currentSingleFile);
+}
+
 void Tiltmend::showFolderTree(const QString &path)
 {
     if (!folderModel.setRootPath(path).isValid())

@@ -346,6 +346,11 @@ void RunWords::folderMissing(const QString &folder)
                         .arg(QDir::toNativeSeparators(folder))));
 }
 
+void RunWords::pathMissing(const QString &path)
+{
+    write(tr("%1 does not exist (any more); nothing was rotated.").arg(path));
+}
+
 void RunWords::interrupted()
 {
     write(tr("\n\nRotating interrupted."));

@@ -58,6 +58,8 @@ public:
     void folderNotOpened(const QString &folder);
     /// A folder that does not exist (any more): nothing is run.
     void folderMissing(const QString &folder);
+    /// A photo or folder given at start-up that does not exist (any more).
+    void pathMissing(const QString &path);
     void interrupted();
     /// The summary of a run the user started: counts, what a stopped run left
     /// and what a dry run would have turned, then the time it took.

@@ -41,6 +41,8 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 !define MUI_ICON "${DIST}\tiltmend.ico"
 !define MUI_UNICON "${DIST}\tiltmend.ico"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Tiltmend.exe"
+; The first start after an install shows the first-use introduction.
+!define MUI_FINISHPAGE_RUN_PARAMETERS "--tutorial"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
