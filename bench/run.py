@@ -15,6 +15,10 @@ BUILD = os.path.join(ROOT, "build")
 CORPUS = os.path.join(ROOT, "bench", "corpus")
 TURN = os.path.join(CORPUS, "turn")      # 40 photos of 4000x3000 with orientation 6
 UPRIGHT = os.path.join(CORPUS, "upright")  # 2000 upright photos of 1-2 MB
+# As phones and cameras write them: optimised Huffman tables, a date, and half
+# of them an EXIF thumbnail of 160x120.
+PHONE12 = os.path.join(CORPUS, "phone12")  # 20 photos of 4000x3000
+PHONE2 = os.path.join(CORPUS, "phone2")    # 40 photos of 1632x1224
 ROUNDS = int(os.environ.get("BENCH_ROUNDS", "3"))
 TILTMEND = os.path.join(BUILD, "tiltmend")
 
@@ -23,20 +27,43 @@ def run(command, **kwargs):
     subprocess.run(command, check=True, **kwargs)
 
 
-def make_photo(path, width, height, seed, orientation, quality):
-    ppm = subprocess.run([os.path.join(BUILD, "bench", "bench_corpus"), str(width), str(height),
-                          str(seed)], check=True, capture_output=True).stdout
-    with open(path, "wb") as out:
-        subprocess.run(["cjpeg", "-quality", str(quality), "-sample", "2x1"], input=ppm,
-                       stdout=out, check=True)
+def make_photo(path, width, height, seed, orientation, quality, optimised=False,
+               thumbnail=False):
+    def encode(w, h, target, extra):
+        ppm = subprocess.run([os.path.join(BUILD, "bench", "bench_corpus"), str(w), str(h),
+                              str(seed)], check=True, capture_output=True).stdout
+        with open(target, "wb") as out:
+            subprocess.run(["cjpeg", "-quality", str(quality), "-sample", "2x1"] + extra,
+                           input=ppm, stdout=out, check=True)
+    encode(width, height, path, ["-optimize"] if optimised else [])
     run(["exiv2", "-q", "-M", "set Exif.Image.Orientation Short %d" % orientation,
          "-M", "set Exif.Photo.DateTimeOriginal Ascii 2021:06:15 10:30:00", path])
+    if thumbnail:
+        # exiv2 -it takes the thumbnail from NAME-thumb.jpg beside the photo.
+        thumb = path[:-4] + "-thumb.jpg"
+        encode(160, 120, thumb, ["-optimize"])
+        run(["exiv2", "-q", "-it", path])
+        os.remove(thumb)
+
+
+def make_phone_corpus(folder, count, width, height):
+    if os.path.isdir(folder) and len(os.listdir(folder)) == count:
+        return
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    print("making %s (once)..." % os.path.basename(folder), flush=True)
+    for i in range(count):
+        make_photo(os.path.join(folder, "photo%02d.jpg" % i), width, height, 300 + i, 6, 92,
+                   optimised=True, thumbnail=i % 2 == 0)
 
 
 def make_corpus():
+    make_phone_corpus(PHONE12, 20, 4000, 3000)
+    make_phone_corpus(PHONE2, 40, 1632, 1224)
     if os.path.isdir(TURN) and len(os.listdir(UPRIGHT)) == 2000:
         return
-    shutil.rmtree(CORPUS, ignore_errors=True)
+    shutil.rmtree(TURN, ignore_errors=True)
+    shutil.rmtree(UPRIGHT, ignore_errors=True)
     os.makedirs(TURN)
     os.makedirs(UPRIGHT)
     print("making the corpus (once)...", flush=True)
@@ -64,17 +91,25 @@ def drop_cache(folder):
             os.close(fd)
 
 
-def config_dir():
+def config_dir(options):
     folder = tempfile.mkdtemp(prefix="tiltmend-bench-config-")
     os.makedirs(os.path.join(folder, "Korvello"))
     with open(os.path.join(folder, "Korvello", "Tiltmend.ini"), "w") as ini:
-        ini.write("[General]\nsetFileToExifTimestamp=false\ntrim=true\n")
+        ini.write("[General]\n" + options)
     return folder
 
 
-CONFIG = config_dir()
-ENV = dict(os.environ, XDG_CONFIG_HOME=CONFIG)
-ENV.pop("QT_QPA_PLATFORM", None)
+def environment(config):
+    env = dict(os.environ, XDG_CONFIG_HOME=config)
+    env.pop("QT_QPA_PLATFORM", None)
+    return env
+
+
+CONFIG = config_dir("setFileToExifTimestamp=false\ntrim=true\n")
+ENV = environment(CONFIG)
+# As a user has it after the first start: the file time set from the photo's date.
+DEFAULTS = config_dir("")
+DEFAULT_ENV = environment(DEFAULTS)
 
 
 def photos(folder):
@@ -86,16 +121,17 @@ def jpegtran_loop(folder):
         run(["jpegtran", "-rotate", "90", "-copy", "all", "-outfile", path, path])
 
 
-TURNERS = {
-    "tiltmend": lambda d: run([TILTMEND, "--console", d], env=ENV, stdout=subprocess.DEVNULL),
-    "tiltmend -j%d" % os.cpu_count(): lambda d: run(
-        [TILTMEND, "--console", "-j", str(os.cpu_count()), d], env=ENV,
-        stdout=subprocess.DEVNULL),
-    "exiftran -ai": lambda d: run(["exiftran", "-ai"] + photos(d), stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL),
-    "jhead -autorot": lambda d: run(["jhead", "-autorot"] + photos(d), stdout=subprocess.DEVNULL),
-    "jpegtran loop": jpegtran_loop,
-}
+def turners(env):
+    return {
+        "tiltmend": lambda d: run([TILTMEND, "--console", d], env=env, stdout=subprocess.DEVNULL),
+        "tiltmend -j2": lambda d: run([TILTMEND, "--console", "-j", "2", d], env=env,
+                                      stdout=subprocess.DEVNULL),
+        "exiftran -ai": lambda d: run(["exiftran", "-ai"] + photos(d), stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL),
+        "jhead -autorot": lambda d: run(["jhead", "-autorot"] + photos(d),
+                                        stdout=subprocess.DEVNULL),
+        "jpegtran loop": jpegtran_loop,
+    }
 
 def read_whole(folder):
     for path in photos(folder):
@@ -120,19 +156,76 @@ def timed(action, folder):
     return time.perf_counter() - start
 
 
-def bench_turning():
-    times = {name: [] for name in TURNERS}
+def bench_turning(source, env):
+    """Seconds per photo, median of the rounds, each tool on a fresh copy."""
+    tools = turners(env)
+    count = len(os.listdir(source))
+    times = {name: [] for name in tools}
     work = tempfile.mkdtemp(prefix="tiltmend-bench-")
     for round_ in range(ROUNDS):
-        names = list(TURNERS)
+        names = list(tools)
         names = names[round_ % len(names):] + names[:round_ % len(names)]
         for name in names:
             folder = os.path.join(work, "r%d" % round_)
             shutil.rmtree(folder, ignore_errors=True)
-            shutil.copytree(TURN, folder)
-            times[name].append(timed(TURNERS[name], folder) / 40)
+            shutil.copytree(source, folder)
+            times[name].append(timed(tools[name], folder) / count)
     shutil.rmtree(work)
     return {name: statistics.median(values) for name, values in times.items()}
+
+
+def report_turning(title, turning):
+    print("\n== turning %s, seconds per photo, median" % title)
+    floor = turning["jpegtran loop"]
+    exiftran = turning["exiftran -ai"]
+    for name, seconds in turning.items():
+        print("%-18s %7.3f s  %5.2fx jpegtran  %5.2fx exiftran" % (name, seconds,
+                                                                     seconds / floor,
+                                                                     seconds / exiftran))
+    print("targets: one at a time <= 1.10x exiftran: %s (%.2fx); -j2 >= 1.7x faster than "
+          "exiftran: %s (%.2fx)" % (turning["tiltmend"] <= 1.10 * exiftran,
+                                    turning["tiltmend"] / exiftran,
+                                    exiftran / turning["tiltmend -j2"] >= 1.7,
+                                    exiftran / turning["tiltmend -j2"]))
+
+
+def optimize_cost(folder):
+    """What jpegtran's -optimize (kept for photos whose tables were optimised)
+    saves in size and costs in time, over the whole corpus."""
+    spent = {False: [], True: []}
+    size = {False: 0, True: 0}
+    out = tempfile.mkdtemp(prefix="tiltmend-bench-optimize-")
+    target = os.path.join(out, "turned.jpg")
+    for round_ in range(ROUNDS):
+        for optimize in ((False, True) if round_ % 2 == 0 else (True, False)):
+            start = time.perf_counter()
+            for path in photos(folder):
+                run(["jpegtran", "-rotate", "90", "-copy", "all"] +
+                    (["-optimize"] if optimize else []) + ["-outfile", target, path])
+                if round_ == 0:
+                    size[optimize] += os.path.getsize(target)
+            spent[optimize].append(time.perf_counter() - start)
+    shutil.rmtree(out)
+    saved = 100.0 * (1 - size[True] / size[False])
+    more = 100.0 * (statistics.median(spent[True]) / statistics.median(spent[False]) - 1)
+    return saved, more
+
+
+def thumbnail_cost(folder):
+    """Seconds jpegtran takes for one EXIF thumbnail, process start included."""
+    work = tempfile.mkdtemp(prefix="tiltmend-bench-thumbs-")
+    for path in photos(folder):
+        shutil.copy(path, work)
+    run(["exiv2", "-q", "-et"] + photos(work))
+    thumbs = [p for p in photos(work) if p.endswith("-thumb.jpg")]
+    start = time.perf_counter()
+    for _ in range(ROUNDS):
+        for thumb in thumbs:
+            run(["jpegtran", "-rotate", "90", "-copy", "all", "-trim", "-outfile",
+                 thumb + ".out", thumb])
+    seconds = (time.perf_counter() - start) / ROUNDS / max(1, len(thumbs))
+    shutil.rmtree(work)
+    return seconds
 
 
 def bench_scanning(cold):
@@ -177,19 +270,26 @@ def main():
     print("machine:", machine())
     print("rounds:", ROUNDS)
 
-    turning = bench_turning()
-    print("\n== turning 40 photos of 4000x3000 (orientation 6), seconds per photo, median")
-    floor = turning["jpegtran loop"]
-    exiftran = turning["exiftran -ai"]
-    for name, seconds in turning.items():
-        print("%-18s %7.3f s  %5.2fx jpegtran  %5.2fx exiftran" % (name, seconds,
-                                                                     seconds / floor,
-                                                                     seconds / exiftran))
-    parallel = turning["tiltmend -j%d" % os.cpu_count()]
-    print("targets: sequential <= 1.05x jpegtran: %s; <= 1.10x exiftran: %s; "
-          "parallel >= 1.7x faster than exiftran: %s (%.2fx)" % (
-              turning["tiltmend"] <= 1.05 * floor, turning["tiltmend"] <= 1.10 * exiftran,
-              exiftran / parallel >= 1.7, exiftran / parallel))
+    turning = bench_turning(TURN, ENV)
+    report_turning("40 photos of 4000x3000 (standard tables, no thumbnail, no file time)",
+                   turning)
+    print("target: one at a time <= 1.05x jpegtran: %s" % (
+        turning["tiltmend"] <= 1.05 * turning["jpegtran loop"]))
+    phone12 = bench_turning(PHONE12, DEFAULT_ENV)
+    report_turning("20 phone photos of 4000x3000 (optimised tables, a date, half with a "
+                   "thumbnail; default options)", phone12)
+    phone2 = bench_turning(PHONE2, DEFAULT_ENV)
+    report_turning("40 phone photos of 1632x1224 (optimised tables, a date, half with a "
+                   "thumbnail; default options)", phone2)
+
+    saved, more = optimize_cost(PHONE12)
+    print("\n== keeping optimised tables (-optimize) on the 4000x3000 phone photos: %.1f%% "
+          "smaller, %.0f%% more time: %.1f%% of the file per 10%% of time (on by default only "
+          "at >= 3%%)" % (saved, more, saved / max(more / 10.0, 0.01)))
+    thumb = thumbnail_cost(PHONE2)
+    print("== turning an EXIF thumbnail (a jpegtran of its own): %.1f ms, %.0f%% of the time "
+          "Tiltmend takes for the 1632x1224 photos one at a time (half of them have one)"
+          % (1000 * thumb, 100 * thumb / (2 * phone2["tiltmend"])))
 
     completion = subprocess.run([os.path.join(BUILD, "bench", "bench_inprocess"), "completion",
                                  photos(TURN)[0]], capture_output=True, text=True,
@@ -222,6 +322,7 @@ def main():
     print("\n== main output, cost of one more line (microseconds)")
     print(lines.strip())
     shutil.rmtree(CONFIG)
+    shutil.rmtree(DEFAULTS)
 
 
 main()

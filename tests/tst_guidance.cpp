@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -127,7 +128,7 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("chosen, then removed before the run") << "run";
-        QTest::newRow("typed or picked from the recent list") << "chosen";
+        QTest::newRow("picked from the recent list") << "recent";
         QTest::newRow("given at start-up") << "startup";
     }
 
@@ -141,14 +142,19 @@ private slots:
         if (how == "startup") {
             QVERIFY(QDir(gone).removeRecursively());
             window = makeWindow(false, false, gone);
+        } else if (how == "recent") {
+            QVERIFY(QDir(gone).removeRecursively());
+            OptionsStore().setValue(SettingsKeys::recentFolderList, QStringList{gone});
+            window = makeWindow();
+            child<QComboBox>(*window, "directoryComboBox")->setCurrentIndex(1);
         } else {
+#ifdef Q_OS_WIN
+            QSKIP("Windows keeps a folder that the window watches until it lets go of it");
+#endif
             window = makeWindow();
             window->setCurrentFolder(gone);
             QVERIFY(QDir(gone).removeRecursively());
-            if (how == "run")
-                child<QPushButton>(*window, "rotateNowButton")->click();
-            else
-                window->setCurrentFolder(gone);
+            child<QPushButton>(*window, "rotateNowButton")->click();
         }
         const QString output = mainOutput(*window);
         QCOMPARE(

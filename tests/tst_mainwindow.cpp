@@ -262,9 +262,10 @@ private slots:
     void missingStartupFolderIsNamed()
     {
         auto window = makeWindow(false, false, "/no/such/folder");
-        QCOMPARE(mainOutput(*window).trimmed(),
-                 QDir::toNativeSeparators(
-                     "Folder /no/such/folder does not exist (any more); nothing was rotated."));
+        QCOMPARE(
+            mainOutput(*window).trimmed(),
+            QString("Folder %1 does not exist (any more); nothing was rotated.")
+                .arg(QDir::toNativeSeparators(QFileInfo("/no/such/folder").absoluteFilePath())));
         QVERIFY(child<QWidget>(*window, "closeAppAfterRotatingFinishesFrame")
                     ->isVisibleTo(window.get()));
     }
