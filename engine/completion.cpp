@@ -248,10 +248,10 @@ CompletionPlan planCompletion(const QByteArray &original, const Transform &trans
     return plan;
 }
 
-QStringList formArguments(const CompletionPlan &plan)
+QStringList formArguments(const CompletionPlan &plan, bool keepSmall)
 {
     QStringList arguments;
-    if (plan.optimised)
+    if (plan.optimised && keepSmall)
         arguments << QStringLiteral("-optimize");
     if (plan.progressive)
         arguments << QStringLiteral("-progressive");

@@ -43,9 +43,10 @@ struct CompletionPlan
 CompletionPlan planCompletion(const QByteArray &original, const Transform &transform,
                               const JpegTurner &turn);
 
-/// jpegtran arguments that keep the photo's form: optimised Huffman tables and
-/// progressive coding where the original had them.
-QStringList formArguments(const CompletionPlan &plan);
+/// jpegtran arguments that keep the photo's form: progressive coding where the
+/// original had it, and, when `keepSmall`, optimised Huffman tables where it
+/// had them (a second pass over the photo's data).
+QStringList formArguments(const CompletionPlan &plan, bool keepSmall);
 
 /// Makes what jpegtran wrote complete: every XMP orientation set to the plan's, the
 /// pixel dimensions swapped for quarter turns, the EXIF thumbnail turned, and

@@ -123,7 +123,7 @@ TurnOutcome PhotoTurner::run(Job &job) const
                 outcome.fail(TurnNote::TrailerNotKept, job.source, job.plan.problem);
                 return outcome;
             }
-            extra = formArguments(job.plan);
+            extra = formArguments(job.plan, options.keepSmall);
             job.planned = true;
         }
     }

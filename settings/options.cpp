@@ -20,5 +20,6 @@ RunOptions readRunOptions()
     options.keepComplete = readOption(SettingsKeys::keepTurnedPhotosComplete);
     options.severalAtOnce = readOption(SettingsKeys::turnSeveralAtOnce);
     options.fixMirrored = readOption(SettingsKeys::fixMirroredOrientation);
+    options.keepSmall = readOption(SettingsKeys::keepFileAsSmallAsBefore);
     return options;
 }

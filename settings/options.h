@@ -21,6 +21,7 @@ inline constexpr OptionDefault optionDefaults[] = {
     {SettingsKeys::keepTurnedPhotosComplete, true, false},
     {SettingsKeys::turnSeveralAtOnce, false, false},
     {SettingsKeys::fixMirroredOrientation, false, false},
+    {SettingsKeys::keepFileAsSmallAsBefore, false, false},
 };
 
 /// Reads a boolean option afresh; an absent key reads as its default.
@@ -35,6 +36,7 @@ struct RunOptions
     bool keepComplete = true;
     bool severalAtOnce = false;
     bool fixMirrored = false;
+    bool keepSmall = false;
 };
 
 RunOptions readRunOptions();

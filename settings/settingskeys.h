@@ -20,6 +20,9 @@ inline constexpr char recentFolderList[] = "recentFolderList";
 inline constexpr char watch[] = "watch";
 /// Turned photos keep thumbnail, XMP, dimensions and trailer (defaults: settings/options.h).
 inline constexpr char keepTurnedPhotosComplete[] = "keepTurnedPhotosComplete";
+/// Photos with optimised Huffman tables keep them (jpegtran -optimize): a smaller
+/// file for more time (measured in bench/).
+inline constexpr char keepFileAsSmallAsBefore[] = "keepFileAsSmallAsBefore";
 /// Mirrored photos (orientations 2, 4, 5 and 7) are made upright too.
 inline constexpr char fixMirroredOrientation[] = "fixMirroredOrientation";
 /// Several photos are turned at once.

@@ -388,6 +388,28 @@ private slots:
         QCOMPARE(decodeBytes(after).size(), QSize(240, 320));
     }
 
+    void optimisedTablesOnlyWhenAskedFor()
+    {
+        // As phones write them: detail, and tables optimised for the photo.
+        QImage detail(256, 192, QImage::Format_RGB32);
+        for (int y = 0; y < detail.height(); ++y)
+            for (int x = 0; x < detail.width(); ++x)
+                detail.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x * y) % 256, (x ^ y) % 256));
+        const QByteArray original =
+            jpegtranOutput({"-optimize", "-copy", "all"}, encodeJpeg(detail, cameraExifSegment(6)));
+        QVERIFY(hasOptimisedTables(original));
+        QString path = turned(original);
+        QVERIFY(!hasOptimisedTables(readFile(path))); // the default: no second pass
+
+        auto *prefs = window->findChild<QDialog *>("Preferences");
+        child<QCheckBox>(*prefs, "keepFileAsSmallAsBefore")->click();
+        path = turned(original);
+        const QByteArray after = readFile(path);
+        QVERIFY(hasOptimisedTables(after));
+        QVERIFY2(after.size() <= original.size() * 101 / 100,
+                 qPrintable(QString("%1 > 101% of %2").arg(after.size()).arg(original.size())));
+    }
+
     void switchedOffGivesThePlainTurn()
     {
         auto *prefs = window->findChild<QDialog *>("Preferences");

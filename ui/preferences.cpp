@@ -23,6 +23,7 @@ Preferences::Preferences(QWidget *parent) : QDialog(parent), ui(new Ui::Preferen
     ui->keepTurnedPhotosComplete->setChecked(readOption(SettingsKeys::keepTurnedPhotosComplete));
     ui->turnSeveralAtOnce->setChecked(options.value(SettingsKeys::turnSeveralAtOnce).toBool());
     ui->fixMirroredOrientation->setChecked(readOption(SettingsKeys::fixMirroredOrientation));
+    ui->keepFileAsSmallAsBefore->setChecked(readOption(SettingsKeys::keepFileAsSmallAsBefore));
 }
 
 Preferences::~Preferences()
@@ -105,6 +106,11 @@ void Preferences::on_keepTurnedPhotosComplete_clicked(bool checked)
 void Preferences::on_turnSeveralAtOnce_clicked(bool checked)
 {
     OptionsStore().setValue(SettingsKeys::turnSeveralAtOnce, checked);
+}
+
+void Preferences::on_keepFileAsSmallAsBefore_clicked(bool checked)
+{
+    OptionsStore().setValue(SettingsKeys::keepFileAsSmallAsBefore, checked);
 }
 
 void Preferences::on_fixMirroredOrientation_clicked(bool checked)

@@ -37,6 +37,7 @@ private slots:
     void on_keepTurnedPhotosComplete_clicked(bool checked);
     void on_turnSeveralAtOnce_clicked(bool checked);
     void on_fixMirroredOrientation_clicked(bool checked);
+    void on_keepFileAsSmallAsBefore_clicked(bool checked);
 
 private:
     Ui::Preferences *ui;
