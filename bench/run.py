@@ -216,7 +216,8 @@ def thumbnail_cost(folder):
     work = tempfile.mkdtemp(prefix="tiltmend-bench-thumbs-")
     for path in photos(folder):
         shutil.copy(path, work)
-    run(["exiv2", "-q", "-et"] + photos(work))
+    # Half of the photos have none: exiv2 says so and exits with an error.
+    subprocess.run(["exiv2", "-q", "-et"] + photos(work), stderr=subprocess.DEVNULL)
     thumbs = [p for p in photos(work) if p.endswith("-thumb.jpg")]
     start = time.perf_counter()
     for _ in range(ROUNDS):

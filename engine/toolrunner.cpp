@@ -10,6 +10,7 @@ ToolResult runTool(const QString &program, const QStringList &arguments, const Q
 {
     ToolResult result;
     QProcess process;
+    process.setProcessEnvironment(toolEnvironment());
     process.start(program, arguments);
     if (!process.waitForStarted(timeoutMs)) {
         result.error = process.error();
@@ -32,6 +33,19 @@ ToolResult runTool(const QString &program, const QStringList &arguments, const Q
     result.standardOutput = process.readAllStandardOutput();
     result.standardError = process.readAllStandardError();
     return result;
+}
+
+QProcessEnvironment toolEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifdef Q_OS_LINUX
+    // Other libraries ignore the setting, and a system without huge pages too.
+    const QString tunables = environment.value(QStringLiteral("GLIBC_TUNABLES"));
+    const QString hugePages = QStringLiteral("glibc.malloc.hugetlb=1");
+    environment.insert(QStringLiteral("GLIBC_TUNABLES"),
+                       tunables.isEmpty() ? hugePages : tunables + QLatin1Char(':') + hugePages);
+#endif
+    return environment;
 }
 
 QString toolText(const QByteArray &bytes)

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "engine/jpegtranargs.h"
+#include "engine/toolrunner.h"
 #include "metadata/exifreader.h"
 #include "settings/settingskeys.h"
 #include "support/photobuilder.h"
@@ -155,6 +156,32 @@ private slots:
         OptionsStore().setValue(SettingsKeys::trim, trim);
         QCOMPARE(window->buildJpegtranArguments("C:/a b/p.jpg", angle),
                  jpegtranArguments(angle, perfect, trim, "C:/a b/p.jpg", "C:/a b/p.jpg"));
+    }
+
+    void toolsAskForHugePagesAndKeepTheUsersTunables_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none set") << QByteArray() << "glibc.malloc.hugetlb=1";
+        QTest::newRow("the user's kept") << QByteArray("glibc.malloc.arena_max=2")
+                                         << "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1";
+    }
+
+    void toolsAskForHugePagesAndKeepTheUsersTunables()
+    {
+        QFETCH(QByteArray, before);
+        const auto set = [](const QByteArray &value) {
+            if (value.isNull())
+                qunsetenv("GLIBC_TUNABLES");
+            else
+                qputenv("GLIBC_TUNABLES", value);
+        };
+        const QByteArray saved = qgetenv("GLIBC_TUNABLES");
+        set(before);
+        const QProcessEnvironment environment = toolEnvironment();
+        set(saved.isEmpty() ? QByteArray() : saved);
+        QTEST(environment.value("GLIBC_TUNABLES"), "expected");
+        QCOMPARE(environment.value("HOME"), qEnvironmentVariable("HOME"));
     }
 
     void turnsLosslessly_data()
