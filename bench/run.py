@@ -3,6 +3,7 @@ peers measured in the same run, tools alternating round by round on fresh copies
 
 import os
 import platform
+import resource
 import shutil
 import statistics
 import subprocess
@@ -189,22 +190,29 @@ def report_turning(title, turning):
                                     exiftran / turning["tiltmend -j2"]))
 
 
+def children_cpu():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
 def optimize_cost(folder):
     """What jpegtran's -optimize (kept for photos whose tables were optimised)
-    saves in size and costs in time, over the whole corpus."""
+    saves in size and costs in processor time, over the whole corpus, with
+    jpegtran run as Tiltmend runs it."""
     spent = {False: [], True: []}
     size = {False: 0, True: 0}
     out = tempfile.mkdtemp(prefix="tiltmend-bench-optimize-")
     target = os.path.join(out, "turned.jpg")
+    env = dict(os.environ, GLIBC_TUNABLES="glibc.malloc.hugetlb=1")
     for round_ in range(ROUNDS):
         for optimize in ((False, True) if round_ % 2 == 0 else (True, False)):
-            start = time.perf_counter()
+            start = children_cpu()
             for path in photos(folder):
                 run(["jpegtran", "-rotate", "90", "-copy", "all"] +
-                    (["-optimize"] if optimize else []) + ["-outfile", target, path])
+                    (["-optimize"] if optimize else []) + ["-outfile", target, path], env=env)
                 if round_ == 0:
                     size[optimize] += os.path.getsize(target)
-            spent[optimize].append(time.perf_counter() - start)
+            spent[optimize].append(children_cpu() - start)
     shutil.rmtree(out)
     saved = 100.0 * (1 - size[True] / size[False])
     more = 100.0 * (statistics.median(spent[True]) / statistics.median(spent[False]) - 1)
@@ -285,7 +293,7 @@ def main():
 
     saved, more = optimize_cost(PHONE12)
     print("\n== keeping optimised tables (-optimize) on the 4000x3000 phone photos: %.1f%% "
-          "smaller, %.0f%% more time: %.1f%% of the file per 10%% of time (on by default only "
+          "smaller, %.0f%% more processor time: %.1f%% of the file per 10%% of time (on by default only "
           "at >= 3%%)" % (saved, more, saved / max(more / 10.0, 0.01)))
     thumb = thumbnail_cost(PHONE2)
     print("== turning an EXIF thumbnail (a jpegtran of its own): %.1f ms, %.0f%% of the time "

@@ -167,6 +167,12 @@ private slots:
                                           << "text" << QVariant("Autorotate all");
         QTest::newRow("stop tip") << "stopRotatingButton"
                                   << "toolTip" << QVariant("Stop current rotating process");
+        QTest::newRow("tree dock title without a literal &")
+            << "leftdock"
+            << "windowTitle" << QVariant("Select single photo to preview or rotate");
+        QTest::newRow("open tip whole")
+            << "openSingle"
+            << "toolTip" << QVariant("Open this photo in the default viewer");
     }
 
     void formInitialState()
