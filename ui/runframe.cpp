@@ -1,0 +1,113 @@
+// The words around a run, the same for the window and the console: its header,
+// its progress and summary, a folder that cannot be run on, and watching.
+
+#include <QDir>
+
+#include "app/textformat.h"
+#include "ui/runwords.h"
+
+void RunWords::runHeader(const QString &folder)
+{
+    write(tr("<hr>Folder: %1<br>Scanning folder contents. <br><b>Please wait. A summary will be "
+             "shown after rotating is finished...</b><br>")
+              .arg(folder));
+}
+
+void RunWords::folderNotOpened(const QString &folder)
+{
+    write(tr("Failed opening directory %1, this usually indicates corrupted file system or "
+             "hardware.")
+              .arg(folder));
+}
+
+void RunWords::folderMissing(const QString &folder)
+{
+    write(blackText(tr("Folder %1 does not exist (any more); nothing was rotated.")
+                        .arg(QDir::toNativeSeparators(folder))));
+}
+
+void RunWords::pathMissing(const QString &path)
+{
+    write(tr("%1 does not exist (any more); nothing was rotated.").arg(path));
+}
+
+void RunWords::interrupted()
+{
+    write(tr("\n\nRotating interrupted."));
+}
+
+void RunWords::summary(const RunSummary &summary, int rotated, qint64 elapsedMs, bool concurrent,
+                       bool dryRun)
+{
+    write(tr("<hr>%n image(s) with orientation tag were found,", "", summary.found) +
+          tr(" out of %n photo(s) total.", "", summary.total));
+    write(tr("%n image(s) were successfully rotated.", "", rotated));
+    if (summary.stopped && summary.expected > summary.total)
+        write(tr("%n photo(s) were not checked: the run was stopped before it came to them.", "",
+                 summary.expected - summary.total));
+    if (dryRun)
+        write(tr("<b>Dry run: nothing was changed; %n photo(s) would be turned.</b>", "",
+                 summary.found));
+    elapsed(elapsedMs, tr("<b>The operation took %1 minutes %2 seconds (%3). </b>"),
+            tr("<b>The operation took  %2 seconds (%3). </b>"),
+            concurrent ? QStringLiteral("multi-process") : QStringLiteral("single-process"));
+    write(QStringLiteral("\n"));
+}
+
+QString RunWords::progressText(int done, int expected, qint64 elapsedMs)
+{
+    if (expected < 0)
+        return tr("%1 photos").arg(done);
+    const int total = qMax(done, expected);
+    QString text = tr("%1 of %2 photos").arg(done).arg(total);
+    // The first photos and the first seconds say too little about the rest.
+    if (done > 0 && done < total && elapsedMs >= 2000) {
+        const qint64 seconds = elapsedMs * (total - done) / done / 1000 + 1;
+        text += seconds < 90 ? tr(", about %1 s left").arg(seconds)
+                             : tr(", about %1 min left").arg((seconds + 30) / 60);
+    }
+    return text;
+}
+
+void RunWords::dryRunNotice()
+{
+    write(tr("<b>Dry run: nothing will be changed.</b> The output shows what would be turned."));
+}
+
+void RunWords::elapsed(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,
+                       const QString &mode)
+{
+    const qint64 minutes = elapsedMs / 60000;
+    const qint64 seconds = elapsedMs / 1000 - 60 * minutes;
+    QString line = timeOfDay() + QLatin1Char(' ');
+    if (minutes == 0)
+        line += secondsText.arg(QString::number(double(elapsedMs) / 1000.0, 'g', 6));
+    else
+        line += minutesText.arg(minutes).arg(seconds);
+    if (!mode.isEmpty())
+        line = line.arg(mode);
+    write(line);
+}
+
+void RunWords::watching(const QString &folder)
+{
+    write(tr("<hr><p><b>Watching for changes in %1</b><br>Drop (copy) any file into this folder. "
+             "Tiltmend will detect new files and rotate them.<br>(Only photos that require "
+             "rotating will show output here.)</p>")
+              .arg(folder));
+}
+
+QString RunWords::changeDetectedText() const
+{
+    return tr("%1 Possible folder content change detected, please wait...").arg(timeOfDay());
+}
+
+void RunWords::changeDetected()
+{
+    sink.writeDetailed(changeDetectedText(), true);
+}
+
+void RunWords::noOrientation(const QString &filePath)
+{
+    write(tr("File %1 has no orientation metadata.").arg(filePath));
+}
