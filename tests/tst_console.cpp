@@ -203,16 +203,20 @@ private slots:
 
     void progressOnlyOnATerminal()
     {
+        // Photos that all need a turn: the count of names is in long before the run ends.
         QTemporaryDir dir;
         PhotoTree tree(dir.path());
         for (int i = 0; i < 25; ++i)
-            tree.add(QString("p%1.jpg").arg(i), i < 3 ? 6 : 1);
+            tree.add(QString("p%1.jpg").arg(i), 6);
+        const auto before = tree.contents();
         const Result piped = run({"--console", dir.path()});
         QCOMPARE(piped.exitCode, 0);
         QVERIFY2(!piped.err.contains("photos") && !piped.out.contains(" of 25 photos"),
                  qPrintable(piped.err));
 
         // script(1) gives the program a terminal for both of its streams.
+        for (auto photo = before.begin(); photo != before.end(); ++photo)
+            writeFile(photo.key(), photo.value());
         const Result terminal =
             run({"-qec", QString("'%1' --console '%2'").arg(TILTMEND_EXE, dir.path()), "/dev/null"},
                 "script");
