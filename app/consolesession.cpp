@@ -119,7 +119,6 @@ void ConsoleOutput::finish()
 ConsoleSession::ConsoleSession(const ConsoleTask &consoleTask, QObject *parent)
     : QObject(parent), task(consoleTask), output(consoleTask.verbose)
 {
-    words.setFixMirrored(runOptions().fixMirrored);
     connect(&schedule, &WatchSchedule::runDue, this, [this] { startRun(true); });
     monitor.setNameFilters(photoNamePatterns());
     connect(&monitor, &FolderMonitor::changed, this, &ConsoleSession::wakeUp);
@@ -185,9 +184,10 @@ void ConsoleSession::startRun(bool watcherInitiated)
     connect(run, &FolderRun::refused, this,
             [this](const TurnNote &note) { failed += words.note(note) ? 1 : 0; });
     connect(run, &FolderRun::assessed, this,
-            [this, watcherInitiated](const QString &path, const Assessment &assessment) {
+            [this, watcherInitiated, fixMirrored = settings.options.fixMirrored](
+                const QString &path, const Assessment &assessment) {
                 bool failure = false;
-                words.assessment(path, assessment, !watcherInitiated, &failure);
+                words.assessment(path, assessment, fixMirrored, !watcherInitiated, &failure);
                 failed += failure ? 1 : 0;
             });
     connect(run, &FolderRun::wouldTurn, this,
@@ -203,21 +203,10 @@ void ConsoleSession::startRun(bool watcherInitiated)
                 }
             });
     connect(run, &FolderRun::stopping, this, [this] { words.interrupted(); });
-    if (!watcherInitiated) {
-        auto progress = std::make_shared<QPair<int, int>>(0, -1); // done, expected
-        const auto show = [this, progress, elapsed] {
-            output.showProgress(
-                RunWords::progressText(progress->first, progress->second, elapsed->elapsed()));
-        };
-        connect(run, &FolderRun::counted, this, [progress, show](int expected) {
-            progress->second = expected;
-            show();
+    if (!watcherInitiated)
+        connect(run, &FolderRun::advanced, this, [this, elapsed](int looked, int expected) {
+            output.showProgress(RunWords::progressText(looked, expected, elapsed->elapsed()));
         });
-        connect(run, &FolderRun::progressed, this, [progress, show](int, int total) {
-            progress->first = total;
-            show();
-        });
-    }
     connect(run, &FolderRun::finished, this,
             [this, watcherInitiated, settings, turnedInRun, elapsed](const RunSummary &summary,
                                                                      qint64 settling) {
@@ -246,8 +235,8 @@ void ConsoleSession::wakeUp(const QString &directory)
 int ConsoleSession::turnOnePhoto()
 {
     bool failure = false;
-    const Transform transform =
-        words.assessment(task.path, assessPhoto(task.path), false, &failure);
+    const Transform transform = words.assessment(task.path, assessPhoto(task.path),
+                                                 runOptions().fixMirrored, false, &failure);
     failed += failure ? 1 : 0;
     if (transform.isNone()) {
         words.noOrientation(task.path);

@@ -52,9 +52,10 @@ public:
 
     // Orientation assessment.
     Transform assessOrientation(const QString &filePath, bool progressDot);
-    /// Writes what an assessment found; returns what makes the photo upright.
+    /// Writes what an assessment found; returns what makes the photo upright
+    /// (with `fixMirrored`, a mirrored photo too).
     Transform showAssessment(const QString &filePath, const Assessment &assessment,
-                             bool progressDot);
+                             bool progressDot, bool fixMirrored);
 
     // Rotation engine.
     void rotateFile(const QString &filePath, const Transform &transform);

@@ -93,7 +93,7 @@ void FolderRun::startCount(const QString &folder, int alreadyCounted)
                 if (over)
                     return;
                 summary.expected = count + alreadyCounted;
-                emit counted(summary.expected);
+                emit advanced(summary.total, summary.expected);
                 schedule(); // a stopped run may be waiting for it
             },
             Qt::QueuedConnection);
@@ -172,6 +172,7 @@ bool FolderRun::takeEntry()
         (summary.total % 10 == 0 || !sinceProgress.isValid() || sinceProgress.hasExpired(250))) {
         sinceProgress.start();
         emit progressed(summary.found, summary.total);
+        emit advanced(summary.total, summary.expected);
     }
     look(path, entries->fileInfo());
     return true;

@@ -81,11 +81,12 @@ signals:
     void refused(const TurnNote &note);
     void assessed(const QString &path, const Assessment &assessment);
     void wouldTurn(const QString &path, const Transform &transform);
-    /// The number of entries the run is to look at, counted as it starts.
-    void counted(int expected);
     void turned(const QString &path, const TurnOutcome &outcome);
     /// Several times a second at most: photos that need a turn, and entries looked at.
     void progressed(int found, int total);
+    /// With each `progressed`, and when the count of entries is in: entries
+    /// looked at, and the number there are to look at (-1 while being counted).
+    void advanced(int looked, int expected);
     void stopping();
     /// `settling` ms until a photo that is still arriving may be taken; -1 for none.
     void finished(const RunSummary &summary, qint64 settling);

@@ -26,7 +26,6 @@ RunWords &Tiltmend::runWords()
 {
     words.setFolder(ui->directoryComboBox->currentText());
     words.setPerfectLabel(perfectOptionLabel);
-    words.setFixMirrored(readOption(SettingsKeys::fixMirroredOrientation));
     return words;
 }
 
@@ -48,14 +47,16 @@ Transform Tiltmend::assessOrientation(const QString &filePath, bool progressDot)
 {
     if (filePath.isEmpty())
         return Transform();
-    return showAssessment(filePath, assessPhoto(filePath), progressDot);
+    return showAssessment(filePath, assessPhoto(filePath), progressDot,
+                          readOption(SettingsKeys::fixMirroredOrientation));
 }
 
 Transform Tiltmend::showAssessment(const QString &filePath, const Assessment &assessment,
-                                   bool progressDot)
+                                   bool progressDot, bool fixMirrored)
 {
     bool failed = false;
-    const Transform transform = runWords().assessment(filePath, assessment, progressDot, &failed);
+    const Transform transform =
+        runWords().assessment(filePath, assessment, fixMirrored, progressDot, &failed);
     if (failed)
         ++failedTotal;
     return transform;

@@ -6,6 +6,7 @@
 #include "folders/watcherdescriptors.h"
 #include "metadata/assessment.h"
 #include "metadata/orientation.h"
+#include "settings/options.h"
 #include "ui_tiltmend.h"
 
 namespace {
@@ -52,7 +53,9 @@ void Tiltmend::loadPreview(const QString &filePath)
     transformedPreviewImage = QImage();
 
     const Assessment assessment = assessPhoto(filePath);
-    previewNeedsRotation = !showAssessment(filePath, assessment, false).isNone();
+    previewNeedsRotation = !showAssessment(filePath, assessment, false,
+                                           readOption(SettingsKeys::fixMirroredOrientation))
+                                .isNone();
     previewMirroredValue = isMirroredOrientation(assessment.value) ? assessment.value : 0;
     if (previewNeedsRotation) {
         const QImage turned = decode(filePath, true);

@@ -63,8 +63,9 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
             [this] { runWords().folderNotOpened(ui->directoryComboBox->currentText()); });
     connect(run, &FolderRun::refused, this, &Tiltmend::showNote);
     connect(run, &FolderRun::assessed, this,
-            [this, watcherInitiated](const QString &path, const Assessment &assessment) {
-                showAssessment(path, assessment, !watcherInitiated);
+            [this, watcherInitiated, fixMirrored = settings.options.fixMirrored](
+                const QString &path, const Assessment &assessment) {
+                showAssessment(path, assessment, !watcherInitiated, fixMirrored);
             });
     connect(run, &FolderRun::wouldTurn, this,
             [this](const QString &path, const Transform &transform) {
@@ -103,20 +104,11 @@ void Tiltmend::showRunProgress(const FolderRun &run)
     runProgress->setRange(0, 0); // busy until the count is in
     runProgress->setValue(0);
     runProgress->show();
-    auto done = std::make_shared<int>(0);
-    auto expected = std::make_shared<int>(-1);
-    const auto update = [this, done, expected] {
-        runProgress->setValue(qMin(*done, runProgress->maximum()));
-        runProgress->setFormat(RunWords::progressText(*done, *expected, runTimer.elapsed()));
-    };
-    connect(&run, &FolderRun::counted, runProgress, [this, expected, update](int count) {
-        *expected = count;
-        runProgress->setRange(0, qMax(1, count));
-        update();
-    });
-    connect(&run, &FolderRun::progressed, runProgress, [done, update](int, int total) {
-        *done = total;
-        update();
+    connect(&run, &FolderRun::advanced, runProgress, [this](int looked, int expected) {
+        if (expected >= 0)
+            runProgress->setRange(0, qMax(1, expected));
+        runProgress->setValue(qMin(looked, runProgress->maximum()));
+        runProgress->setFormat(RunWords::progressText(looked, expected, runTimer.elapsed()));
     });
 }
 

@@ -269,7 +269,7 @@ QString relativeDisplayPath(const QString &folderShown, const QString &filePath)
 }
 
 Transform RunWords::assessment(const QString &filePath, const Assessment &assessment,
-                               bool progressDot, bool *failed)
+                               bool fixMirrored, bool progressDot, bool *failed)
 {
     if (assessment.fellBack) {
         if (progressDot)

@@ -37,17 +37,16 @@ public:
     void setFolder(const QString &folder) { currentFolder = folder; }
     /// The name of the option that the advice for refused photos points to.
     void setPerfectLabel(const QString &label) { perfectOptionLabel = label; }
-    /// Whether mirrored photos are made upright rather than reported.
-    void setFixMirrored(bool fix) { fixMirrored = fix; }
 
     /// Writes a note; true when it is a failure (a photo not rotated).
     bool note(const TurnNote &note);
     /// Writes every note of an outcome; returns how many were failures.
     int outcome(const TurnOutcome &outcome);
-    /// Writes what an assessment found; returns what makes the photo upright.
-    /// `failed` is set when the photo counts as not rotated.
-    Transform assessment(const QString &filePath, const Assessment &assessment, bool progressDot,
-                         bool *failed);
+    /// Writes what an assessment found; returns what makes the photo upright
+    /// (`fixMirrored`: a mirrored photo too, rather than reported). `failed` is
+    /// set when the photo counts as not rotated.
+    Transform assessment(const QString &filePath, const Assessment &assessment, bool fixMirrored,
+                         bool progressDot, bool *failed);
     /// The rotation line (and its detailed line).
     void rotation(const QString &filePath, const Transform &transform, bool dryRun);
     QString notRotatedText(const TurnNote &note) const;
@@ -87,5 +86,4 @@ private:
     OutputSink &sink;
     QString currentFolder;
     QString perfectOptionLabel;
-    bool fixMirrored = false;
 };
