@@ -39,11 +39,17 @@ QProcessEnvironment toolEnvironment()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 #ifdef Q_OS_LINUX
-    // Other libraries ignore the setting, and a system without huge pages too.
+    // jpegtran zeroes its coefficient arrays in fresh memory, and page faults were
+    // half of its time: glibc's malloc is asked to take them from a heap that grows
+    // in large steps on transparent huge pages. Other C libraries ignore the
+    // setting, as does a system without huge pages; the user's own tunables come
+    // last, so that they win.
     const QString tunables = environment.value(QStringLiteral("GLIBC_TUNABLES"));
-    const QString hugePages = QStringLiteral("glibc.malloc.hugetlb=1");
+    const QString hugePages = QStringLiteral("glibc.malloc.hugetlb=1:"
+                                             "glibc.malloc.mmap_threshold=33554432:"
+                                             "glibc.malloc.top_pad=16777216");
     environment.insert(QStringLiteral("GLIBC_TUNABLES"),
-                       tunables.isEmpty() ? hugePages : tunables + QLatin1Char(':') + hugePages);
+                       tunables.isEmpty() ? hugePages : hugePages + QLatin1Char(':') + tunables);
 #endif
     return environment;
 }

@@ -162,9 +162,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("none set") << QByteArray() << "glibc.malloc.hugetlb=1";
-        QTest::newRow("the user's kept") << QByteArray("glibc.malloc.arena_max=2")
-                                         << "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1";
+        const QString ours = "glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:"
+                             "glibc.malloc.top_pad=16777216";
+        QTest::newRow("none set") << QByteArray() << ours;
+        // glibc takes the last of a tunable given twice: the user's comes last.
+        QTest::newRow("the user's win")
+            << QByteArray("glibc.malloc.hugetlb=0") << ours + ":glibc.malloc.hugetlb=0";
     }
 
     void toolsAskForHugePagesAndKeepTheUsersTunables()
