@@ -20,6 +20,9 @@ UPRIGHT = os.path.join(CORPUS, "upright")  # 2000 upright photos of 1-2 MB
 # of them an EXIF thumbnail of 160x120.
 PHONE12 = os.path.join(CORPUS, "phone12")  # 20 photos of 4000x3000
 PHONE2 = os.path.join(CORPUS, "phone2")    # 40 photos of 1632x1224
+# What Tiltmend gives the tools it starts (engine/toolrunner.cpp).
+TOOL_TUNABLES = ("glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:"
+                 "glibc.malloc.top_pad=16777216")
 ROUNDS = int(os.environ.get("BENCH_ROUNDS", "3"))
 TILTMEND = os.path.join(BUILD, "tiltmend")
 
@@ -203,7 +206,7 @@ def optimize_cost(folder):
     size = {False: 0, True: 0}
     out = tempfile.mkdtemp(prefix="tiltmend-bench-optimize-")
     target = os.path.join(out, "turned.jpg")
-    env = dict(os.environ, GLIBC_TUNABLES="glibc.malloc.hugetlb=1")
+    env = dict(os.environ, GLIBC_TUNABLES=TOOL_TUNABLES)
     for round_ in range(ROUNDS):
         for optimize in ((False, True) if round_ % 2 == 0 else (True, False)):
             start = children_cpu()
@@ -231,7 +234,7 @@ def thumbnail_cost(folder):
     for _ in range(ROUNDS):
         for thumb in thumbs:
             run(["jpegtran", "-rotate", "90", "-copy", "all", "-trim", "-outfile",
-                 thumb + ".out", thumb])
+                 thumb + ".out", thumb], env=dict(os.environ, GLIBC_TUNABLES=TOOL_TUNABLES))
     seconds = (time.perf_counter() - start) / ROUNDS / max(1, len(thumbs))
     shutil.rmtree(work)
     return seconds
