@@ -2,32 +2,20 @@
 // dimensions, the EXIF thumbnail, trailers and multi-picture images, and their
 // form (progressive coding, size).
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QDialog>
-#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "engine/jpegstructure.h"
-#include "metadata/exifreader.h"
 #include "settings/settingskeys.h"
+#include "support/jpegchecks.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/probe.h"
 #include "support/testapp.h"
 
 namespace {
-
-QImage decodeBytes(const QByteArray &jpeg)
-{
-    QImageReader reader(new QBuffer(new QByteArray(jpeg)));
-    reader.device()->open(QIODevice::ReadOnly);
-    reader.setAutoTransform(false);
-    QImage image = reader.read();
-    delete reader.device();
-    return image.convertToFormat(QImage::Format_RGB32);
-}
 
 bool closeTo(QRgb a, QRgb b)
 {
@@ -68,95 +56,6 @@ QByteArray fullExifSegment(QSize size, const QByteArray &thumbnail, quint16 orie
     if (!thumbnail.isEmpty())
         tiff.setThumbnail(thumbnail);
     return app1Segment(exifPayload(tiff.build()));
-}
-
-struct Dimensions
-{
-    qint64 width = -1, height = -1, pixelX = -1, pixelY = -1;
-};
-
-Dimensions dimensionsOf(QByteArray jpeg)
-{
-    Dimensions d;
-    for (const JpegSegment &segment : headerSegments(jpeg)) {
-        if (segment.marker != 0xE1 || jpeg.mid(segment.payloadStart(), 4) != "Exif")
-            continue;
-        TiffView tiff(jpeg, segment.payloadStart() + 6, segment.end());
-        for (const TiffView::Entry &entry : tiff.directory(tiff.firstDirectory())) {
-            if (entry.tag == 0x0100)
-                d.width = tiff.number(entry);
-            if (entry.tag == 0x0101)
-                d.height = tiff.number(entry);
-            if (entry.tag == 0x8769)
-                for (const TiffView::Entry &sub : tiff.directory(quint32(tiff.number(entry)))) {
-                    if (sub.tag == 0xA002)
-                        d.pixelX = tiff.number(sub);
-                    if (sub.tag == 0xA003)
-                        d.pixelY = tiff.number(sub);
-                }
-        }
-    }
-    return d;
-}
-
-QByteArray thumbnailOf(QByteArray jpeg)
-{
-    for (const JpegSegment &segment : headerSegments(jpeg)) {
-        if (segment.marker != 0xE1 || jpeg.mid(segment.payloadStart(), 4) != "Exif")
-            continue;
-        TiffView tiff(jpeg, segment.payloadStart() + 6, segment.end());
-        quint32 ifd1 = 0;
-        tiff.directory(tiff.firstDirectory(), &ifd1);
-        qint64 offset = -1, length = -1;
-        for (const TiffView::Entry &entry : tiff.directory(ifd1)) {
-            if (entry.tag == 0x0201)
-                offset = tiff.number(entry);
-            if (entry.tag == 0x0202)
-                length = tiff.number(entry);
-        }
-        return jpeg.mid(int(tiff.start() + offset), int(length));
-    }
-    return QByteArray();
-}
-
-/// A primary photo with a multi-picture index for itself and one attached
-/// image, which follows it as the trailer.
-QByteArray multiPictureFile(const QImage &primary, const QImage &attached)
-{
-    TiffBuilder mp;
-    mp.add(mp.undefinedEntry(0xB000, "0100"))
-        .add(mp.longEntry(0xB001, 2))
-        .add(mp.undefinedEntry(0xB002, QByteArray(32, '\0')));
-    QByteArray file = encodeJpeg(
-        primary, cameraExifSegment(6) + [&] {
-            QByteArray s("\xFF\xE2", 2);
-            const QByteArray payload = "MPF" + QByteArray(1, '\0') + mp.build();
-            s += char((payload.size() + 2) >> 8);
-            s += char((payload.size() + 2) & 0xFF);
-            return s + payload;
-        }());
-    const QByteArray second = encodeJpeg(attached);
-    const int mpHeader = file.indexOf(QByteArray("MPF\0", 4)) + 4;
-    const int table = mpHeader + 8 + 2 + 3 * 12 + 4; // header, IFD of 3 entries
-    const int primarySize = file.size();
-    TiffBuilder le;
-    file.replace(table + 4, 4, le.u32(quint32(primarySize)));
-    file.replace(table + 16 + 4, 4, le.u32(quint32(second.size())));
-    file.replace(table + 16 + 8, 4, le.u32(quint32(primarySize - mpHeader)));
-    return file + second;
-}
-
-QByteArray attachedImageOf(const QByteArray &file)
-{
-    const int mpHeader = file.indexOf(QByteArray("MPF\0", 4)) + 4;
-    const int table = mpHeader + 8 + 2 + 3 * 12 + 4;
-    TiffBuilder le;
-    const auto u32 = [&](int at) {
-        const QByteArray b = file.mid(at, 4);
-        return quint32(uchar(b[0])) | quint32(uchar(b[1])) << 8 | quint32(uchar(b[2])) << 16 |
-               quint32(uchar(b[3])) << 24;
-    };
-    return file.mid(mpHeader + int(u32(table + 16 + 8)), int(u32(table + 16 + 4)));
 }
 
 } // namespace
@@ -200,7 +99,7 @@ private slots:
         const QByteArray after = readFile(path);
 
         QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
-        verifyTurnedClockwise(decodeBytes(after.left(primaryImageEnd(after))), size);
+        verifyTurnedClockwise(storedPixelsOf(after.left(primaryImageEnd(after))), size);
         QVERIFY(after.endsWith(trailer));
         QCOMPARE(primaryImageEnd(after), after.size() - trailer.size());
         QVERIFY(after.contains("tiff:Orientation=\"1\""));
@@ -212,7 +111,7 @@ private slots:
         QCOMPARE(d.height, qint64(64));
         QCOMPARE(d.pixelX, qint64(48));
         QCOMPARE(d.pixelY, qint64(64));
-        verifyTurnedClockwise(decodeBytes(thumbnailOf(after)), QSize(32, 16));
+        verifyTurnedClockwise(storedPixelsOf(thumbnailOf(after)), QSize(32, 16));
 
         QVERIFY(after.contains(QByteArray(48, '\x5A') + "MAKERNOTE"));
         QVERIFY(after.contains("2021:06:15 10:30:00"));
@@ -244,9 +143,9 @@ private slots:
         const QByteArray after = readFile(path);
         QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
         QCOMPARE(orientationOf(path), quint16(1));
-        verifyTurnedClockwise(decodeBytes(after), QSize(64, 48));
+        verifyTurnedClockwise(storedPixelsOf(after), QSize(64, 48));
         if (fits) {
-            verifyTurnedClockwise(decodeBytes(thumbnailOf(after)), QSize(32, 16));
+            verifyTurnedClockwise(storedPixelsOf(thumbnailOf(after)), QSize(32, 16));
             QVERIFY2(!after.contains(thumbnail), "the old thumbnail's bytes are still there");
             QVERIFY(detailedOutput(*window).contains("Turned the EXIF thumbnail."));
         } else {
@@ -298,9 +197,9 @@ private slots:
         QCOMPARE(orientationOf(path), quint16(1));
         QVERIFY(after.contains("tiff:Orientation=\"1\""));
         // The same coefficients as jpegtran's own operation, so the same pixels.
-        QCOMPARE(decodeBytes(after), decodeBytes(jpegtranOutput(operation, original)));
-        QCOMPARE(decodeBytes(thumbnailOf(after)),
-                 decodeBytes(jpegtranOutput(operation + QStringList{"-trim"}, thumbnail)));
+        QCOMPARE(storedPixelsOf(after), storedPixelsOf(jpegtranOutput(operation, original)));
+        QCOMPARE(storedPixelsOf(thumbnailOf(after)),
+                 storedPixelsOf(jpegtranOutput(operation + QStringList{"-trim"}, thumbnail)));
         const bool swapped = value == 5 || value == 7;
         const Dimensions d = dimensionsOf(after);
         QCOMPARE(d.width, qint64(swapped ? 48 : 64));
@@ -350,12 +249,13 @@ private slots:
     {
         const QByteArray original =
             multiPictureFile(quarterPattern(64, 48), quarterPattern(32, 16));
-        QCOMPARE(decodeBytes(attachedImageOf(original)).size(), QSize(32, 16)); // the fixture works
+        QCOMPARE(storedPixelsOf(attachedImageOf(original)).size(),
+                 QSize(32, 16)); // the fixture works
         const QString path = turned(original);
         const QByteArray after = readFile(path);
         QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
-        verifyTurnedClockwise(decodeBytes(attachedImageOf(after)), QSize(32, 16));
-        verifyTurnedClockwise(decodeBytes(after.left(primaryImageEnd(after))), QSize(64, 48));
+        verifyTurnedClockwise(storedPixelsOf(attachedImageOf(after)), QSize(32, 16));
+        verifyTurnedClockwise(storedPixelsOf(after.left(primaryImageEnd(after))), QSize(64, 48));
     }
 
     void unkeepableTrailerLeavesThePhotoAlone()
@@ -385,7 +285,7 @@ private slots:
         QVERIFY(isProgressive(after));
         QVERIFY2(after.size() <= progressive.size() * 101 / 100,
                  qPrintable(QString("%1 > 101% of %2").arg(after.size()).arg(progressive.size())));
-        QCOMPARE(decodeBytes(after).size(), QSize(240, 320));
+        QCOMPARE(storedPixelsOf(after).size(), QSize(240, 320));
     }
 
     void optimisedTablesOnlyWhenAskedFor()

@@ -17,33 +17,12 @@
 #include "engine/photoclaim.h"
 #include "metadata/exifreader.h"
 #include "settings/settingskeys.h"
+#include "support/jpegchecks.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/testapp.h"
 
 namespace {
-
-QImage pixels(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(false);
-    return reader.read().convertToFormat(QImage::Format_RGB32);
-}
-
-bool sameWithin(const QImage &a, const QImage &b, int tolerance)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            if (qAbs(qRed(p) - qRed(q)) > tolerance || qAbs(qGreen(p) - qGreen(q)) > tolerance ||
-                qAbs(qBlue(p) - qBlue(q)) > tolerance)
-                return false;
-        }
-    return true;
-}
 
 struct stat statOf(const QString &path)
 {
@@ -261,7 +240,7 @@ private slots:
         QDir(dir->path()).mkdir("real");
         QDir(dir->path()).mkdir("links");
         const QString target = photo("real/photo.jpg");
-        const QImage expected = pixels(target).transformed(QTransform().rotate(90));
+        const QImage expected = storedPixels(target).transformed(QTransform().rotate(90));
         const QString link = dir->filePath("links/link.jpg");
         QVERIFY(QFile::link(target, link));
 
@@ -276,7 +255,7 @@ private slots:
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(QFileInfo(link).symLinkTarget(), target);
         QCOMPARE(orientationOf(target), quint16(1));
-        QVERIFY(sameWithin(pixels(target), expected, 3));
+        QVERIFY(maxDifference(storedPixels(target), expected) <= 3);
         QCOMPARE(QDir(dir->filePath("links")).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"link.jpg"});
     }
@@ -394,7 +373,7 @@ private slots:
         QStringList paths;
         for (int i = 0; i < 24; ++i)
             paths << photo(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
-        const QImage expected = pixels(paths.first()).transformed(QTransform().rotate(90));
+        const QImage expected = storedPixels(paths.first()).transformed(QTransform().rotate(90));
 
         QProcess first;
         QProcess second;
@@ -408,7 +387,7 @@ private slots:
 
         for (const QString &path : paths) {
             QCOMPARE(orientationOf(path), quint16(1));
-            QVERIFY2(sameWithin(pixels(path), expected, 3), qPrintable(path));
+            QVERIFY2(maxDifference(storedPixels(path), expected) <= 3, qPrintable(path));
         }
         QCOMPARE(filesIn().filter(".tiltmend-"), QStringList());
         QCOMPARE(first.exitCode(), 0);

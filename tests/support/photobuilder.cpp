@@ -213,3 +213,41 @@ QByteArray readFile(const QString &path)
         return QByteArray();
     return file.readAll();
 }
+
+QByteArray multiPictureFile(const QImage &primary, const QImage &attached)
+{
+    TiffBuilder mp;
+    mp.add(mp.undefinedEntry(0xB000, "0100"))
+        .add(mp.longEntry(0xB001, 2))
+        .add(mp.undefinedEntry(0xB002, QByteArray(32, '\0')));
+    QByteArray file = encodeJpeg(
+        primary, cameraExifSegment(6) + [&] {
+            QByteArray s("\xFF\xE2", 2);
+            const QByteArray payload = "MPF" + QByteArray(1, '\0') + mp.build();
+            s += char((payload.size() + 2) >> 8);
+            s += char((payload.size() + 2) & 0xFF);
+            return s + payload;
+        }());
+    const QByteArray second = encodeJpeg(attached);
+    const int mpHeader = file.indexOf(QByteArray("MPF\0", 4)) + 4;
+    const int table = mpHeader + 8 + 2 + 3 * 12 + 4; // header, IFD of 3 entries
+    const int primarySize = file.size();
+    TiffBuilder le;
+    file.replace(table + 4, 4, le.u32(quint32(primarySize)));
+    file.replace(table + 16 + 4, 4, le.u32(quint32(second.size())));
+    file.replace(table + 16 + 8, 4, le.u32(quint32(primarySize - mpHeader)));
+    return file + second;
+}
+
+QByteArray attachedImageOf(const QByteArray &file)
+{
+    const int mpHeader = file.indexOf(QByteArray("MPF\0", 4)) + 4;
+    const int table = mpHeader + 8 + 2 + 3 * 12 + 4;
+    TiffBuilder le;
+    const auto u32 = [&](int at) {
+        const QByteArray b = file.mid(at, 4);
+        return quint32(uchar(b[0])) | quint32(uchar(b[1])) << 8 | quint32(uchar(b[2])) << 16 |
+               quint32(uchar(b[3])) << 24;
+    };
+    return file.mid(mpHeader + int(u32(table + 16 + 8)), int(u32(table + 16 + 4)));
+}

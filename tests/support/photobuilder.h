@@ -68,6 +68,12 @@ QByteArray cameraExifSegment(quint16 orientation,
 /// refuses: the Exif sub-directory claims more entries than the file holds.
 QByteArray brokenSubDirectorySegment(quint16 orientation);
 
+/// A photo of `primary` with a multi-picture index for itself and one
+/// attached image of `attached`, which follows it as the trailer.
+QByteArray multiPictureFile(const QImage &primary, const QImage &attached);
+/// The attached image of a file that multiPictureFile made (or a turned copy).
+QByteArray attachedImageOf(const QByteArray &file);
+
 /// An XMP APP1 segment whose packet holds `body` inside its rdf:Description.
 QByteArray xmpSegment(const QByteArray &body);
 

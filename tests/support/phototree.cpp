@@ -4,7 +4,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
-#include "metadata/exifreader.h"
+#include "jpegchecks.h"
 #include "photobuilder.h"
 
 QString PhotoTree::add(const QString &relativePath, quint16 orientation)
@@ -37,9 +37,5 @@ QMap<QString, QByteArray> PhotoTree::contents() const
 
 quint16 orientationOf(const QString &path)
 {
-    const QByteArray bytes = readFile(path);
-    ExifRecord record;
-    parseExif(reinterpret_cast<const unsigned char *>(bytes.constData()), quint32(bytes.size()),
-              record);
-    return record.orientation;
+    return exifOf(path).orientation;
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QSize>
+#include <QTemporaryDir>
+
+#include "app/tiltmend.h"
+
+/// A window that turns single photos in a folder of its own, with a folder for
+/// stand-in tools and one as the temporary folder; the file time from the date
+/// is off. Test classes derive from it and get its init() and cleanup().
+class TurnTestCase : public QObject
+{
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<QTemporaryDir> tools;
+    std::unique_ptr<QTemporaryDir> temp;
+    std::unique_ptr<Tiltmend> window;
+
+    /// A quarter-pattern photo in `dir` with a camera's EXIF and `orientation`.
+    QString photo(const QString &name, quint16 orientation, QSize size = QSize(64, 48));
+    /// Makes the window start the script `body` as the tool `name`.
+    void useTool(const char *name, const QByteArray &body);
+    /// The copies of a retry left behind in the temporary folder.
+    QStringList copiesLeftInTemp() const;
+
+private slots:
+    void init();
+    void cleanup();
+
+private:
+    QByteArray originalTemp = qgetenv("TMPDIR");
+};
