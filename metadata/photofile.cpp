@@ -6,6 +6,7 @@
 #include <csetjmp>
 #include <csignal>
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 static bool mappingEnabled = true;
@@ -16,11 +17,18 @@ void PhotoFile::setMappingEnabled(bool enabled)
 }
 
 // Without the advice the first page fault pulls in megabytes of read-ahead,
-// which makes a memory map no cheaper than reading the file.
+// which makes a memory map no cheaper than reading the file. The reader needs
+// the first page and the last (for the end marker): both are asked for at once,
+// so that a cold disk reads them side by side rather than one after the other.
 static void adviseRandomAccess(uchar *address, qint64 size)
 {
 #ifdef Q_OS_UNIX
     posix_madvise(address, size_t(size), POSIX_MADV_RANDOM);
+    const qint64 page = sysconf(_SC_PAGESIZE);
+    posix_madvise(address, size_t(qMin(size, page)), POSIX_MADV_WILLNEED);
+    const qint64 lastPage = (size - 1) / page * page;
+    if (lastPage > 0)
+        posix_madvise(address + lastPage, size_t(size - lastPage), POSIX_MADV_WILLNEED);
 #else
     Q_UNUSED(address)
     Q_UNUSED(size)
