@@ -2,6 +2,8 @@
 // tools and what it leaves.
 
 #include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include "engine/jpegtranargs.h"
 #include "engine/toolrunner.h"
@@ -50,12 +52,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("hugePages"); // as glibc takes it
         const QString ours = "glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:"
                              "glibc.malloc.top_pad=16777216";
-        QTest::newRow("none set") << QByteArray() << ours;
-        // glibc takes the last of a tunable given twice: the user's comes last.
+        QTest::newRow("none set") << QByteArray() << ours << "0x1";
         QTest::newRow("the user's win")
-            << QByteArray("glibc.malloc.hugetlb=0") << ours + ":glibc.malloc.hugetlb=0";
+            << QByteArray("glibc.malloc.hugetlb=0") << ours + ":glibc.malloc.hugetlb=0"
+            << "0x0";
     }
 
     void toolsAskForHugePagesAndKeepTheUsersTunables()
@@ -73,6 +76,23 @@ private slots:
         set(saved.isEmpty() ? QByteArray() : saved);
         QTEST(environment.value("GLIBC_TUNABLES"), "expected");
         QCOMPARE(environment.value("HOME"), qEnvironmentVariable("HOME"));
+
+        // glibc ignores a name it does not know: its loader lists what it took.
+        const QRegularExpression loaderPath("/\\S*/ld-linux[^/\\s]*\\.so[.\\d]*");
+        const QString loader = loaderPath.match(readFile("/proc/self/maps")).captured();
+        if (loader.isEmpty())
+            QSKIP("not a glibc system");
+        QProcess listing;
+        listing.setProcessEnvironment(environment);
+        listing.start(loader, {"--list-tunables"});
+        QVERIFY(listing.waitForFinished());
+        const QString taken = listing.readAllStandardOutput();
+        if (listing.exitCode() != 0 || !taken.contains("glibc.malloc"))
+            QSKIP("this glibc cannot list its tunables");
+        QFETCH(QString, hugePages);
+        QVERIFY2(taken.contains("glibc.malloc.hugetlb: " + hugePages), qPrintable(taken));
+        QVERIFY2(taken.contains("glibc.malloc.mmap_threshold: 0x2000000"), qPrintable(taken));
+        QVERIFY2(taken.contains("glibc.malloc.top_pad: 0x1000000"), qPrintable(taken));
     }
 
     void turnsLosslessly_data()
