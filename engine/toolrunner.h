@@ -32,9 +32,8 @@ ToolResult runTool(const QString &program, const QStringList &arguments,
                    const QByteArray &input = QByteArray(), int timeoutMs = toolTimeoutMs);
 
 /// The environment tools run in: this process's, and on Linux glibc's malloc
-/// asked for transparent huge pages. jpegtran zeroes a whole photo's worth of
-/// coefficients in fresh memory; faulting it in 2 MiB at a time instead of 4 KiB
-/// halves its time on a 12-megapixel photo (measured in bench/).
+/// settings that keep jpegtran's page faults down (see bench/); a user's own
+/// GLIBC_TUNABLES come after them and win.
 QProcessEnvironment toolEnvironment();
 
 /// A tool's output as text: UTF-8 up to its first zero byte.

@@ -108,6 +108,11 @@ bool PhotoTurner::resetOrientation(const Job &job, TurnOutcome &outcome, bool *t
 bool PhotoTurner::setTimeFromPhotoDate(const Job &job, TurnOutcome &outcome) const
 {
     const QString shown = job.source;
+    const auto timeSet = [&] {
+        outcome.add(TurnNote::FileTimeSet, shown,
+                    QFileInfo(job.work).lastModified().toString(Qt::TextDate));
+        return true;
+    };
     // Our reader decides as exiv2 -T would, without a process per photo.
     const PhotoDate date = readPhotoDate(job.work);
     switch (date.kind) {
@@ -121,9 +126,7 @@ bool PhotoTurner::setTimeFromPhotoDate(const Job &job, TurnOutcome &outcome) con
             return false;
         }
         work.close();
-        outcome.add(TurnNote::FileTimeSet, shown,
-                    QFileInfo(job.work).lastModified().toString(Qt::TextDate));
-        return true;
+        return timeSet();
     }
     case PhotoDate::NoDate:
     case PhotoDate::NotADate:
@@ -150,9 +153,7 @@ bool PhotoTurner::setTimeFromPhotoDate(const Job &job, TurnOutcome &outcome) con
         outcome.add(TurnNote::FileTimeMissing, QString(), output);
         return false;
     }
-    outcome.add(TurnNote::FileTimeSet, shown,
-                QFileInfo(job.work).lastModified().toString(Qt::TextDate));
-    return true;
+    return timeSet();
 }
 
 TurnNote::Reason PhotoTurner::finishWorkFile(const Job &job, const QString &work,

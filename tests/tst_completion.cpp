@@ -17,18 +17,12 @@
 
 namespace {
 
-bool closeTo(QRgb a, QRgb b)
-{
-    return qAbs(qRed(a) - qRed(b)) < 48 && qAbs(qGreen(a) - qGreen(b)) < 48 &&
-           qAbs(qBlue(a) - qBlue(b)) < 48;
-}
-
 /// After a quarter turn clockwise the top-left corner shows the original bottom left.
 void verifyTurnedClockwise(const QImage &image, QSize originalSize)
 {
     QCOMPARE(image.size(), originalSize.transposed());
-    QVERIFY(closeTo(image.pixel(1, 1), quarterColours[2]));
-    QVERIFY(closeTo(image.pixel(image.width() - 2, 1), quarterColours[0]));
+    QVERIFY(closeTo(image.pixel(1, 1), quarterColours[2], 48));
+    QVERIFY(closeTo(image.pixel(image.width() - 2, 1), quarterColours[0], 48));
 }
 
 QByteArray jpegtranOutput(const QStringList &arguments, const QByteArray &input)

@@ -9,6 +9,7 @@
 #include <QTreeView>
 
 #include "settings/settingskeys.h"
+#include "support/jpegchecks.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/probe.h"
@@ -18,12 +19,6 @@ namespace {
 
 const QString noMetadataText = QStringLiteral(
     "No EXIF orientation metadata in this file: Photo may already have been rotated.");
-
-bool closeTo(QRgb a, QRgb b)
-{
-    return qAbs(qRed(a) - qRed(b)) < 40 && qAbs(qGreen(a) - qGreen(b)) < 40 &&
-           qAbs(qBlue(a) - qBlue(b)) < 40;
-}
 
 QPixmap pixmapOf(const QLabel *label)
 {
@@ -94,8 +89,8 @@ private slots:
         const QImage turned = pixmapOf(pane("transformedImage")).toImage();
         QVERIFY2(turned.height() > turned.width(), "the preview must stand a quarter turned");
         // A quarter turn clockwise brings the bottom-left quarter to the top left.
-        QVERIFY(closeTo(turned.pixel(2, 2), quarterColours[2]));
-        QVERIFY(closeTo(turned.pixel(turned.width() - 3, 2), quarterColours[0]));
+        QVERIFY(closeTo(turned.pixel(2, 2), quarterColours[2], 40));
+        QVERIFY(closeTo(turned.pixel(turned.width() - 3, 2), quarterColours[0], 40));
         QCOMPARE(TiltmendProbe::previewedFile(*window), path);
     }
 
@@ -176,7 +171,7 @@ private slots:
         for (const QPoint corner :
              {QPoint(2, 2), QPoint(expected.width() - 3, 2), QPoint(2, expected.height() - 3),
               QPoint(expected.width() - 3, expected.height() - 3)})
-            QVERIFY2(closeTo(shownAfter.pixel(corner), expected.pixel(corner)),
+            QVERIFY2(closeTo(shownAfter.pixel(corner), expected.pixel(corner), 40),
                      qPrintable(QString("corner %1,%2").arg(corner.x()).arg(corner.y())));
         QVERIFY(orientationOf(path) != 1);
         QCOMPARE(window->failedCount(), 0);

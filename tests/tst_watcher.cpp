@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QElapsedTimer>
-#include <QImageReader>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
@@ -10,6 +9,7 @@
 #include <QTimer>
 
 #include "settings/settingskeys.h"
+#include "support/jpegchecks.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/probe.h"
@@ -149,10 +149,7 @@ private slots:
                  qPrintable(output));
         QCOMPARE(occurrences(output, "Rotating 90°"), 1);
         // The turned photo is the whole photo, turned.
-        QImageReader reader(path);
-        reader.setAutoTransform(false);
-        const QImage turned = reader.read();
-        QCOMPARE(turned.size(), QSize(480, 640));
+        QCOMPARE(storedPixels(path).size(), QSize(480, 640));
         QCOMPARE(window->failedCount(), 0);
     }
 

@@ -57,6 +57,12 @@ int maxDifference(const QImage &a, const QImage &b)
     return worst;
 }
 
+bool closeTo(QRgb a, QRgb b, int below)
+{
+    return qAbs(qRed(a) - qRed(b)) < below && qAbs(qGreen(a) - qGreen(b)) < below &&
+           qAbs(qBlue(a) - qBlue(b)) < below;
+}
+
 ExifRecord exifOf(const QString &path)
 {
     const QByteArray bytes = readFile(path);

@@ -15,6 +15,9 @@ QImage storedPixelsOf(const QByteArray &jpeg);
 /// their sizes differ.
 int maxDifference(const QImage &a, const QImage &b);
 
+/// Whether every colour channel of `a` and `b` differs by less than `below`.
+bool closeTo(QRgb a, QRgb b, int below);
+
 /// The EXIF of a photo as our reader finds it.
 ExifRecord exifOf(const QString &path);
 
