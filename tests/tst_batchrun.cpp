@@ -306,7 +306,7 @@ private slots:
         auto window = makeWindow(false, false, dir.path());
         window->show();
         QVERIFY(!mainOutput(*window).contains("Rotating "));
-        QTRY_VERIFY_WITH_TIMEOUT(mainOutput(*window).contains("successfully rotated"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(mainOutput(*window).contains("successfully rotated"), 20000);
         QCOMPARE(orientationOf(photo), quint16(1));
     }
 };

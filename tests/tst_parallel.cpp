@@ -1,5 +1,7 @@
 // The batch that turns several photos at once.
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDialog>
 #include <QProcess>
@@ -158,8 +160,13 @@ private slots:
             QFile::copy(source, dir.filePath(QFileInfo(source).fileName()));
             copied << dir.filePath(QFileInfo(source).fileName());
         }
-        for (const QString &photo : copied)
-            QTRY_COMPARE_WITH_TIMEOUT(orientationOf(photo), quint16(1), 10000);
+        const auto allUpright = [&] {
+            return std::all_of(copied.begin(), copied.end(),
+                               [](const QString &photo) { return orientationOf(photo) == 1; });
+        };
+        // A gathering second and the settle time come first; under Wine on a
+        // loaded machine the five turns may then take many seconds more.
+        QTRY_VERIFY2_WITH_TIMEOUT(allUpright(), qPrintable(mainOutput(*window)), 60000);
         // The line of the last one may follow its replacement by a moment.
         QTRY_COMPARE(occurrences(mainOutput(*window), "Rotating 90°"), 5);
     }

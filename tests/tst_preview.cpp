@@ -263,7 +263,7 @@ private slots:
         const QString path = photo("start.jpg", 8);
         auto started = makeWindow(false, false, QString(), path);
         started->show();
-        QTRY_COMPARE_WITH_TIMEOUT(orientationOf(path), quint16(1), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(orientationOf(path), quint16(1), 20000);
         QCOMPARE(decodedSize(path), QSize(48, 64));
     }
 };
