@@ -185,8 +185,8 @@ private slots:
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitCode(), 1); // the broken photo
         const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
-        QVERIFY(output.contains("(multi-process)"));
-        QVERIFY(output.contains("10 image(s) were successfully rotated."));
+        QVERIFY2(output.contains("(multi-process)"), qPrintable(output));
+        QVERIFY2(output.contains("10 image(s) were successfully rotated."), qPrintable(output));
 
         process.start(TILTMEND_EXE, {"--console", "-j", "none", dir.path()});
         QVERIFY(process.waitForFinished(60000));

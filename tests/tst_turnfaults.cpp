@@ -194,7 +194,7 @@ private slots:
         // Kill jpegtran as soon as its output file has started to fill.
         std::atomic<bool> done{false};
         std::atomic<bool> killed{false};
-        const QString folder = dir->path();
+        const QString folder = QFileInfo(dir->path()).canonicalFilePath(); // as the tools get it
         std::thread killer([&] {
             while (!done && !killed) {
                 QDirIterator work(folder, {".tiltmend-*"}, QDir::Files | QDir::Hidden);
@@ -202,10 +202,11 @@ private slots:
                     QDirIterator procs("/proc", QDir::Dirs | QDir::NoDotAndDotDot);
                     while (procs.hasNext()) {
                         const QString proc = procs.next();
+                        // Only ours: other suites may be turning photos at the same time.
                         const QByteArray cmdline = readFile(proc + "/cmdline");
                         if (cmdline.startsWith(
                                 QFile::encodeName(QStandardPaths::findExecutable("jpegtran"))) &&
-                            cmdline.contains(".tiltmend-")) {
+                            cmdline.contains(QFile::encodeName(folder + "/.tiltmend-"))) {
                             ::kill(QFileInfo(proc).fileName().toInt(), SIGKILL);
                             killed = true;
                         }
