@@ -24,7 +24,7 @@ static void adviseRandomAccess(uchar *address, qint64 size)
 {
 #ifdef Q_OS_UNIX
     posix_madvise(address, size_t(size), POSIX_MADV_RANDOM);
-    const qint64 page = sysconf(_SC_PAGESIZE);
+    static const qint64 page = sysconf(_SC_PAGESIZE);
     posix_madvise(address, size_t(qMin(size, page)), POSIX_MADV_WILLNEED);
     const qint64 lastPage = (size - 1) / page * page;
     if (lastPage > 0)

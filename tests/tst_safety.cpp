@@ -21,6 +21,7 @@
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/testapp.h"
+#include "support/turntestcase.h"
 
 namespace {
 
@@ -48,49 +49,13 @@ QString run(const QString &program, const QStringList &arguments)
 
 } // namespace
 
-class SafetyTest : public QObject
+class SafetyTest : public TurnTestCase
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<QTemporaryDir> tools;
-    std::unique_ptr<Tiltmend> window;
-
-    QString photo(const QString &name, quint16 orientation = 6)
-    {
-        const QString path = dir->filePath(name);
-        writeFile(path, encodeJpeg(quarterPattern(64, 48), cameraExifSegment(orientation)));
-        return path;
-    }
-
-    void useTool(const char *name, const QByteArray &body)
-    {
-        writeScript(tools->filePath(QString::fromLatin1(name)), body);
-        qputenv("TILTMEND_TOOLS_DIR", tools->path().toLocal8Bit());
-    }
-
-    QStringList filesIn() const
-    {
-        return QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    }
+    QStringList filesIn() const { return ::filesIn(dir->path()); }
 
 private slots:
-    void init()
-    {
-        clearStores();
-        dir = std::make_unique<QTemporaryDir>();
-        tools = std::make_unique<QTemporaryDir>();
-        qunsetenv("TILTMEND_TOOLS_DIR");
-        OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, false);
-        window = makeWindow();
-    }
-
-    void cleanup()
-    {
-        window.reset();
-        qunsetenv("TILTMEND_TOOLS_DIR");
-    }
-
     void jpegtranVerdicts_data()
     {
         QTest::addColumn<int>("exitCode");

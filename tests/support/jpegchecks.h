@@ -21,7 +21,7 @@ bool closeTo(QRgb a, QRgb b, int below);
 /// The EXIF of a photo as our reader finds it.
 ExifRecord exifOf(const QString &path);
 
-/// The files of a folder, hidden ones included, by name.
+/// The files of a folder, hidden and special ones (fifos, sockets) included, by name.
 QStringList filesIn(const QString &folder);
 
 /// The first APP1 segment of a JPEG, with its start offset in the file.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
+#include <QtEndian>
 
 const QRgb quarterColours[4] = {qRgb(220, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 220),
                                 qRgb(230, 230, 40)};
@@ -120,10 +121,15 @@ QByteArray TiffBuilder::build() const
     return tiff + data;
 }
 
-QByteArray app1Segment(const QByteArray &payload)
+static QByteArray appSegment(char marker, const QByteArray &payload)
 {
     const int length = payload.size() + 2;
-    return QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + payload;
+    return QByteArray(1, '\xFF') + marker + char(length >> 8) + char(length & 0xFF) + payload;
+}
+
+QByteArray app1Segment(const QByteArray &payload)
+{
+    return appSegment('\xE1', payload);
 }
 
 QByteArray exifPayload(const QByteArray &tiff)
@@ -214,40 +220,41 @@ QByteArray readFile(const QString &path)
     return file.readAll();
 }
 
+// Where a multi-picture file's TIFF header starts, and where its table of two
+// images follows the index directory of three entries.
+static int multiPictureHeader(const QByteArray &file)
+{
+    return file.indexOf(QByteArray("MPF\0", 4)) + 4;
+}
+
+static int multiPictureTable(int header)
+{
+    return header + 8 + 2 + 3 * 12 + 4;
+}
+
 QByteArray multiPictureFile(const QImage &primary, const QImage &attached)
 {
     TiffBuilder mp;
     mp.add(mp.undefinedEntry(0xB000, "0100"))
         .add(mp.longEntry(0xB001, 2))
         .add(mp.undefinedEntry(0xB002, QByteArray(32, '\0')));
-    QByteArray file = encodeJpeg(
-        primary, cameraExifSegment(6) + [&] {
-            QByteArray s("\xFF\xE2", 2);
-            const QByteArray payload = "MPF" + QByteArray(1, '\0') + mp.build();
-            s += char((payload.size() + 2) >> 8);
-            s += char((payload.size() + 2) & 0xFF);
-            return s + payload;
-        }());
+    QByteArray file =
+        encodeJpeg(primary, cameraExifSegment(6) +
+                                appSegment('\xE2', "MPF" + QByteArray(1, '\0') + mp.build()));
     const QByteArray second = encodeJpeg(attached);
-    const int mpHeader = file.indexOf(QByteArray("MPF\0", 4)) + 4;
-    const int table = mpHeader + 8 + 2 + 3 * 12 + 4; // header, IFD of 3 entries
+    const int header = multiPictureHeader(file);
+    const int table = multiPictureTable(header);
     const int primarySize = file.size();
-    TiffBuilder le;
-    file.replace(table + 4, 4, le.u32(quint32(primarySize)));
-    file.replace(table + 16 + 4, 4, le.u32(quint32(second.size())));
-    file.replace(table + 16 + 8, 4, le.u32(quint32(primarySize - mpHeader)));
+    file.replace(table + 4, 4, mp.u32(quint32(primarySize)));
+    file.replace(table + 16 + 4, 4, mp.u32(quint32(second.size())));
+    file.replace(table + 16 + 8, 4, mp.u32(quint32(primarySize - header)));
     return file + second;
 }
 
 QByteArray attachedImageOf(const QByteArray &file)
 {
-    const int mpHeader = file.indexOf(QByteArray("MPF\0", 4)) + 4;
-    const int table = mpHeader + 8 + 2 + 3 * 12 + 4;
-    TiffBuilder le;
-    const auto u32 = [&](int at) {
-        const QByteArray b = file.mid(at, 4);
-        return quint32(uchar(b[0])) | quint32(uchar(b[1])) << 8 | quint32(uchar(b[2])) << 16 |
-               quint32(uchar(b[3])) << 24;
-    };
-    return file.mid(mpHeader + int(u32(table + 16 + 8)), int(u32(table + 16 + 4)));
+    const int header = multiPictureHeader(file);
+    const int table = multiPictureTable(header);
+    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(file.constData() + at); };
+    return file.mid(header + int(u32(table + 16 + 8)), int(u32(table + 16 + 4)));
 }

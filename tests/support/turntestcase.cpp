@@ -28,7 +28,6 @@ QStringList TurnTestCase::copiesLeftInTemp() const
 void TurnTestCase::init()
 {
     clearStores();
-    qputenv("TMPDIR", originalTemp);
     dir = std::make_unique<QTemporaryDir>();
     tools = std::make_unique<QTemporaryDir>();
     temp = std::make_unique<QTemporaryDir>();

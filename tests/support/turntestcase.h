@@ -22,7 +22,7 @@ protected:
     std::unique_ptr<Tiltmend> window;
 
     /// A quarter-pattern photo in `dir` with a camera's EXIF and `orientation`.
-    QString photo(const QString &name, quint16 orientation, QSize size = QSize(64, 48));
+    QString photo(const QString &name, quint16 orientation = 6, QSize size = QSize(64, 48));
     /// Makes the window start the script `body` as the tool `name`.
     void useTool(const char *name, const QByteArray &body);
     /// The copies of a retry left behind in the temporary folder.
