@@ -21,8 +21,8 @@ UPRIGHT = os.path.join(CORPUS, "upright")  # 2000 upright photos of 1-2 MB
 PHONE12 = os.path.join(CORPUS, "phone12")  # 20 photos of 4000x3000
 PHONE2 = os.path.join(CORPUS, "phone2")    # 40 photos of 1632x1224
 # What Tiltmend gives the tools it starts (engine/toolrunner.cpp).
-TOOL_TUNABLES = ("glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:"
-                 "glibc.malloc.top_pad=16777216")
+TOOL_ENV = dict(os.environ, GLIBC_TUNABLES="glibc.malloc.hugetlb=1:"
+                "glibc.malloc.mmap_threshold=33554432:glibc.malloc.top_pad=16777216")
 ROUNDS = int(os.environ.get("BENCH_ROUNDS", "3"))
 TILTMEND = os.path.join(BUILD, "tiltmend")
 
@@ -206,13 +206,12 @@ def optimize_cost(folder):
     size = {False: 0, True: 0}
     out = tempfile.mkdtemp(prefix="tiltmend-bench-optimize-")
     target = os.path.join(out, "turned.jpg")
-    env = dict(os.environ, GLIBC_TUNABLES=TOOL_TUNABLES)
     for round_ in range(ROUNDS):
         for optimize in ((False, True) if round_ % 2 == 0 else (True, False)):
             start = children_cpu()
             for path in photos(folder):
                 run(["jpegtran", "-rotate", "90", "-copy", "all"] +
-                    (["-optimize"] if optimize else []) + ["-outfile", target, path], env=env)
+                    (["-optimize"] if optimize else []) + ["-outfile", target, path], env=TOOL_ENV)
                 if round_ == 0:
                     size[optimize] += os.path.getsize(target)
             spent[optimize].append(children_cpu() - start)
@@ -234,7 +233,7 @@ def thumbnail_cost(folder):
     for _ in range(ROUNDS):
         for thumb in thumbs:
             run(["jpegtran", "-rotate", "90", "-copy", "all", "-trim", "-outfile",
-                 thumb + ".out", thumb], env=dict(os.environ, GLIBC_TUNABLES=TOOL_TUNABLES))
+                 thumb + ".out", thumb], env=TOOL_ENV)
     seconds = (time.perf_counter() - start) / ROUNDS / max(1, len(thumbs))
     shutil.rmtree(work)
     return seconds
@@ -296,8 +295,8 @@ def main():
 
     saved, more = optimize_cost(PHONE12)
     print("\n== keeping optimised tables (-optimize) on the 4000x3000 phone photos: %.1f%% "
-          "smaller, %.0f%% more processor time: %.1f%% of the file per 10%% of time (on by default only "
-          "at >= 3%%)" % (saved, more, saved / max(more / 10.0, 0.01)))
+          "smaller, %.0f%% more processor time: %.1f%% of the file per 10%% of time (on by "
+          "default only at >= 3%%)" % (saved, more, saved / max(more / 10.0, 0.01)))
     thumb = thumbnail_cost(PHONE2)
     print("== turning an EXIF thumbnail (a jpegtran of its own): %.1f ms, %.0f%% of the time "
           "Tiltmend takes for the 1632x1224 photos one at a time (half of them have one)"
