@@ -12,6 +12,7 @@
 #include "app/catchexceptionapplication.h"
 #include "app/consolesession.h"
 #include "app/startup.h"
+#include "folders/undecodablenames.h"
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -205,8 +206,22 @@ int runConsole(int argc, char **argv)
     task.path = options.startFolder.isEmpty() ? options.startFile : options.startFolder;
     if (task.path.isEmpty())
         return usageError(QStringLiteral("--console needs a FOLDER or PHOTO to work on"));
-    if (!QFileInfo::exists(task.path))
+    if (!QFileInfo::exists(task.path)) {
+        // A name the system's character set cannot hold arrives mangled.
+        for (int i = 1; i < argc; ++i) {
+            const QString shown = unrepresentableName(QByteArray(argv[i]));
+            if (!shown.isEmpty() && argv[i][0] != '-') {
+                std::printf("%s\n", qPrintable(QCoreApplication::translate(
+                                                   "Tiltmend",
+                                                   "Not rotated: %1 has a name that cannot be "
+                                                   "represented in this system's character set; "
+                                                   "rename it to turn it.")
+                                                   .arg(shown)));
+                return 1;
+            }
+        }
         return usageError(QStringLiteral("%1 does not exist").arg(task.path));
+    }
     if (parser.isSet(QStringLiteral("jobs"))) {
         bool ok = false;
         task.jobs = parser.value(QStringLiteral("jobs")).toInt(&ok);

@@ -119,6 +119,7 @@ void ConsoleOutput::finish()
 ConsoleSession::ConsoleSession(const ConsoleTask &consoleTask, QObject *parent)
     : QObject(parent), task(consoleTask), output(consoleTask.verbose)
 {
+    words.setForConsole(true);
     connect(&schedule, &WatchSchedule::runDue, this, [this] { startRun(true); });
     monitor.setNameFilters(photoNamePatterns());
     connect(&monitor, &FolderMonitor::changed, this, &ConsoleSession::wakeUp);
@@ -129,12 +130,13 @@ ConsoleSession::~ConsoleSession() = default;
 int ConsoleSession::exec()
 {
     const QFileInfo target(task.path);
-    if (!target.isDir())
-        return turnOnePhoto();
+    // A photo given alone is a run of one photo; it is not watched.
+    single = !target.isDir();
     const QString folder = QDir::toNativeSeparators(target.absoluteFilePath());
-    words.setFolder(folder);
-    task.path = folder;
-    if (task.watch) {
+    task.path = single ? task.path : folder;
+    if (!single)
+        words.setFolder(folder);
+    if (task.watch && !single) {
         monitor.addBelow(folder);
         monitor.add(folder);
         words.watching(folder);
@@ -168,60 +170,59 @@ void ConsoleSession::startRun(bool watcherInitiated)
     settings.jobs = photosAtOnce(task.jobs);
     settings.watcherInitiated = watcherInitiated;
     settings.options = runOptions();
+    words.setDryRun(task.dryRun);
     if (watcherInitiated)
         words.changeDetected();
-    else
+    else if (!single)
         words.runHeader(task.path);
     if (!watcherInitiated && task.dryRun)
         words.dryRunNotice();
 
     // Only a watch needs the gate: it remembers each photo judged, a stat apiece.
     run = new FolderRun(settings, task.watch ? &gate : nullptr, this);
-    auto turnedInRun = std::make_shared<int>(0);
     auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
     connect(run, &FolderRun::folderNotOpened, this, [this] { words.folderNotOpened(task.path); });
-    connect(run, &FolderRun::refused, this,
-            [this](const TurnNote &note) { failed += words.note(note) ? 1 : 0; });
+    connect(run, &FolderRun::refused, this, [this](const TurnNote &note) { words.note(note); });
     connect(run, &FolderRun::assessed, this,
             [this, watcherInitiated, fixMirrored = settings.options.fixMirrored](
                 const QString &path, const Assessment &assessment) {
-                bool failure = false;
-                words.assessment(path, assessment, fixMirrored, !watcherInitiated, &failure);
-                failed += failure ? 1 : 0;
+                const Transform transform = words.assessment(path, assessment, fixMirrored,
+                                                             !watcherInitiated && !single, nullptr);
+                // A mirrored or odd photo given alone was spoken of already.
+                if (single && transform.isNone() && assessment.kind == Assessment::Turn)
+                    words.noOrientation(path);
             });
     connect(run, &FolderRun::wouldTurn, this,
             [this](const QString &path, const Transform &transform) {
                 words.rotation(path, transform, true);
             });
     connect(run, &FolderRun::turned, this,
-            [this, turnedInRun](const QString &, const TurnOutcome &outcome) {
-                failed += words.outcome(outcome);
-                if (outcome.result == TurnOutcome::Turned) {
-                    ++turned;
-                    ++*turnedInRun;
-                }
-            });
+            [this](const QString &, const TurnOutcome &outcome) { words.outcome(outcome); });
     connect(run, &FolderRun::stopping, this, [this] { words.interrupted(); });
     if (!watcherInitiated)
         connect(run, &FolderRun::advanced, this, [this, elapsed](int looked, int expected) {
             output.showProgress(RunWords::progressText(looked, expected, elapsed->elapsed()));
         });
-    connect(run, &FolderRun::finished, this,
-            [this, watcherInitiated, settings, turnedInRun, elapsed](const RunSummary &summary,
-                                                                     qint64 settling) {
-                run->deleteLater();
-                run = nullptr;
-                output.showProgress(QString());
-                needed += summary.found;
-                if (!watcherInitiated)
-                    words.summary(summary, *turnedInRun, elapsed->elapsed(), settings.jobs > 1,
-                                  settings.dryRun);
-                if (stopped || !task.watch)
-                    QCoreApplication::quit();
-                else
-                    schedule.runEnded(settling);
-            });
+    connect(
+        run, &FolderRun::finished, this,
+        [this, watcherInitiated, settings, elapsed](const RunSummary &summary, qint64 settling) {
+            run->deleteLater();
+            run = nullptr;
+            output.showProgress(QString());
+            needed += summary.found;
+            turned += summary.turned;
+            failed += summary.failed + (summary.movedFolder.isEmpty() ? 0 : 1);
+            if (!summary.movedFolder.isEmpty())
+                words.folderMoved(summary);
+            if (!watcherInitiated)
+                words.summary(summary, summary.turned, elapsed->elapsed(), settings.jobs > 1,
+                              settings.dryRun);
+            if (stopped || !task.watch)
+                QCoreApplication::quit();
+            else
+                schedule.runEnded(settling);
+        });
     schedule.runStarted();
     run->start();
 }
@@ -230,24 +231,6 @@ void ConsoleSession::wakeUp(const QString &directory)
 {
     monitor.addBelow(directory);
     schedule.noticeChange();
-}
-
-int ConsoleSession::turnOnePhoto()
-{
-    bool failure = false;
-    const Transform transform = words.assessment(task.path, assessPhoto(task.path),
-                                                 runOptions().fixMirrored, false, &failure);
-    failed += failure ? 1 : 0;
-    if (transform.isNone()) {
-        words.noOrientation(task.path);
-    } else {
-        ++needed;
-        const TurnOutcome outcome = PhotoTurner(runOptions()).turn({task.path, transform, 1});
-        failed += words.outcome(outcome);
-        turned += outcome.result == TurnOutcome::Turned ? 1 : 0;
-    }
-    output.finish();
-    return exitCode();
 }
 
 RunOptions ConsoleSession::runOptions() const

@@ -78,7 +78,6 @@ public:
 private:
     void startRun(bool watcherInitiated);
     void wakeUp(const QString &directory);
-    int turnOnePhoto();
     int exitCode() const;
     /// The preferences, with what the command line adds for this run.
     RunOptions runOptions() const;
@@ -91,6 +90,7 @@ private:
     WatchSchedule schedule;
     FolderRun *run = nullptr;
     bool stopped = false;
+    bool single = false; ///< the work is one photo
     int needed = 0;
     int turned = 0;
     int failed = 0;

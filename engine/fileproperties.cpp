@@ -35,14 +35,9 @@ ReplacementBar replacementBar(const QString &path)
     return linked ? ReplacementBar::HardLinks : ReplacementBar::None;
 }
 
-bool carryFileProperties(const QString &from, const QString &to, bool keepModifiedTime)
+bool carryFileProperties(const QString &from, const QString &to)
 {
-    QFile::setPermissions(to, QFile::permissions(from));
-    if (!keepModifiedTime)
-        return true;
-    QFile work(to);
-    return work.open(QIODevice::ReadWrite) &&
-           work.setFileTime(QFileInfo(from).lastModified(), QFileDevice::FileModificationTime);
+    return QFile::setPermissions(to, QFile::permissions(from));
 }
 
 #else
@@ -122,7 +117,7 @@ ReplacementBar replacementBar(const QString &path)
     return ReplacementBar::None;
 }
 
-bool carryFileProperties(const QString &from, const QString &to, bool keepModifiedTime)
+bool carryFileProperties(const QString &from, const QString &to)
 {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
@@ -134,13 +129,8 @@ bool carryFileProperties(const QString &from, const QString &to, bool keepModifi
         ::chown(target.constData(), original.st_uid, original.st_gid) != 0)
         return false;
     // After chown, which clears set-user-ID bits anyway; a turned photo needs none.
-    if (::chmod(target.constData(), original.st_mode & 0777) != 0 ||
-        !copyAttributes(source, target))
-        return false;
-    if (!keepModifiedTime)
-        return true;
-    const struct timespec times[2] = {original.st_atim, original.st_mtim};
-    return ::utimensat(AT_FDCWD, target.constData(), times, 0) == 0;
+    return ::chmod(target.constData(), original.st_mode & 0777) == 0 &&
+           copyAttributes(source, target);
 }
 
 #endif

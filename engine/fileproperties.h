@@ -16,6 +16,7 @@ ReplacementBar replacementBar(const QString &path);
 
 /// Gives the work file `to` what the photo `from` carries besides its bytes:
 /// owner and group, permission bits (without set-user/group-ID), extended
-/// attributes and ACLs, and, when `keepModifiedTime`, its access and
-/// modification times. False when any of it could not be kept.
-bool carryFileProperties(const QString &from, const QString &to, bool keepModifiedTime);
+/// attributes and ACLs. Its times stay the work file's own: a turned photo is a
+/// changed file, and thumbnail caches and backups go by its time. False when
+/// any of it could not be kept.
+bool carryFileProperties(const QString &from, const QString &to);

@@ -32,8 +32,10 @@ HANDLE openShared(const QString &path)
 PhotoIdentity identityOfHandle(HANDLE file)
 {
     BY_HANDLE_FILE_INFORMATION info;
+    FILE_BASIC_INFO basic;
     PhotoIdentity identity;
-    if (!GetFileInformationByHandle(file, &info))
+    if (!GetFileInformationByHandle(file, &info) ||
+        !GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic))
         return identity;
     identity.device = info.dwVolumeSerialNumber;
     identity.file = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
@@ -41,6 +43,7 @@ PhotoIdentity identityOfHandle(HANDLE file)
     identity.modifiedNs =
         ((qint64(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime) *
         100;
+    identity.changedNs = basic.ChangeTime.QuadPart * 100;
     return identity;
 }
 
@@ -65,6 +68,10 @@ PhotoClaim::PhotoClaim(const QString &path)
         return;
     }
     handle = qintptr(file);
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        state = Status::NotRegular;
+        return;
+    }
     // Windows locks are mandatory: a lock on the photo's bytes would keep the
     // tools from reading them. One byte far past the end of any photo is locked.
     OVERLAPPED beyondThePhoto = {};
@@ -101,6 +108,7 @@ PhotoIdentity identityOfStat(const struct stat &info)
     identity.file = quint64(info.st_ino);
     identity.size = qint64(info.st_size);
     identity.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    identity.changedNs = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
     return identity;
 }
 
@@ -117,22 +125,27 @@ PhotoIdentity identityOf(const QString &path)
 PhotoClaim::PhotoClaim(const QString &path)
 {
     real = QFileInfo(path).canonicalFilePath();
-    const int fd =
-        ::open(QFile::encodeName(real.isEmpty() ? path : real).constData(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    const int fd = ::open(QFile::encodeName(real.isEmpty() ? path : real).constData(),
+                          O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         error = QString::fromLocal8Bit(std::strerror(errno));
         return;
     }
     handle = fd;
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        state = Status::NotRegular;
+        return;
+    }
     // flock, not fcntl locks: those are dropped when any descriptor of the file
     // in this process closes, as the reader's do.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         state = errno == EWOULDBLOCK ? Status::Busy : Status::Unreadable;
-        error = QString::fromLocal8Bit(std::strerror(errno));
-        return;
-    }
-    struct stat info;
-    if (::fstat(fd, &info) != 0) {
         error = QString::fromLocal8Bit(std::strerror(errno));
         return;
     }

@@ -3,19 +3,22 @@
 #include <QString>
 
 /// What tells one version of a file from another: the file itself (device and
-/// inode, on Windows volume and file index), its size and its modification time.
+/// inode, on Windows volume and file index), its size, its modification time and
+/// its change time. A writer can put the modification time back (rsync
+/// --inplace -t, touch -r); the change time it cannot.
 struct PhotoIdentity
 {
     quint64 device = 0;
     quint64 file = 0;
     qint64 size = -1;
     qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
 
     bool isValid() const { return size >= 0; }
     bool operator==(const PhotoIdentity &other) const
     {
         return device == other.device && file == other.file && size == other.size &&
-               modifiedNs == other.modifiedNs;
+               modifiedNs == other.modifiedNs && changedNs == other.changedNs;
     }
     bool operator!=(const PhotoIdentity &other) const { return !(*this == other); }
 };
@@ -35,9 +38,12 @@ public:
         Claimed,
         Busy,       ///< another run holds it
         Unreadable, ///< it cannot be opened; errorText says why
+        NotRegular, ///< a pipe, a device, a socket or a folder: never read
     };
 
-    /// Claims the file `path` names (following symlinks).
+    /// Claims the file `path` names (following symlinks). A file that is no
+    /// regular file is refused before anything is read from it, so that a pipe
+    /// cannot block and a device cannot feed the run without end.
     explicit PhotoClaim(const QString &path);
     ~PhotoClaim();
     PhotoClaim(const PhotoClaim &) = delete;

@@ -9,39 +9,14 @@
 #include <QUuid>
 
 #include "engine/fileproperties.h"
+#include "engine/folderhold.h"
 #include "engine/jpegtranargs.h"
 #include "engine/jpegtranverdict.h"
 #include "engine/safereplace.h"
 #include "engine/toolrunner.h"
+#include "engine/turnforecast.h"
 #include "engine/turnjob.h"
 #include "metadata/photofile.h"
-
-namespace {
-
-bool isPlainAscii(const QString &path)
-{
-    for (const QChar c : path)
-        if (c.unicode() > 127)
-            return false;
-    return true;
-}
-
-TurnNote::Reason reasonFor(ReplacementBar bar)
-{
-    switch (bar) {
-    case ReplacementBar::HardLinks:
-        return TurnNote::HardLinks;
-    case ReplacementBar::ReadOnly:
-        return TurnNote::ReadOnly;
-    case ReplacementBar::ForeignOwner:
-        return TurnNote::ForeignOwner;
-    case ReplacementBar::None:
-        break;
-    }
-    return TurnNote::NoReason;
-}
-
-} // namespace
 
 PhotoTurner::PhotoTurner(const RunOptions &runOptions) : options(runOptions)
 {
@@ -81,24 +56,34 @@ TurnOutcome PhotoTurner::turn(const TurnRequest &request, std::shared_ptr<PhotoC
         outcome.fail(TurnNote::Unreadable, request.path, claim->errorText());
         return outcome;
     }
+    if (claim->status() == PhotoClaim::Status::NotRegular) {
+        outcome.fail(TurnNote::NotRegular, request.path);
+        return outcome;
+    }
     Job job;
     job.request = request;
     job.claim = claim;
     job.photo = claim->realPath();
     job.source = job.photo;
-    const TurnNote::Reason barred = reasonFor(replacementBar(job.photo));
+    const TurnNote::Reason barred = refusalFor(replacementBar(job.photo));
     if (barred != TurnNote::NoReason) {
         outcome.fail(barred, job.photo);
         return outcome;
     }
     // jpegtran writes a new file beside the photo; the photo is replaced only
     // once that file is whole, so nothing that goes wrong can damage it.
+    const FolderHold folder(QFileInfo(job.photo).absolutePath());
     job.work = createWorkFileBeside(job.photo);
     if (job.work.isEmpty()) {
         outcome.fail(TurnNote::NoWorkFile, job.photo);
         return outcome;
     }
-    return run(job);
+    outcome = run(job);
+    // A folder moved away during the turn takes the work file with it, out of
+    // reach of its path: the folder is held, so that it is removed all the same.
+    folder.remove(QFileInfo(job.work).fileName());
+    outcome.folderMoved = outcome.result == TurnOutcome::NotTurned && folder.moved();
+    return outcome;
 }
 
 TurnOutcome PhotoTurner::run(Job &job) const
@@ -164,8 +149,9 @@ TurnOutcome PhotoTurner::run(Job &job) const
     default:
         break;
     }
-    if (!job.onCopy && verdict.kind == JpegtranVerdict::Failed && !isPlainAscii(job.photo)) {
-        // jpegtran may not have been able to open a name its code page lacks.
+    if (!job.onCopy && verdict.kind == JpegtranVerdict::Failed) {
+        // jpegtran may not have been able to open a name its code page lacks,
+        // or a path that a file system of its own refuses.
         retryOnCopy(job, outcome);
         return outcome;
     }

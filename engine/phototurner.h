@@ -48,9 +48,10 @@ private:
     /// The file time from the photo's date; true when it was set.
     bool setTimeFromPhotoDate(const Job &job, TurnOutcome &outcome) const;
     qint64 completeWorkFile(const Job &job, TurnOutcome &outcome) const;
-    TurnNote::Reason finishWorkFile(const Job &job, const QString &work, bool keepTime) const;
+    TurnNote::Reason finishWorkFile(const Job &job, const QString &work) const;
     void retryOnCopy(Job &job, TurnOutcome &outcome) const;
-    TurnNote::Reason restoreFromCopy(const Job &job, bool keepTime) const;
+    /// `timeSet`: the turned copy carries the photo's date as its file time.
+    TurnNote::Reason restoreFromCopy(const Job &job, bool timeSet) const;
 
     RunOptions options;
     JpegTurner turner;

@@ -5,11 +5,45 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+/// A tool in a process group of its own: Ctrl+C at a terminal goes to the
+/// terminal's foreground group, and must reach Tiltmend alone, which finishes
+/// the photos in hand, rather than kill the tool turning one of them.
+class ToolProcess : public QProcess
+{
+public:
+    ToolProcess()
+    {
+#ifdef Q_OS_WIN
+        setCreateProcessArgumentsModifier([](CreateProcessArguments *arguments) {
+            arguments->flags |= CREATE_NEW_PROCESS_GROUP;
+        });
+#endif
+    }
+
+protected:
+#ifndef Q_OS_WIN
+    void setupChildProcess() override
+    {
+        ::setpgid(0, 0);
+    }
+#endif
+};
+
+} // namespace
+
 ToolResult runTool(const QString &program, const QStringList &arguments, const QByteArray &input,
                    int timeoutMs)
 {
     ToolResult result;
-    QProcess process;
+    ToolProcess process;
     process.setProcessEnvironment(toolEnvironment());
     process.start(program, arguments);
     if (!process.waitForStarted(timeoutMs)) {

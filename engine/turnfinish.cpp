@@ -63,7 +63,8 @@ bool PhotoTurner::resetOrientation(const Job &job, TurnOutcome &outcome, bool *t
     // Messages name the file jpegtran read: the photo, or the copy.
     const QString shown = job.source;
     const QString native = QDir::toNativeSeparators(job.work);
-    const QString program = locateTool(QStringLiteral("exiv2"));
+    bool found = true;
+    const QString program = locateTool(QStringLiteral("exiv2"), &found);
     const quint16 value = job.request.orientationAfter;
     bool reset = false;
     // Overwriting the value's own two bytes touches nothing else; exiv2 rewrites
@@ -77,6 +78,8 @@ bool PhotoTurner::resetOrientation(const Job &job, TurnOutcome &outcome, bool *t
         outcome.add(TurnNote::ResetFailed);
         break;
     case OrientationReset::NoValue: {
+        if (!found)
+            outcome.add(TurnNote::ToolMissing, program);
         const ToolResult result = runTool(
             program, {QStringLiteral("-v"), QStringLiteral("-k"), QStringLiteral("-M"),
                       QStringLiteral("set Exif.Image.Orientation Short %1").arg(value), native});
@@ -135,9 +138,12 @@ bool PhotoTurner::setTimeFromPhotoDate(const Job &job, TurnOutcome &outcome) con
     case PhotoDate::Undecided:
         break;
     }
-    const ToolResult result =
-        runTool(locateTool(QStringLiteral("exiv2")),
-                {QStringLiteral("-T"), QStringLiteral("-v"), QDir::toNativeSeparators(job.work)});
+    bool found = true;
+    const QString program = locateTool(QStringLiteral("exiv2"), &found);
+    if (!found)
+        outcome.add(TurnNote::ToolMissing, program);
+    const ToolResult result = runTool(
+        program, {QStringLiteral("-T"), QStringLiteral("-v"), QDir::toNativeSeparators(job.work)});
     const QString output = toolText(result.standardOutput);
     const FileTimeVerdict verdict = judgeFileTime(result);
     if (verdict == FileTimeVerdict::NotStarted) {
@@ -156,10 +162,9 @@ bool PhotoTurner::setTimeFromPhotoDate(const Job &job, TurnOutcome &outcome) con
     return timeSet();
 }
 
-TurnNote::Reason PhotoTurner::finishWorkFile(const Job &job, const QString &work,
-                                             bool keepTime) const
+TurnNote::Reason PhotoTurner::finishWorkFile(const Job &job, const QString &work) const
 {
-    if (!carryFileProperties(job.photo, work, keepTime))
+    if (!carryFileProperties(job.photo, work))
         return TurnNote::PropertiesNotKept;
     job.claim->yieldForReplacement();
     if (!job.claim->unchanged())
@@ -167,7 +172,7 @@ TurnNote::Reason PhotoTurner::finishWorkFile(const Job &job, const QString &work
     return TurnNote::NoReason;
 }
 
-TurnNote::Reason PhotoTurner::restoreFromCopy(const Job &job, bool keepTime) const
+TurnNote::Reason PhotoTurner::restoreFromCopy(const Job &job, bool timeSet) const
 {
     if (!QFileInfo::exists(job.work) || !QFileInfo::exists(job.photo))
         return TurnNote::RestoreFailed;
@@ -178,8 +183,8 @@ TurnNote::Reason PhotoTurner::restoreFromCopy(const Job &job, bool keepTime) con
         QFile::remove(work);
         return TurnNote::RestoreFailed;
     }
-    if (!keepTime) {
-        // The copy has today's time; the turned file has the date it was given.
+    if (timeSet) {
+        // The copy has the time of the turn; the turned file has the photo's date.
         QFile copied(work);
         if (!copied.open(QIODevice::ReadWrite) ||
             !copied.setFileTime(QFileInfo(job.work).lastModified(),
@@ -188,7 +193,7 @@ TurnNote::Reason PhotoTurner::restoreFromCopy(const Job &job, bool keepTime) con
             return TurnNote::RestoreFailed;
         }
     }
-    const TurnNote::Reason problem = finishWorkFile(job, work, keepTime);
+    const TurnNote::Reason problem = finishWorkFile(job, work);
     if (problem != TurnNote::NoReason) {
         QFile::remove(work);
         return problem;
@@ -217,8 +222,8 @@ void PhotoTurner::keep(Job &job, const JpegtranVerdict &verdict, TurnOutcome &ou
     else if (!isCompleteJpeg(job.work, trailerSize))
         problem = TurnNote::NotReplaced;
     else if (job.onCopy)
-        problem = restoreFromCopy(job, !timeSet);
-    else if ((problem = finishWorkFile(job, job.work, !timeSet)) == TurnNote::NoReason)
+        problem = restoreFromCopy(job, timeSet);
+    else if ((problem = finishWorkFile(job, job.work)) == TurnNote::NoReason)
         problem = replace(job.work, job.photo, *job.claim, TurnNote::NotReplaced);
 
     if (problem != TurnNote::NoReason || job.onCopy) {

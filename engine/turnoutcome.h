@@ -35,6 +35,7 @@ struct TurnNote
         OrientationCleared, ///< path (as shown), number: 1 when exiv2 cleared it
         FileTimeSet,        ///< path (as shown), text: the time set
         FileTimeKept,       ///< path (as shown), text: the photo's date that is none, if any
+        LinkSkipped,        ///< path: a symbolic link met in a folder tree
     };
     /// Why a photo was not rotated.
     enum Reason
@@ -59,6 +60,7 @@ struct TurnNote
         CopyFailed,           ///< path: the copy
         NotRegular,           ///< a pipe, a device or a socket with a photo's name
         NameNotRepresentable, ///< path: the name, its odd bytes written as \xNN
+        NoEndMarker,          ///< foreseen by a dry run: the image data ends early
     };
 
     Kind kind;
@@ -91,6 +93,9 @@ struct TurnOutcome
     };
     Result result = NotTurned;
     QVector<TurnNote> notes;
+    /// The photo's folder was moved or removed during the turn: the notes
+    /// speak of a photo that is no longer where they say.
+    bool folderMoved = false;
 
     void add(TurnNote::Kind kind, const QString &path = QString(), const QString &text = QString(),
              int number = 0)

@@ -6,8 +6,10 @@
 #include <QTimer>
 
 #include "engine/debris.h"
+#include "engine/folderhold.h"
 #include "engine/photoclaim.h"
 #include "engine/phototurner.h"
+#include "engine/turnforecast.h"
 #include "folders/arrivalgate.h"
 #include "folders/undecodablenames.h"
 
@@ -57,13 +59,21 @@ FolderRun::~FolderRun()
 void FolderRun::start()
 {
     const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(settings.folder));
-    if (!settings.folder.isEmpty())
+    const QFileInfo given(folder);
+    single = !settings.folder.isEmpty() && !given.isDir() && (given.exists() || given.isSymLink());
+    if (single) {
+        singlePhoto = folder;
+        summary.expected = 1;
+        removeStaleRetryCopies(QDir::tempPath());
+    } else if (!settings.folder.isEmpty()) {
         entries = std::make_unique<QDirIterator>(folder, settings.nameFilters, runEntries,
                                                  QDirIterator::Subdirectories);
-    iterating = entries != nullptr;
-    if (!entries) {
+        root = std::make_unique<FolderHold>(folder);
+    }
+    iterating = entries != nullptr || single;
+    if (!iterating) {
         emit folderNotOpened();
-    } else if (!settings.watcherInitiated) {
+    } else if (!settings.watcherInitiated && !single) {
         removeStaleRetryCopies(QDir::tempPath());
         const QStringList unnamed = undecodablePhotoNames(folder);
         for (const QString &name : unnamed)
@@ -126,6 +136,11 @@ void FolderRun::pump()
     pumping = true;
     while (!done.isEmpty()) {
         const Done next = done.takeFirst();
+        if (next.outcome.result == TurnOutcome::NotTurned &&
+            (next.outcome.folderMoved || folderGone(next.path))) {
+            ++unchecked; // its lines speak of a photo that is no longer there
+            continue;
+        }
         if (next.outcome.result == TurnOutcome::Turned)
             ++summary.turned;
         else if (next.outcome.result == TurnOutcome::NotTurned)
@@ -143,15 +158,18 @@ void FolderRun::pump()
                 emit stopping();
             break;
         }
-        iterating = takeEntry();
+        const bool more = takeEntry();
+        iterating = iterating && more; // a moved folder ends it too
     }
     pumping = false;
     // A stopped run says how many photos it left: it waits for the count of names.
-    const bool awaitingCount = summary.stopped && countPending;
+    const bool awaitingCount = (summary.stopped || !summary.movedFolder.isEmpty()) && countPending;
     if (!iterating && running == 0 && done.isEmpty() && !awaitingCount) {
         over = true;
-        if (!entries || iterationCompleted)
+        if (single || !entries || iterationCompleted)
             summary.expected = summary.total;
+        if (!summary.movedFolder.isEmpty())
+            summary.notChecked = qMax(0, summary.expected - summary.total) + unchecked;
         const qint64 settling = gate && settings.watcherInitiated ? gate->endPass() : -1;
         emit finished(summary, settling);
     } else if (!done.isEmpty() || (iterating && running < settings.jobs)) {
@@ -162,19 +180,28 @@ void FolderRun::pump()
 
 bool FolderRun::takeEntry()
 {
-    if (!entries->hasNext()) {
+    if (single ? singleTaken : !entries->hasNext()) {
         iterationCompleted = true;
         return false;
     }
     ++summary.total;
-    const QString path = entries->next();
+    QString path;
+    QFileInfo entry;
+    if (single) {
+        singleTaken = true;
+        path = singlePhoto;
+        entry = QFileInfo(path);
+    } else {
+        path = entries->next();
+        entry = entries->fileInfo();
+    }
+    look(path, entry);
     if (!settings.watcherInitiated &&
         (summary.total % 10 == 0 || !sinceProgress.isValid() || sinceProgress.hasExpired(250))) {
         sinceProgress.start();
         emit progressed(summary.found, summary.total);
         emit advanced(summary.total, summary.expected);
     }
-    look(path, entries->fileInfo());
     return true;
 }
 
@@ -184,6 +211,11 @@ void FolderRun::look(const QString &path, const QFileInfo &entry)
         visited.insert(entry.path());
         removeStaleWorkFiles(entry.path());
     }
+    // A link found in the tree may lead out of it; only one given is followed.
+    if (!single && entry.isSymLink()) {
+        emit refused({TurnNote::LinkSkipped, path, QString(), QString(), 0, TurnNote::NoReason});
+        return;
+    }
     if (entry.isDir())
         return;
     if (entry.exists() && !entry.isFile()) {
@@ -192,20 +224,26 @@ void FolderRun::look(const QString &path, const QFileInfo &entry)
     }
     if (gate && settings.watcherInitiated && gate->check(path) != ArrivalGate::Verdict::Take)
         return;
-    if (settings.dryRun) {
-        // Nothing is turned, so nothing needs holding.
-        decide(path, assessPhoto(path), std::shared_ptr<PhotoClaim>());
-        return;
-    }
     // Held from the assessment to the replacement, so that no other run turns
-    // the photo meanwhile and a change to it shows.
+    // the photo meanwhile and a change to it shows. A dry run holds it as long
+    // as it looks, so that it meets what a real run would.
     auto claim = std::make_shared<PhotoClaim>(path);
-    if (claim->status() == PhotoClaim::Status::Busy) {
+    switch (claim->status()) {
+    case PhotoClaim::Status::Busy:
         refuse(TurnNote::Busy, TurnNote::NoReason, path);
         return;
-    }
-    if (claim->status() == PhotoClaim::Status::Unreadable) {
+    case PhotoClaim::Status::Unreadable:
         refuse(TurnNote::NotRotated, TurnNote::Unreadable, path, claim->errorText());
+        return;
+    case PhotoClaim::Status::NotRegular:
+        refuse(TurnNote::NotRotated, TurnNote::NotRegular, path);
+        return;
+    case PhotoClaim::Status::Claimed:
+        break;
+    }
+    if (!settings.byHand.isNone()) {
+        ++summary.found;
+        startTurn(path, {claim->realPath(), settings.byHand, settings.orientationAfter}, claim);
         return;
     }
     decide(path, assessPhoto(path), claim);
@@ -214,41 +252,77 @@ void FolderRun::look(const QString &path, const QFileInfo &entry)
 void FolderRun::decide(const QString &path, const Assessment &assessment,
                        const std::shared_ptr<PhotoClaim> &claim)
 {
+    // A photo given alone that is no JPEG at all is a failure; in a tree it is
+    // only a file with a photo's name.
     if (assessment.kind == Assessment::Unreadable ||
         assessment.kind == Assessment::ChangedWhileRead ||
-        assessment.kind == Assessment::UnusualForm)
+        assessment.kind == Assessment::UnusualForm ||
+        (single && assessment.kind == Assessment::ReaderFailed))
         ++summary.failed;
     emit assessed(path, assessment);
     const Transform transform = transformFor(assessment, settings.options.fixMirrored);
-    if (!transform.isNone())
-        ++summary.found;
-    if (!transform.isNone() && claim) {
-        ++running;
-        const TurnRequest request{claim->realPath(), transform, 1};
-        const RunOptions options = settings.options;
-        pool.start([this, request, claim, options, path] {
-            const TurnOutcome outcome = PhotoTurner(options).turn(request, claim);
-            QMetaObject::invokeMethod(
-                this,
-                [this, path, outcome] {
-                    --running;
-                    done.append({path, outcome});
-                    pump();
-                },
-                Qt::QueuedConnection);
-        });
+    if (transform.isNone()) {
+        if (gate)
+            gate->judged(path);
         return;
     }
-    if (!transform.isNone())
+    ++summary.found;
+    if (!settings.dryRun) {
+        startTurn(path, {claim->realPath(), transform, 1}, claim);
+        return;
+    }
+    const TurnNote::Reason foreseen = foreseenRefusal(claim->realPath());
+    if (foreseen != TurnNote::NoReason) {
+        refuse(TurnNote::NotRotated, foreseen, path);
+    } else {
+        ++summary.wouldTurn;
         emit wouldTurn(path, transform);
+    }
     if (gate)
         gate->judged(path);
+}
+
+void FolderRun::startTurn(const QString &path, const TurnRequest &request,
+                          const std::shared_ptr<PhotoClaim> &claim)
+{
+    ++running;
+    const RunOptions options = settings.options;
+    pool.start([this, request, claim, options, path] {
+        const TurnOutcome outcome = PhotoTurner(options).turn(request, claim);
+        QMetaObject::invokeMethod(
+            this,
+            [this, path, outcome] {
+                --running;
+                done.append({path, outcome});
+                pump();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void FolderRun::refuse(TurnNote::Kind kind, TurnNote::Reason reason, const QString &path,
                        const QString &text)
 {
+    if (reason == TurnNote::Unreadable && folderGone(path)) {
+        ++unchecked;
+        return;
+    }
     if (kind == TurnNote::NotRotated)
         ++summary.failed;
     emit refused({kind, path, text, QString(), 0, reason});
+}
+
+bool FolderRun::folderGone(const QString &path)
+{
+    if (!summary.movedFolder.isEmpty())
+        return true;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (root && root->moved())
+        summary.movedFolder = QDir::toNativeSeparators(settings.folder);
+    else if (!QFileInfo(folder).isDir())
+        summary.movedFolder = QDir::toNativeSeparators(folder);
+    else
+        return false;
+    iterating = false;
+    return true;
 }

@@ -17,7 +17,9 @@
 #include "settings/options.h"
 
 class ArrivalGate;
+class FolderHold;
 class PhotoClaim;
+struct TurnRequest;
 
 /// The names of photos: "*.jpg", "*.jpeg", "*.jfif", "*.jpe", any case.
 QStringList photoNamePatterns();
@@ -32,15 +34,19 @@ int countRunEntries(const QString &folder, const QStringList &nameFilters,
 /// -j), else one per processor core when the preference asks for several.
 int photosAtOnce(int fixed);
 
-/// What one run over a folder tree works with.
+/// What one run works with: a folder tree, or one photo.
 struct FolderRunSettings
 {
-    QString folder;
+    QString folder; ///< a folder tree, or one photo (a link to one turns its target)
     QStringList nameFilters;
     bool dryRun = false;
     int jobs = 1;                  ///< photos turned at once
     bool watcherInitiated = false; ///< takes only settled, changed photos through the gate
     RunOptions options;
+    /// A turn by hand of the one photo: this, whatever its orientation says,
+    /// leaving `orientationAfter`. None for a run that assesses.
+    Transform byHand;
+    quint16 orientationAfter = 1;
 };
 
 /// How a run ended.
@@ -50,15 +56,22 @@ struct RunSummary
     int total = 0;     ///< entries looked at
     int expected = -1; ///< entries there are to look at; -1 while they are being counted
     int turned = 0;
+    int wouldTurn = 0; ///< a dry run's photos that nothing foreseen keeps from a turn
     int failed = 0;
     bool stopped = false;
+    /// The folder that was moved or removed during the run, which ended it; and
+    /// how many photos it did not check then.
+    QString movedFolder;
+    int notChecked = 0;
 };
 
-/// One run over a folder tree: each photo claimed, assessed and, when it needs
-/// it, turned on a worker thread (several at once when `jobs` > 1), its
-/// outcome reported as a value. Runs from the event loop, a little at a time,
-/// so that the face stays responsive and can stop it; it never waits inside an
-/// event handler.
+/// One run over a folder tree, or over one photo: each photo claimed (no
+/// regular file is ever opened), assessed and, when it needs it, turned on a
+/// worker thread (several at once when `jobs` > 1), its outcome reported as a
+/// value. A dry run claims and assesses the same way and says what would keep
+/// a photo from its turn. Links found in a tree are skipped. Runs from the
+/// event loop, a little at a time, so that the face stays responsive and can
+/// stop it; it never waits inside an event handler.
 class FolderRun : public QObject
 {
     Q_OBJECT
@@ -77,7 +90,8 @@ public:
 
 signals:
     void folderNotOpened();
-    /// A photo that cannot be turned before it is assessed: a NotRotated or Busy note.
+    /// A photo that is not assessed, or that a dry run foresees a refusal for:
+    /// a NotRotated, Busy or LinkSkipped note.
     void refused(const TurnNote &note);
     void assessed(const QString &path, const Assessment &assessment);
     void wouldTurn(const QString &path, const Transform &transform);
@@ -109,11 +123,21 @@ private:
                 const std::shared_ptr<PhotoClaim> &claim);
     void refuse(TurnNote::Kind kind, TurnNote::Reason reason, const QString &path,
                 const QString &text = QString());
+    void startTurn(const QString &path, const TurnRequest &request,
+                   const std::shared_ptr<PhotoClaim> &claim);
     void startCount(const QString &folder, int alreadyCounted);
+    /// Whether the run's folder, or the folder of `path`, has gone from its
+    /// place; the first time, the run ends there.
+    bool folderGone(const QString &path);
 
     FolderRunSettings settings;
     ArrivalGate *gate;
     std::unique_ptr<QDirIterator> entries;
+    std::unique_ptr<FolderHold> root;
+    QString singlePhoto; ///< the photo of a run over one
+    bool single = false;
+    bool singleTaken = false;
+    int unchecked = 0; ///< photos in hand that a moved folder took away
     std::function<bool()> continueCheck;
     QThreadPool pool;
     QList<Done> done;

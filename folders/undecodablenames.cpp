@@ -75,3 +75,14 @@ QStringList undecodablePhotoNames(const QString &)
 }
 
 #endif
+
+QString unrepresentableName(const QByteArray &name)
+{
+#ifdef Q_OS_UNIX
+    if (QFile::encodeName(QFile::decodeName(name)) != name)
+        return shown(name);
+#else
+    Q_UNUSED(name)
+#endif
+    return QString();
+}

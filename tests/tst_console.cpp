@@ -1,6 +1,7 @@
 // The console mode of the built program.
 
 #include <csignal>
+#include <sys/stat.h>
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -137,8 +138,8 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unreadable") << "dangling link"
-                                    << "gone.jpg cannot be read (No such file or directory).";
+        QTest::newRow("not a regular file") << "pipe"
+                                            << "pipe.jpg is not a regular file.";
         QTest::newRow("name not UTF-8") << "name"
                                         << "caf\\xe9.jpg has a name that cannot be represented";
     }
@@ -150,8 +151,8 @@ private slots:
         QTemporaryDir dir;
         PhotoTree tree(dir.path());
         tree.add("good.jpg", 6);
-        if (kind == "dangling link") {
-            QVERIFY(QFile::link(dir.filePath("nowhere.jpg"), dir.filePath("gone.jpg")));
+        if (kind == "pipe") {
+            QCOMPARE(::mkfifo(qPrintable(dir.filePath("pipe.jpg")), 0644), 0);
         } else {
             const QByteArray raw = QFile::encodeName(dir.path()) + "/caf\xe9.jpg";
             FILE *file = std::fopen(raw.constData(), "wb");

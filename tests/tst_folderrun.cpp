@@ -1,6 +1,10 @@
 // The layer below the window on its own: the photo turner's and the folder
 // run's outcome values, with the real tools and no window.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -70,6 +74,41 @@ class FolderRunTest : public QObject
         return options;
     }
 
+    FolderRunSettings settingsFor(const QString &folder, bool dryRun = false, int jobs = 1,
+                                  bool watcherInitiated = false)
+    {
+        FolderRunSettings settings;
+        settings.folder = folder;
+        settings.nameFilters = photoNamePatterns();
+        settings.dryRun = dryRun;
+        settings.jobs = jobs;
+        settings.watcherInitiated = watcherInitiated;
+        settings.options = options();
+        return settings;
+    }
+
+    /// Runs `settings` to its end and returns what it reported.
+    std::unique_ptr<Recorder> runToEnd(const FolderRunSettings &settings)
+    {
+        FolderRun run(settings, nullptr);
+        auto record = std::make_unique<Recorder>(run);
+        run.start();
+        if (!QTest::qWaitFor([&] { return record->finished; }, 30000))
+            qFatal("the run did not end");
+        return record;
+    }
+
+    static QStringList refusedReasons(const Recorder &record)
+    {
+        QStringList reasons;
+        for (const TurnNote &note : record.refused)
+            reasons << QString("%1 %2").arg(QFileInfo(note.path).fileName()).arg(note.reason);
+        for (auto it = record.outcomes.cbegin(); it != record.outcomes.cend(); ++it)
+            if (it->result == TurnOutcome::NotTurned)
+                reasons << it.key();
+        return reasons;
+    }
+
 private slots:
     void turnerReportsItsStepsAsValues()
     {
@@ -120,7 +159,7 @@ private slots:
         tree.addOther("notes.txt", "text");
         const auto before = tree.contents();
 
-        FolderRun run({dir.path(), photoNamePatterns(), dryRun, jobs, false, options()}, nullptr);
+        FolderRun run(settingsFor(dir.path(), dryRun, jobs), nullptr);
         Recorder record(run);
         run.start();
         QVERIFY(!record.finished); // it runs from the event loop
@@ -132,8 +171,10 @@ private slots:
         if (dryRun) {
             QCOMPARE(tree.contents(), before);
             std::sort(record.wouldTurn.begin(), record.wouldTurn.end());
-            QCOMPARE(record.wouldTurn, (QStringList{"a.jpg", "b.JPG", "broken.jpg"}));
+            // The broken one holds no image to end: foreseen as the real run finds it.
+            QCOMPARE(record.wouldTurn, (QStringList{"a.jpg", "b.JPG"}));
             QCOMPARE(record.summary.turned, 0);
+            QCOMPARE(record.summary.failed, 1);
             return;
         }
         QCOMPARE(record.outcomes.size(), 3);
@@ -151,7 +192,7 @@ private slots:
         PhotoTree tree(dir.path());
         for (int i = 0; i < 30; ++i)
             tree.add(QString("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')), 6);
-        FolderRun run({dir.path(), photoNamePatterns(), false, 2, false, options()}, nullptr);
+        FolderRun run(settingsFor(dir.path(), false, 2), nullptr);
         Recorder record(run);
         QObject::connect(&run, &FolderRun::turned, &run, &FolderRun::stop);
         run.start();
@@ -173,7 +214,7 @@ private slots:
         tree.add("six.jpg", 6);
         ArrivalGate gate(300);
         const auto pass = [&] {
-            FolderRun run({dir.path(), photoNamePatterns(), false, 1, true, options()}, &gate);
+            FolderRun run(settingsFor(dir.path(), false, 1, true), &gate);
             Recorder record(run);
             run.start();
             [&] { QTRY_VERIFY_WITH_TIMEOUT(record.finished, 30000); }();
@@ -185,6 +226,135 @@ private slots:
         QCOMPARE(orientationOf(dir.filePath("six.jpg")), quint16(1));
         QTest::qWait(400);
         QCOMPARE(pass(), 0); // judged, and unchanged since
+    }
+
+    void dryRunForeseesWhatTheRealRunRefuses()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        tree.add("turn.jpg", 6);
+        tree.add("upright.jpg", 1);
+        QFile::setPermissions(tree.add("readonly.jpg", 6), QFile::ReadOwner | QFile::ReadGroup);
+        QCOMPARE(
+            ::link(qPrintable(tree.add("linked.jpg", 8)), qPrintable(dir.filePath("linked.bak"))),
+            0);
+        const QByteArray whole = readFile(tree.add("truncated.jpg", 3));
+        writeFile(dir.filePath("truncated.jpg"), whole.left(whole.size() - 20));
+        QCOMPARE(::mkfifo(qPrintable(dir.filePath("pipe.jpg")), 0644), 0);
+        const auto before = tree.contents();
+
+        const auto dry = runToEnd(settingsFor(dir.path(), true));
+        QCOMPARE(tree.contents(), before);
+        QCOMPARE(dry->wouldTurn, QStringList{"turn.jpg"});
+        QCOMPARE(dry->summary.wouldTurn, 1);
+        QCOMPARE(dry->summary.failed, 4);
+        QStringList foreseen = refusedReasons(*dry);
+        foreseen.sort();
+        QCOMPARE(foreseen, (QStringList{QString("linked.jpg %1").arg(TurnNote::HardLinks),
+                                        QString("pipe.jpg %1").arg(TurnNote::NotRegular),
+                                        QString("readonly.jpg %1").arg(TurnNote::ReadOnly),
+                                        QString("truncated.jpg %1").arg(TurnNote::NoEndMarker)}));
+
+        const auto real = runToEnd(settingsFor(dir.path()));
+        QCOMPARE(real->summary.turned, dry->summary.wouldTurn);
+        QCOMPARE(real->summary.failed, dry->summary.failed);
+        QCOMPARE(real->summary.found, dry->summary.found);
+        QCOMPARE(orientationOf(dir.filePath("turn.jpg")), quint16(1));
+        QCOMPARE(orientationOf(dir.filePath("readonly.jpg")), quint16(6));
+    }
+
+    void singlePhotoIsARunOfOne_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("dryRun");
+        QTest::addColumn<int>("turned");
+        QTest::addColumn<int>("failed");
+        QTest::newRow("photo") << "photo" << false << 1 << 0;
+        QTest::newRow("photo, dry run") << "photo" << true << 0 << 0;
+        QTest::newRow("link to a photo") << "link" << false << 1 << 0;
+        QTest::newRow("pipe") << "pipe" << false << 0 << 1;
+        QTest::newRow("pipe, dry run") << "pipe" << true << 0 << 1;
+        QTest::newRow("device") << "device" << false << 0 << 1;
+        QTest::newRow("empty") << "empty" << false << 0 << 1;
+        QTest::newRow("text") << "text" << true << 0 << 1;
+    }
+
+    void singlePhotoIsARunOfOne()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, dryRun);
+        QFETCH(int, turned);
+        QFETCH(int, failed);
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        const QString photo = tree.add("photo.jpg", 6);
+        QString given = photo;
+        if (kind == "link") {
+            given = dir.filePath("link.jpg");
+            QVERIFY(QFile::link(photo, given));
+        } else if (kind == "pipe") {
+            given = dir.filePath("pipe.jpg");
+            QCOMPARE(::mkfifo(qPrintable(given), 0644), 0);
+        } else if (kind == "device") {
+            given = "/dev/zero";
+        } else if (kind == "empty" || kind == "text") {
+            given = tree.addOther("other.jpg", kind == "text" ? "just some text" : "");
+        }
+        // Work files of a run that was killed: gone after any run in the folder.
+        const QString debris = dir.filePath(".tiltmend-999999999-Ab12Cd.tmp");
+        writeFile(debris, "half a photo");
+
+        const auto record = runToEnd(settingsFor(given, dryRun));
+        QCOMPARE(record->summary.total, 1);
+        QCOMPARE(record->summary.turned, turned);
+        QCOMPARE(record->summary.failed, failed);
+        QCOMPARE(orientationOf(photo), quint16(turned ? 1 : 6));
+        QCOMPARE(record->summary.wouldTurn, dryRun && kind == "photo" ? 1 : 0);
+        if (kind == "link")
+            QVERIFY(QFileInfo(given).isSymLink());
+        if (kind != "device")
+            QVERIFY(!QFileInfo::exists(debris));
+    }
+
+    void linksInATreeAreSkipped()
+    {
+        QTemporaryDir outside;
+        const QString target = PhotoTree(outside.path()).add("theirs.jpg", 6);
+        QTemporaryDir dir;
+        QVERIFY(QFile::link(target, dir.filePath("out.jpg")));
+        const auto record = runToEnd(settingsFor(dir.path()));
+        QCOMPARE(orientationOf(target), quint16(6));
+        QCOMPARE(record->refused.size(), 1);
+        QCOMPARE(record->refused.first().kind, TurnNote::LinkSkipped);
+        QCOMPARE(record->summary.failed, 0);
+    }
+
+    void folderMovedDuringTheRunLeavesNothingBehind()
+    {
+        // A slow jpegtran, so that the folder moves while a photo is in hand.
+        QTemporaryDir tools;
+        writeScript(tools.filePath("jpegtran"), "sleep 1\nexec /usr/bin/jpegtran \"$@\"");
+        qputenv("TILTMEND_TOOLS_DIR", tools.path().toLocal8Bit());
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
+            tree.add(QString("sub/") + name, 6);
+
+        FolderRun run(settingsFor(dir.path()), nullptr);
+        Recorder record(run);
+        run.start();
+        QTest::qWait(400);
+        QVERIFY(QDir(dir.path()).rename("sub", "moved"));
+        QVERIFY(QTest::qWaitFor([&] { return record.finished; }, 30000));
+        qunsetenv("TILTMEND_TOOLS_DIR");
+
+        QCOMPARE(record.summary.movedFolder, QDir::toNativeSeparators(dir.filePath("sub")));
+        QCOMPARE(record.summary.notChecked, 5);
+        QVERIFY(record.outcomes.isEmpty());
+        QVERIFY(record.refused.isEmpty());
+        QCOMPARE(QDir(dir.filePath("moved")).entryList(QDir::Files | QDir::Hidden).size(), 5);
+        for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
+            QCOMPARE(orientationOf(dir.filePath(QString("moved/") + name)), quint16(6));
     }
 };
 

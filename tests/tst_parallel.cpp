@@ -110,7 +110,7 @@ private slots:
         const int failure = lines.indexOf("Oops, jpegtran says: Failure");
         QVERIFY(failure >= 2);
         QVERIFY(lines.at(failure - 2).startsWith("Rotating 90°"));
-        QVERIFY(lines.at(failure - 1).startsWith(QDir::toNativeSeparators("top/broken.jpg")));
+        QVERIFY(lines.at(failure - 1).startsWith("broken.jpg")); // the retry on a copy names it
         QCOMPARE(lines.at(failure + 1), QStringLiteral("JPEG datastream contains no image"));
 
         for (const QString &photo : concurrentTree.contents().keys())

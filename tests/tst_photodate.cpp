@@ -121,9 +121,12 @@ private slots:
         exiv2.start("exiv2", {"-T", theirs});
         QVERIFY(exiv2.waitForFinished());
 
-        QCOMPARE(QFileInfo(ours).lastModified(), QFileInfo(theirs).lastModified());
+        // Where exiv2 finds no date, the turned photo has the time of its turn.
         const bool set = exiv2.exitCode() == 0;
-        QCOMPARE(QFileInfo(ours).lastModified() != before, set);
+        if (set)
+            QCOMPARE(QFileInfo(ours).lastModified(), QFileInfo(theirs).lastModified());
+        else
+            QVERIFY(QFileInfo(ours).lastModified().secsTo(QDateTime::currentDateTime()) < 60);
         QCOMPARE(hasKind(outcome, TurnNote::FileTimeSet), set);
         // Decided here: no exiv2 process, and a photo without a date gets one quiet line.
         QCOMPARE(hasKind(outcome, TurnNote::Exiv2Output), !decided);
@@ -141,7 +144,8 @@ private slots:
         window->rotateFile(path, 90);
         QVERIFY(!mainOutput(*window).contains("Failed restoring file modification date"));
         QCOMPARE(
-            occurrences(detailedOutput(*window), path + ": no date in the photo; file time kept"),
+            occurrences(detailedOutput(*window),
+                        path + ": no date in the photo; its file time is the time of the turn"),
             1);
     }
 };

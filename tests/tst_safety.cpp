@@ -151,7 +151,9 @@ private slots:
         QVERIFY2(output.contains("Oops, jpegtran says: Failure\nOutput file write error --- out of "
                                  "disk space?"),
                  qPrintable(output));
-        QVERIFY(!output.contains("Unicode/international"));
+        // Tried once more on a copy, which is gone again.
+        QVERIFY(output.contains("Unicode/international"));
+        QVERIFY(copiesLeftInTemp().isEmpty());
         QCOMPARE(readFile(path), before);
         QCOMPARE(filesIn(), QStringList{"photo.jpg"});
         QCOMPARE(window->failedCount(), 1);
@@ -174,6 +176,7 @@ private slots:
             QVERIFY(file.setFileTime(taken, QFileDevice::FileModificationTime));
         }
         const struct stat before = statOf(path);
+        const QDateTime turnStarted = QDateTime::currentDateTime().addSecs(-1);
 
         window->rotateFile(path, 90);
 
@@ -183,7 +186,9 @@ private slots:
         QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
         QCOMPARE(after.st_uid, before.st_uid);
         QCOMPARE(after.st_gid, before.st_gid);
-        QCOMPARE(QFileInfo(path).lastModified(), taken);
+        // A changed file has the time of its change: thumbnail caches and
+        // backups go by it.
+        QVERIFY(QFileInfo(path).lastModified() >= turnStarted);
         QCOMPARE(attribute(path, "user.album"), QByteArray("Summer"));
         if (haveAcl)
             QVERIFY(run("getfacl", {"-cn", path}).contains("user:65534:r--"));
@@ -196,7 +201,7 @@ private slots:
     {
         QTest::addColumn<bool>("found");
         QTest::newRow("given") << false;
-        QTest::newRow("found in a folder") << true;
+        QTest::newRow("found in a folder: skipped") << true;
     }
 
     void symlinkTurnsItsTargetAndStays()
@@ -205,22 +210,27 @@ private slots:
         QDir(dir->path()).mkdir("real");
         QDir(dir->path()).mkdir("links");
         const QString target = photo("real/photo.jpg");
+        const QByteArray original = readFile(target);
         const QImage expected = storedPixels(target).transformed(QTransform().rotate(90));
         const QString link = dir->filePath("links/link.jpg");
         QVERIFY(QFile::link(target, link));
 
         if (found) {
+            // A link in a folder may lead anywhere: the run writes nothing outside its tree.
             window->show();
             window->setCurrentFolder(dir->filePath("links"));
             runToEnd(*window, [&] { window->rotateFilesInCurrentDirectory(); });
+            QCOMPARE(readFile(target), original);
+            QVERIFY(detailedOutput(*window).contains("Skipped " + link + ": a symbolic link"));
+            QCOMPARE(window->failedCount(), 0);
         } else {
             window->rotateFile(link, 90);
+            QCOMPARE(orientationOf(target), quint16(1));
+            QVERIFY(maxDifference(storedPixels(target), expected) <= 3);
         }
 
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(QFileInfo(link).symLinkTarget(), target);
-        QCOMPARE(orientationOf(target), quint16(1));
-        QVERIFY(maxDifference(storedPixels(target), expected) <= 3);
         QCOMPARE(QDir(dir->filePath("links")).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"link.jpg"});
     }
@@ -315,6 +325,27 @@ private slots:
         QCOMPARE(window->failedCount(), 1);
     }
 
+    void photoRewrittenInPlaceWithItsOldTimeIsKept()
+    {
+        // As rsync --inplace -t does: new bytes, the same size, the old time put back.
+        useTool("jpegtran",
+                "for photo; do :; done\n"
+                "touch -r \"$photo\" \"$photo.time\"\n"
+                "printf 'NEW' | dd of=\"$photo\" bs=1 seek=200 conv=notrunc 2>/dev/null\n"
+                "touch -r \"$photo.time\" \"$photo\"; rm \"$photo.time\"\n"
+                "exec /usr/bin/jpegtran \"$@\"");
+        const QString path = photo("photo.jpg");
+        QByteArray rewritten = readFile(path);
+        rewritten.replace(200, 3, "NEW");
+        window->rotateFile(path, 90);
+        QCOMPARE(readFile(path), rewritten);
+        QVERIFY2(mainOutput(*window).contains("Not rotated: " + path +
+                                              " changed while it was being "
+                                              "turned"),
+                 qPrintable(mainOutput(*window)));
+        QCOMPARE(filesIn(), QStringList{"photo.jpg"});
+    }
+
     void claimsExcludeEachOther()
     {
         const QString path = photo("photo.jpg");
@@ -324,9 +355,8 @@ private slots:
         QCOMPARE(first.status(), PhotoClaim::Status::Claimed);
         QCOMPARE(PhotoClaim(link).status(), PhotoClaim::Status::Busy);
         QVERIFY(first.unchanged());
+        // Its change time moved: whatever did that may have rewritten it too.
         QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
-        QVERIFY(first.unchanged()); // a new mode is no new photo
-        writeFile(path, "new");
         QVERIFY(!first.unchanged());
         QCOMPARE(PhotoClaim(dir->filePath("none.jpg")).status(), PhotoClaim::Status::Unreadable);
     }

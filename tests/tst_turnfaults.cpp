@@ -86,7 +86,8 @@ private slots:
         const QString path = photo("photo.jpg", 6);
         const QByteArray before = readFile(path);
         window->rotateFile(path, 90);
-        QCOMPARE(mainOutput(*window), QStringLiteral("\nNot rotated, jpegtran crashed"));
+        QCOMPARE(mainOutput(*window),
+                 "\nNot rotated, jpegtran crashed: " + path + " is left as it was.");
         QCOMPARE(readFile(path), before);
         QCOMPARE(filesIn(dir->path()), QStringList{"photo.jpg"});
     }
@@ -128,12 +129,14 @@ private slots:
         writeFile(path, QByteArray("\xFF\xD8 this is no image", 20));
         window->rotateFile(path, 180);
         const QString output = mainOutput(*window);
-        // A plain name is no reason for the retry on a copy.
-        QVERIFY(!output.contains("Unicode/international characters in file name"));
-        QVERIFY2(output.endsWith("Rotating 180° \u293E CW\n" + path +
-                                 " \nOops, jpegtran says: Failure\nPremature end of JPEG "
-                                 "file\nJPEG datastream contains no image"),
+        // Every failure but an imperfect turn is tried once more on a plain-named copy.
+        QVERIFY(output.contains("Unicode/international characters in file name"));
+        QVERIFY2(output.endsWith("Rotating 180° \u293E CW\nbroken.jpg \nOops, jpegtran says: "
+                                 "Failure\nPremature end of JPEG file\nJPEG datastream contains "
+                                 "no image"),
                  qPrintable(output));
+        QCOMPARE(occurrences(output, "Oops, jpegtran says: Failure"), 1);
+        QCOMPARE(window->failedCount(), 1);
         QCOMPARE(readFile(path), QByteArray("\xFF\xD8 this is no image", 20));
         QCOMPARE(filesIn(dir->path()), QStringList{"broken.jpg"});
         QVERIFY(copiesLeftInTemp().isEmpty());
@@ -220,7 +223,8 @@ private slots:
         killer.join();
 
         QVERIFY2(killed, "jpegtran finished before it could be killed");
-        QCOMPARE(mainOutput(*window), QStringLiteral("\nNot rotated, jpegtran crashed"));
+        QCOMPARE(mainOutput(*window),
+                 "\nNot rotated, jpegtran crashed: " + path + " is left as it was.");
         QVERIFY(readFile(path) == before);
         QCOMPARE(filesIn(dir->path()), QStringList{"large.jpg"});
     }

@@ -15,9 +15,9 @@ void RunWords::runHeader(const QString &folder)
 
 void RunWords::folderNotOpened(const QString &folder)
 {
-    write(tr("Failed opening directory %1, this usually indicates corrupted file system or "
-             "hardware.")
-              .arg(folder));
+    write(blackText(tr("Failed opening directory %1, this usually indicates corrupted file system "
+                       "or hardware.")
+                        .arg(folder)));
 }
 
 void RunWords::folderMissing(const QString &folder)
@@ -31,13 +31,21 @@ void RunWords::pathMissing(const QString &path)
     write(tr("%1 does not exist (any more); nothing was rotated.").arg(path));
 }
 
+void RunWords::folderMoved(const RunSummary &summary)
+{
+    write(
+        blackText(tr("Folder %1 was moved or removed during the run; %n photo(s) were not checked.",
+                     "", summary.notChecked)
+                      .arg(summary.movedFolder)));
+}
+
 void RunWords::interrupted()
 {
     write(tr("\n\nRotating interrupted."));
 }
 
 void RunWords::summary(const RunSummary &summary, int rotated, qint64 elapsedMs, bool concurrent,
-                       bool dryRun)
+                       bool wasDry)
 {
     write(tr("<hr>%n image(s) with orientation tag were found,", "", summary.found) +
           tr(" out of %n photo(s) total.", "", summary.total));
@@ -45,10 +53,17 @@ void RunWords::summary(const RunSummary &summary, int rotated, qint64 elapsedMs,
     if (summary.stopped && summary.expected > summary.total)
         write(tr("%n photo(s) were not checked: the run was stopped before it came to them.", "",
                  summary.expected - summary.total));
-    if (dryRun)
+    if (wasDry)
         write(tr("<b>Dry run: nothing was changed; %n photo(s) would be turned.</b>", "",
-                 summary.found));
-    elapsed(elapsedMs, tr("<b>The operation took %1 minutes %2 seconds (%3). </b>"),
+                 summary.wouldTurn));
+    if (summary.failed > 0)
+        write(blackText(wasDry ? tr("%n photo(s) would not be rotated; the output says why.", "",
+                                    summary.failed)
+                               : tr("%n photo(s) could not be rotated; the output says why.", "",
+                                    summary.failed)));
+    elapsed(elapsedMs,
+            elapsedMs / 60000 == 1 ? tr("<b>The operation took %1 minute %2 seconds (%3). </b>")
+                                   : tr("<b>The operation took %1 minutes %2 seconds (%3). </b>"),
             tr("<b>The operation took  %2 seconds (%3). </b>"),
             concurrent ? QStringLiteral("multi-process") : QStringLiteral("single-process"));
     write(QStringLiteral("\n"));

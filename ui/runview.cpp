@@ -55,6 +55,7 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
     settings.jobs = jobLimit();
     settings.watcherInitiated = watcherInitiated;
     settings.options = readRunOptions();
+    runWords().setDryRun(settings.dryRun);
     // Only a watch needs the gate: it remembers each photo judged, a stat apiece.
     auto *run = new FolderRun(settings, getWatchFolderToggleValue() ? &arrivals : nullptr, this);
     // A closed window ends the run quietly, unless the user also asked to stop.
@@ -141,6 +142,8 @@ void Tiltmend::finishRun(const FolderRunSettings &settings, const RunSummary &su
     statusBar()->clearMessage();
     runProgress->hide();
 
+    if (!summary.movedFolder.isEmpty())
+        runWords().folderMoved(summary);
     if (!settings.watcherInitiated)
         runWords().summary(summary, rotatedInRun, runTimer.elapsed(), settings.jobs > 1,
                            settings.dryRun);

@@ -6,8 +6,10 @@
 
 #include <QDir>
 
+#include "app/links.h"
 #include "app/log.h"
 #include "app/textformat.h"
+#include "settings/options.h"
 
 namespace {
 
@@ -31,9 +33,25 @@ void RunWords::write(const QString &message)
 
 void RunWords::failure(bool *failed, const QString &message)
 {
-    write(message);
+    writeRefusal(message);
     if (failed)
         *failed = true;
+}
+
+void RunWords::writeRefusal(const QString &message)
+{
+    if (!dryRun) {
+        write(message);
+        return;
+    }
+    QString foreseen = message;
+    write(foreseen.replace(tr("Not rotated:"), tr("Would not be rotated:")));
+}
+
+QString RunWords::feedbackHint() const
+{
+    return forConsole ? tr("please contact us at %1").arg(QLatin1String(Links::feedbackPage))
+                      : tr("please contact us by clicking the Feedback button");
 }
 
 QString RunWords::changedMessage(const QString &photoPath) const
@@ -69,17 +87,18 @@ QString RunWords::notRotatedText(const TurnNote &note) const
         // A tool that is missing was named already.
         return note.text.isEmpty()
                    ? QString()
-                   : blackText(
-                         tr("Not rotated: jpegtran could not be started (%1).").arg(note.text));
+                   : blackText(tr("Not rotated: jpegtran could not be started for %1 (%2).")
+                                   .arg(note.path, note.text));
     case TurnNote::Crashed:
-        return tr("Not rotated, jpegtran crashed");
+        return blackText(tr("Not rotated, jpegtran crashed: %1 is left as it was.").arg(note.path));
     case TurnNote::Incomplete:
         return blackText(tr("Not rotated: %1 is incomplete or damaged, so it is left as it is. "
                             "jpegtran says: %2")
                              .arg(note.path, quoted(note.text)));
     case TurnNote::JpegtranFailed:
-        return tr("Oops, jpegtran says: Failure") +
-               (note.text.isEmpty() ? QString() : QStringLiteral("<br>") + quoted(note.text));
+        return blackText(
+            tr("Oops, jpegtran says: Failure") +
+            (note.text.isEmpty() ? QString() : QStringLiteral("<br>") + quoted(note.text)));
     case TurnNote::ResetNotDone:
         return blackText(
             tr("Not rotated: the orientation of %1 could not be reset, so the photo is "
@@ -109,6 +128,9 @@ QString RunWords::notRotatedText(const TurnNote &note) const
                              .arg(note.path));
     case TurnNote::NotRegular:
         return blackText(tr("Not rotated: %1 is not a regular file.").arg(note.path));
+    case TurnNote::NoEndMarker:
+        return blackText(
+            tr("Not rotated: %1 is incomplete: its image data has no end marker.").arg(note.path));
     case TurnNote::NameNotRepresentable:
         return blackText(
             tr("Not rotated: %1 has a name that cannot be represented in this system's "
@@ -133,7 +155,7 @@ bool RunWords::note(const TurnNote &note)
                            .arg(note.path, QDir::toNativeSeparators(note.text))));
         break;
     case TurnNote::ToolMissing:
-        sink.writeOutput(tr("Couldn't find %1").arg(note.path), true, false);
+        sink.writeOutput(blackText(tr("Couldn't find %1").arg(note.path)), true, false);
         break;
     case TurnNote::Warned:
         write(greyText(tr("Done: %1; jpegtran says: Warning (return code 2).").arg(note.path) +
@@ -141,18 +163,25 @@ bool RunWords::note(const TurnNote &note)
         break;
     case TurnNote::ImperfectAdvice:
         write(tr("This error is due to non-standard metadata."));
-        write(tr("Uncheck the option \"%1\" in Preferences to rotate also files with such "
-                 "metadata.")
-                  .arg(perfectOptionLabel));
+        if (forConsole)
+            write(
+                tr("Set \"perfect\" to false in %1 (the option \"%2\" in Preferences) to "
+                   "rotate also files with such metadata.")
+                    .arg(QDir::toNativeSeparators(OptionsStore().fileName()), perfectOptionLabel));
+        else
+            write(tr("Uncheck the option \"%1\" in Preferences to rotate also files with such "
+                     "metadata.")
+                      .arg(perfectOptionLabel));
         break;
     case TurnNote::ResetFailed:
-        write(tr("Failed clearing orientation tag."));
+        write(blackText(tr("Failed clearing orientation tag.")));
         break;
     case TurnNote::ResetTimedOut:
-        write(tr("Failed clearing orientation tag (unable to detect successful finish)."));
+        write(
+            blackText(tr("Failed clearing orientation tag (unable to detect successful finish).")));
         break;
     case TurnNote::ResetStartError:
-        write(tr("Clear orientation start error  %1 ").arg(note.number));
+        write(blackText(tr("Clear orientation start error  %1 ").arg(note.number)));
         break;
     case TurnNote::FileTimeFailed:
         write(tr("<br>Failed restoring file modification date from EXIF date field "
@@ -162,10 +191,10 @@ bool RunWords::note(const TurnNote &note)
         break;
     case TurnNote::FileTimeMissing:
         write(note.text);
-        write(tr("Couldn't restore file modification date"));
+        write(blackText(tr("Couldn't restore file modification date")));
         break;
     case TurnNote::FileTimeStartError:
-        write(tr("Timestamp restore start error  %1 ").arg(note.number));
+        write(blackText(tr("Timestamp restore start error  %1 ").arg(note.number)));
         break;
     case TurnNote::Busy:
         write(greyText(tr("Skipped %1: another run is turning it.").arg(note.path)));
@@ -173,9 +202,15 @@ bool RunWords::note(const TurnNote &note)
     case TurnNote::NotRotated: {
         const QString text = notRotatedText(note);
         if (!text.isEmpty())
-            write(text);
+            writeRefusal(text);
         return true;
     }
+    case TurnNote::LinkSkipped:
+        sink.writeDetailedLine(
+            tr("Skipped %1: a symbolic link, which may lead out of the folder; give the link "
+               "itself to turn its photo.")
+                .arg(note.path));
+        break;
     case TurnNote::Succeeded:
         sink.writeDetailedLine(tr("Done with success."));
         break;
@@ -195,10 +230,13 @@ bool RunWords::note(const TurnNote &note)
                            note.number == 1);
         break;
     case TurnNote::FileTimeKept:
-        sink.writeDetailedLine(note.text.isEmpty()
-                                   ? tr("%1: no date in the photo; file time kept").arg(note.path)
-                                   : tr("%1: the photo's date \"%2\" is no date; file time kept")
-                                         .arg(note.path, note.text.toHtmlEscaped()));
+        sink.writeDetailedLine(
+            note.text.isEmpty()
+                ? tr("%1: no date in the photo; its file time is the time of the turn")
+                      .arg(note.path)
+                : tr("%1: the photo's date \"%2\" is no date; its file time is the time of the "
+                     "turn")
+                      .arg(note.path, note.text.toHtmlEscaped()));
         break;
     case TurnNote::FileTimeSet:
         sink.writeDetailed(note.path + QLatin1Char(' ') +
@@ -217,13 +255,13 @@ int RunWords::outcome(const TurnOutcome &outcome)
     return failures;
 }
 
-void RunWords::rotation(const QString &filePath, const Transform &transform, bool dryRun)
+void RunWords::rotation(const QString &filePath, const Transform &transform, bool wouldBe)
 {
     const QString shown = QDir::toNativeSeparators(relativeDisplayPath(currentFolder, filePath));
     if (transform.mirror) {
         const QString what = mirroringText(transform.angle);
         write(QStringLiteral("<br><span style='color:#393'>%1<br>%2%3</span>")
-                  .arg(what, shown, dryRun ? tr(" (dry run)") : QString()));
+                  .arg(what, shown, wouldBe ? tr(" (dry run)") : QString()));
         sink.writeDetailedLine(QStringLiteral("<br>%1 %2 %3").arg(timeOfDay(), what, shown));
         return;
     }
@@ -235,7 +273,7 @@ void RunWords::rotation(const QString &filePath, const Transform &transform, boo
                        clockwise ? QString::number(angle) : QStringLiteral("90"))
               .replace(QStringLiteral("%5"),
                        clockwise ? QStringLiteral("\u293E CW") : QStringLiteral("\u293F CCW"))
-              .replace(QStringLiteral("%4"), dryRun ? tr(" (dry run)") : QString())
+              .replace(QStringLiteral("%4"), wouldBe ? tr(" (dry run)") : QString())
               .replace(QStringLiteral("%3"), shown));
     sink.writeDetailedLine(
         QStringLiteral("<br>%1 Rotating %2° %3").arg(timeOfDay(), QString::number(angle), shown));
@@ -289,15 +327,15 @@ Transform RunWords::assessment(const QString &filePath, const Assessment &assess
         break;
     case Assessment::Mirrored:
         write(tr("File %1 has unusual orientation value %2 %3. If you need Tiltmend to "
-                 "rotate this orientation too, please contact us by clicking the Feedback "
-                 "button.")
-                  .arg(filePath, QString::number(assessment.value), tr(assessment.description)));
+                 "rotate this orientation too, %4.")
+                  .arg(filePath, QString::number(assessment.value), tr(assessment.description),
+                       feedbackHint()));
         break;
     case Assessment::UnknownValue:
-        write(tr("File %1 has unknown orientation value %2 and is possibly corrupt. Please "
-                 "contact us by clicking the Feedback button. We will likely need you to "
-                 "send this image as a sample to diagnose what went wrong.")
-                  .arg(filePath, QString::number(assessment.value)));
+        write(tr("File %1 has unknown orientation value %2 and is possibly corrupt. %3. We will "
+                 "likely need you to send this image as a sample to diagnose what went wrong.")
+                  .arg(filePath, QString::number(assessment.value),
+                       feedbackHint().replace(0, 1, feedbackHint().at(0).toUpper())));
         break;
     case Assessment::UnusualForm:
         failure(failed, blackText(tr("Not rotated: %1 stores its orientation in an unusual form, "
@@ -319,8 +357,8 @@ Transform RunWords::assessment(const QString &filePath, const Assessment &assess
         break;
     case Assessment::ReaderMirrored:
         write(tr("File %1 has unusual orientation value <b>%2</b>. If you expected these "
-                 "operations to happen, please contact us by clicking the Feedback button.")
-                  .arg(filePath, tr(assessment.description)));
+                 "operations to happen, %3.")
+                  .arg(filePath, tr(assessment.description), feedbackHint()));
         break;
     }
     return Transform();

@@ -37,6 +37,10 @@ public:
     void setFolder(const QString &folder) { currentFolder = folder; }
     /// The name of the option that the advice for refused photos points to.
     void setPerfectLabel(const QString &label) { perfectOptionLabel = label; }
+    /// The words of the console, which has no buttons or Preferences to point to.
+    void setForConsole(bool console) { forConsole = console; }
+    /// A dry run's refusals are foreseen: "Would not be rotated" for "Not rotated".
+    void setDryRun(bool dry) { dryRun = dry; }
 
     /// Writes a note; true when it is a failure (a photo not rotated).
     bool note(const TurnNote &note);
@@ -48,7 +52,7 @@ public:
     Transform assessment(const QString &filePath, const Assessment &assessment, bool fixMirrored,
                          bool progressDot, bool *failed);
     /// The rotation line (and its detailed line).
-    void rotation(const QString &filePath, const Transform &transform, bool dryRun);
+    void rotation(const QString &filePath, const Transform &transform, bool wouldBe);
     QString notRotatedText(const TurnNote &note) const;
     QString changedMessage(const QString &photoPath) const;
 
@@ -60,10 +64,13 @@ public:
     /// A photo or folder given at start-up that does not exist (any more).
     void pathMissing(const QString &path);
     void interrupted();
-    /// The summary of a run the user started: counts, what a stopped run left
-    /// and what a dry run would have turned, then the time it took.
+    /// The summary of a run the user started: counts, what a stopped run left,
+    /// what a dry run would have turned and how many photos were not rotated,
+    /// then the time it took.
     void summary(const RunSummary &summary, int rotated, qint64 elapsedMs, bool concurrent,
-                 bool dryRun);
+                 bool wasDry);
+    /// The folder that moved away during a run, and what it took unchecked.
+    void folderMoved(const RunSummary &summary);
     /// "n of N photos" and, once it can be told, the time left; "n photos"
     /// while N is not known (`expected` -1).
     static QString progressText(int done, int expected, qint64 elapsedMs);
@@ -81,9 +88,15 @@ public:
 private:
     void write(const QString &message);
     void failure(bool *failed, const QString &message);
+    /// A line about a photo that is not rotated, in a dry run's words when it is one.
+    void writeRefusal(const QString &message);
+    /// Where the texts that ask the user to get in touch point to.
+    QString feedbackHint() const;
     static QString mirroringText(int angle);
 
     OutputSink &sink;
     QString currentFolder;
-    QString perfectOptionLabel;
+    QString perfectOptionLabel = tr("Require perfect metadata for rotation");
+    bool forConsole = false;
+    bool dryRun = false;
 };

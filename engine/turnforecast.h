@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/fileproperties.h"
+#include "engine/turnoutcome.h"
+
+/// The reason a photo is not turned when `bar` forbids replacing it.
+TurnNote::Reason refusalFor(ReplacementBar bar);
+
+/// What would keep the photo at `path` (a claimed, regular file) from being
+/// turned, as far as it shows without turning it: a bar on replacing it, a
+/// folder that takes no work file, image data without its end marker. NoReason
+/// when nothing does. A dry run says this where a real run would fail.
+TurnNote::Reason foreseenRefusal(const QString &path);
