@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "settings/settingskeys.h"
+#include "support/consoleprogram.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/testapp.h"
@@ -45,44 +46,23 @@ class ConsoleTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir config;
+    ConsoleProgram console{TILTMEND_EXE};
+    using Result = ConsoleProgram::Result;
 
-    std::unique_ptr<QProcess> start(const QStringList &arguments,
-                                    const QString &program = TILTMEND_EXE)
+    std::unique_ptr<QProcess> start(const QStringList &arguments)
     {
-        auto process = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", config.path());
-        env.remove("QT_QPA_PLATFORM");
-        env.remove("DISPLAY");
-        process->setProcessEnvironment(env);
-        process->start(program, arguments);
-        return process;
+        return console.start(arguments);
     }
-
-    struct Result
+    Result run(const QStringList &arguments, const QString &program = QString())
     {
-        int exitCode;
-        QString out;
-        QString err;
-    };
-
-    Result run(const QStringList &arguments, const QString &program = TILTMEND_EXE)
-    {
-        auto process = start(arguments, program);
-        if (!process->waitForFinished(60000))
-            qFatal("the console run did not end");
-        return {process->exitCode(), QString::fromLocal8Bit(process->readAllStandardOutput()),
-                QString::fromLocal8Bit(process->readAllStandardError())};
+        return console.run(arguments, program);
     }
 
 private slots:
     void init()
     {
         clearStores();
-        QSettings options(config.filePath("Korvello/Tiltmend.ini"), QSettings::IniFormat);
-        options.clear();
-        options.setValue("setFileToExifTimestamp", false);
+        console.resetSettings();
     }
 
     void printsWhatTheWindowShows()
@@ -254,7 +234,7 @@ private slots:
         QCOMPARE(orientationOf(dir.filePath("two.jpg")), quint16(1));
         QCOMPARE(orientationOf(dir.filePath("sub/seven.jpg")), quint16(1));
         // For this run only: the preference stays as it was.
-        QSettings options(config.filePath("Korvello/Tiltmend.ini"), QSettings::IniFormat);
+        QSettings options(console.settingsFile(), QSettings::IniFormat);
         QVERIFY(!options.contains(SettingsKeys::fixMirroredOrientation));
     }
 

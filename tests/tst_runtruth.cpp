@@ -1,0 +1,184 @@
+// What a console run says against what it did: a photo given alone is a run
+// of one photo, a dry run foresees what the real run refuses, an interrupt at
+// the terminal finishes the photo in hand, a folder that moves away ends the run.
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+#include "support/consoleprogram.h"
+#include "support/photobuilder.h"
+#include "support/phototree.h"
+#include "support/testapp.h"
+
+namespace {
+
+/// The number in the first line of `output` that `pattern` (with one group) matches; -1 for none.
+int countIn(const QString &output, const QString &pattern)
+{
+    const QRegularExpressionMatch match = QRegularExpression(pattern).match(output);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+/// A jpegtran that takes a second before it starts, so that something can
+/// happen while a photo is in hand.
+QProcessEnvironment slowJpegtran(const QTemporaryDir &tools)
+{
+    writeScript(tools.filePath("jpegtran"), "sleep 1\nexec /usr/bin/jpegtran \"$@\"");
+    QProcessEnvironment environment;
+    environment.insert("TILTMEND_TOOLS_DIR", tools.path());
+    return environment;
+}
+
+} // namespace
+
+class RunTruthTest : public QObject
+{
+    Q_OBJECT
+
+    ConsoleProgram console{TILTMEND_EXE};
+
+private slots:
+    void init() { console.resetSettings(); }
+
+    void photoGivenAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("dryRun");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("photo") << "photo" << false << 0 << "1 image(s) were successfully rotated.";
+        QTest::newRow("photo, dry run")
+            << "photo" << true << 0 << "Dry run: nothing was changed; 1 photo(s) would be turned.";
+        QTest::newRow("pipe") << "pipe" << false << 1 << "pipe.jpg is not a regular file.";
+        QTest::newRow("device") << "device" << false << 1 << "/dev/zero is not a regular file.";
+        QTest::newRow("empty") << "empty" << false << 1
+                               << "1 photo(s) could not be rotated; the output says why.";
+        QTest::newRow("text") << "text" << false << 1
+                              << "1 photo(s) could not be rotated; the output says why.";
+        QTest::newRow("name not UTF-8")
+            << "name" << false << 1 << "caf\\xe9.jpg has a name that cannot be represented";
+    }
+
+    void photoGivenAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, dryRun);
+        QFETCH(QString, line);
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        const QString photo = tree.add("photo.jpg", 6);
+        QByteArray given = QFile::encodeName(photo);
+        if (kind == "pipe") {
+            given = QFile::encodeName(dir.filePath("pipe.jpg"));
+            QCOMPARE(::mkfifo(given.constData(), 0644), 0);
+        } else if (kind == "device") {
+            given = "/dev/zero";
+        } else if (kind == "empty" || kind == "text") {
+            given = QFile::encodeName(tree.addOther("x.jpg", kind == "text" ? "some text" : ""));
+        } else if (kind == "name") {
+            given = QFile::encodeName(dir.path()) + "/caf\xe9.jpg";
+            QCOMPARE(::link(QFile::encodeName(photo).constData(), given.constData()), 0);
+        }
+        QStringList arguments{"--console"};
+        if (dryRun)
+            arguments << "--dry-run";
+        auto process =
+            kind == "name"
+                // Bytes that are no text pass only through a shell.
+                ? console.start({"-c", QString("exec '%1' -c \"$(printf '%2/caf\\351.jpg')\"")
+                                           .arg(TILTMEND_EXE, dir.path())},
+                                "sh")
+                : console.start(arguments << QString::fromLocal8Bit(given));
+        QVERIFY2(process->waitForFinished(20000), "a photo given alone must not hang the run");
+        const QString out = QString::fromLocal8Bit(process->readAllStandardOutput());
+        QTEST(process->exitCode(), "exitCode");
+        QVERIFY2(out.contains(line), qPrintable(out));
+        QCOMPARE(orientationOf(photo), quint16(kind == "photo" && !dryRun ? 1 : 6));
+        if (kind == "name")
+            ::unlink(given.constData()); // the temporary folder cannot remove what it cannot name
+    }
+
+    void dryRunForeseesTheRealRun()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        tree.add("turn.jpg", 6);
+        tree.add("more/upright.jpg", 1);
+        QFile::setPermissions(tree.add("readonly.jpg", 6), QFile::ReadOwner);
+        QCOMPARE(
+            ::link(qPrintable(tree.add("linked.jpg", 8)), qPrintable(dir.filePath("copy.bak"))), 0);
+        const QByteArray whole = readFile(tree.add("more/truncated.jpg", 3));
+        writeFile(dir.filePath("more/truncated.jpg"), whole.left(whole.size() - 20));
+        const auto before = tree.contents();
+
+        const ConsoleProgram::Result dry = console.run({"-c", "--dry-run", dir.path()});
+        QCOMPARE(tree.contents(), before);
+        QCOMPARE(occurrences(dry.out, "Would not be rotated: "), 3);
+        const int wouldTurn =
+            countIn(dry.out, "Dry run: nothing was changed; (\\d+) photo\\(s\\) would be turned");
+        const int wouldFail =
+            countIn(dry.out, "(\\d+) photo\\(s\\) would not be rotated; the output says why.");
+
+        const ConsoleProgram::Result real = console.run({"-c", dir.path()});
+        QCOMPARE(wouldTurn, countIn(real.out, "(\\d+) image\\(s\\) were successfully rotated."));
+        QCOMPARE(
+            wouldFail,
+            countIn(real.out, "(\\d+) photo\\(s\\) could not be rotated; the output says why."));
+        QCOMPARE(wouldTurn, 1);
+        QCOMPARE(wouldFail, 3);
+        QCOMPARE(dry.exitCode, real.exitCode);
+        QCOMPARE(real.exitCode, 1);
+    }
+
+    void interruptAtTheTerminalFinishesThePhotoInHand()
+    {
+        QTemporaryDir tools;
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        const QStringList photos{tree.add("a.jpg", 6), tree.add("b.jpg", 6)};
+        // A terminal's Ctrl+C goes to its whole foreground process group.
+        auto process = console.start({TILTMEND_EXE, "-c", "-j", "1", dir.path()}, "setsid",
+                                     slowJpegtran(tools));
+        QVERIFY(process->waitForStarted());
+        QTest::qWait(500);
+        QCOMPARE(::kill(-pid_t(process->processId()), SIGINT), 0);
+        QVERIFY(process->waitForFinished(20000));
+        const QString out = QString::fromLocal8Bit(process->readAllStandardOutput());
+        QVERIFY2(out.contains("Rotating interrupted."), qPrintable(out));
+        QVERIFY2(!out.contains("crashed"), qPrintable(out));
+        // The photo in hand is turned, the other one not looked at.
+        QCOMPARE(orientationOf(photos[0]) + orientationOf(photos[1]), 1 + 6);
+        QCOMPARE(process->exitCode(), 0);
+        QCOMPARE(QDir(dir.path()).entryList({".tiltmend-*"}, QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
+
+    void folderMovedDuringTheRun()
+    {
+        QTemporaryDir tools;
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        for (const char *name : {"a.jpg", "b.jpg", "c.jpg"})
+            tree.add(QString("sub/") + name, 6);
+        auto process = console.start({"-c", "-j", "1", dir.path()}, QString(), slowJpegtran(tools));
+        QTest::qWait(500);
+        QVERIFY(QDir(dir.path()).rename("sub", "moved"));
+        QVERIFY(process->waitForFinished(20000));
+        const QString out = QString::fromLocal8Bit(process->readAllStandardOutput());
+        QVERIFY2(out.contains("Folder " + dir.filePath("sub") +
+                              " was moved or removed during the run; 3 photo(s) were not checked."),
+                 qPrintable(out));
+        QVERIFY2(!out.contains("Failed clearing orientation tag."), qPrintable(out));
+        QVERIFY2(!out.contains("Not rotated"), qPrintable(out));
+        QCOMPARE(process->exitCode(), 1);
+        QCOMPARE(QDir(dir.filePath("moved")).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    }
+};
+
+TILTMEND_TEST_MAIN(RunTruthTest)
+#include "tst_runtruth.moc"
