@@ -15,6 +15,7 @@
 #include "folders/watcherdescriptors.h"
 #include "settings/settingskeys.h"
 #include "ui/about.h"
+#include "ui/panefollower.h"
 #include "ui/platformwords.h"
 #include "ui/preferences.h"
 #include "ui_tiltmend.h"
@@ -85,6 +86,8 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     // The panes only ever grow; an undo history of every line would grow with them.
     ui->cmdLineOutput->document()->setUndoRedoEnabled(false);
     ui->cmdLineOutput_2->document()->setUndoRedoEnabled(false);
+    new PaneFollower(ui->cmdLineOutput);
+    new PaneFollower(ui->cmdLineOutput_2);
     statusBar()->showMessage(
         tr("This app uses Qt under the LGPL License. See the About... dialog for details. "));
 
@@ -165,7 +168,7 @@ void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QS
                 ui->closeAppAfterRotatingFinishesFrame->show();
                 startedFromShell = true;
             }
-            appendOutput(tr("Explorer/shell parameter: Rotate folder"));
+            appendOutput(PlatformWords::startedWithFolder());
             setCurrentFolder(startFolder);
             appendTimeLine();
             QTimer::singleShot(1000, this, [this] { rotateFilesInCurrentDirectory(); });
@@ -177,23 +180,20 @@ void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QS
     }
     if (!startFile.isEmpty()) {
         QCoreApplication::processEvents();
-        appendOutput(tr("Explorer/shell parameter: Rotate file %1").arg(startFile));
         const QFileInfo file(startFile);
-        if (file.exists() && file.isReadable()) {
-            if (!watch)
-                ui->closeAppAfterRotatingFinishesFrame->show();
-            startedFromShell = true;
-            setCurrentFolder(file.absoluteDir().path());
-            appendTimeLine();
-            QTimer::singleShot(1000, this, [this, startFile] {
-                rotateSingle(startFile, assessOrientation(startFile, false));
-            });
-            QCoreApplication::processEvents();
-        } else if (!file.exists()) {
+        if (!file.exists() && !file.isSymLink()) {
             runWords().pathMissing(startFile);
-        } else {
-            appendOutput(tr("File is not readable."));
+            return;
         }
+        appendOutput(PlatformWords::startedWithPhoto().arg(startFile));
+        if (!watch)
+            ui->closeAppAfterRotatingFinishesFrame->show();
+        startedFromShell = true;
+        setCurrentFolder(file.absoluteDir().path());
+        appendTimeLine();
+        QTimer::singleShot(1000, this,
+                           [this, startFile] { turnOnePhoto(startFile, Transform(), 1, true); });
+        QCoreApplication::processEvents();
         return;
     }
     ui->closeAppAfterRotatingFinishesFrame->hide();

@@ -179,8 +179,16 @@ private:
     void carryOutStartupArgument(bool watch, QString startFolder, const QString &startFile);
     void appendToDetailedWidget(const QString &message);
     void scanAndRotateFolder(bool watcherInitiated);
-    void finishRun(const FolderRunSettings &settings, const RunSummary &summary);
-    void endRun(const FolderRunSettings &settings, const RunSummary &summary);
+    /// Starts a run over a folder tree or one photo; `withSummary` for a run
+    /// that ends with its summary.
+    void startRun(FolderRunSettings settings, bool withSummary);
+    /// Turns one photo as a run of one photo: by its orientation, or `byHand`
+    /// leaving `orientationAfter`. `unattended`: the start-up photo, which
+    /// follows the dry run and ends with a summary.
+    void turnOnePhoto(const QString &path, const Transform &byHand, quint16 orientationAfter,
+                      bool unattended);
+    void finishRun(const FolderRunSettings &settings, const RunSummary &summary, bool withSummary);
+    void endRun(const FolderRunSettings &settings, const RunSummary &summary, bool withSummary);
     /// The status bar's progress bar: shown for a run the user started, hidden after it.
     void showRunProgress(const FolderRun &run);
     /// Marks a run as going (or over) and locks the controls that would start another.

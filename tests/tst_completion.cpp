@@ -135,7 +135,7 @@ private slots:
         segment[3] = char(length & 0xFF);
         const QString path = turned(encodeJpeg(quarterPattern(64, 48), segment));
         const QByteArray after = readFile(path);
-        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
+        QCOMPARE(window->rotatedCount(), 1);
         QCOMPARE(orientationOf(path), quint16(1));
         verifyTurnedClockwise(storedPixelsOf(after), QSize(64, 48));
         if (fits) {
@@ -184,9 +184,10 @@ private slots:
         auto *prefs = window->findChild<QDialog *>("Preferences");
         child<QCheckBox>(*prefs, "fixMirroredOrientation")->click();
         QVERIFY(OptionsStore().value(SettingsKeys::fixMirroredOrientation).toBool());
-        window->rotateSingle(path, window->assessOrientation(path, false));
+        runToEnd(*window,
+                 [&] { window->rotateSingle(path, window->assessOrientation(path, false)); });
         const QByteArray after = readFile(path);
-        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
+        QCOMPARE(window->rotatedCount(), 1);
         QVERIFY2(mainOutput(*window).contains(words), qPrintable(mainOutput(*window)));
         QCOMPARE(orientationOf(path), quint16(1));
         QVERIFY(after.contains("tiff:Orientation=\"1\""));
@@ -247,7 +248,7 @@ private slots:
                  QSize(32, 16)); // the fixture works
         const QString path = turned(original);
         const QByteArray after = readFile(path);
-        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
+        QCOMPARE(window->rotatedCount(), 1);
         verifyTurnedClockwise(storedPixelsOf(attachedImageOf(after)), QSize(32, 16));
         verifyTurnedClockwise(storedPixelsOf(after.left(primaryImageEnd(after))), QSize(64, 48));
     }

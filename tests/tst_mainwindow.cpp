@@ -22,6 +22,7 @@
 #include "settings/options.h"
 #include "support/probe.h"
 #include "support/testapp.h"
+#include "ui/platformwords.h"
 
 namespace {
 
@@ -229,8 +230,8 @@ private slots:
         QTemporaryDir folder;
         auto window = makeWindow(watch, true, folder.path());
         const QString output = mainOutput(*window);
-        QVERIFY(output.indexOf("Welcome! :)") < output.indexOf("Explorer/shell parameter"));
-        QVERIFY(output.contains("Explorer/shell parameter: Rotate folder"));
+        QVERIFY(output.indexOf("Welcome! :)") < output.indexOf(PlatformWords::startedWithFolder()));
+        QVERIFY(output.contains(PlatformWords::startedWithFolder()));
         QVERIFY(output.contains(QRegularExpression("\\d\\d:\\d\\d:\\d\\d Waiting for window to "
                                                    "initialize\\.\\.\\. done\\.")));
         QCOMPARE(child<QComboBox>(*window, "directoryComboBox")->currentText(),
@@ -247,7 +248,7 @@ private slots:
         const QString photo = folder.filePath("photo.jpg");
         QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(photo));
         auto window = makeWindow(true, false, QString(), photo);
-        QVERIFY(mainOutput(*window).contains("Explorer/shell parameter: Rotate file " + photo));
+        QVERIFY(mainOutput(*window).contains(PlatformWords::startedWithPhoto().arg(photo)));
         QVERIFY(TiltmendProbe::startedFromShell(*window));
         QCOMPARE(child<QComboBox>(*window, "directoryComboBox")->currentText(),
                  QDir::toNativeSeparators(folder.path()));
@@ -256,10 +257,10 @@ private slots:
     void startupFileMissing()
     {
         auto window = makeWindow(false, false, QString(), "nowhere/lost.jpg");
-        QCOMPARE(mainOutput(*window).trimmed(),
-                 QStringLiteral("Explorer/shell parameter: Rotate file nowhere/lost.jpg\n"
-                                "nowhere/lost.jpg does not exist (any more); nothing was "
-                                "rotated."));
+        // Nothing to turn: no line that offers to turn it.
+        QCOMPARE(
+            mainOutput(*window).trimmed(),
+            QStringLiteral("nowhere/lost.jpg does not exist (any more); nothing was rotated."));
         QVERIFY(!TiltmendProbe::startedFromShell(*window));
         QVERIFY(child<QWidget>(*window, "closeAppAfterRotatingFinishesFrame")
                     ->isVisibleTo(window.get()));

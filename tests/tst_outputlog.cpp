@@ -116,6 +116,15 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(bar->value(), bar->maximum());
 
+        // A click into the pane puts its cursor there; the view still follows
+        // new lines while it is at the end.
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        bar->setValue(bar->maximum());
+        for (int i = 0; i < 50; ++i)
+            append(QString("after a click %1<br>and more").arg(i));
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), bar->maximum());
+
         bar->setValue(10);
         const int maximumBefore = bar->maximum();
         append("more<br>and more<br>and more");

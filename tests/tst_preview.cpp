@@ -5,6 +5,7 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -160,9 +161,11 @@ private slots:
         const QString path = photo("mirrored.jpg", orientation);
         const QImage shownBefore = QImage(path).convertToFormat(QImage::Format_RGB32);
         click(path);
-        child<QPushButton>(*window, angle == 90 ? "rotateSingleClockwiseButton"
-                                                : "rotateSingleCounterclockwiseButton")
-            ->click();
+        runToEnd(*window, [&] {
+            child<QPushButton>(*window, angle == 90 ? "rotateSingleClockwiseButton"
+                                                    : "rotateSingleCounterclockwiseButton")
+                ->click();
+        });
 
         // What a viewer shows now is what it showed before, turned.
         const QImage shownAfter = QImage(path).convertToFormat(QImage::Format_RGB32);
@@ -197,11 +200,12 @@ private slots:
     {
         const QString path = photo("upright.jpg", 1);
         click(path);
-        child<QPushButton>(*window, "rotateSingleClockwiseButton")->click();
+        runToEnd(*window,
+                 [&] { child<QPushButton>(*window, "rotateSingleClockwiseButton")->click(); });
         QCOMPARE(decodedSize(path), QSize(48, 64));
         QCOMPARE(orientationOf(path), quint16(1));
-        QVERIFY(mainOutput(*window).contains(
-            "Turned off folder watching because manual rotating was triggered."));
+        // Watching was off: there was nothing to turn off.
+        QVERIFY(!mainOutput(*window).contains("Turned off folder watching"));
         const QImage raw = pixmapOf(pane("rawImage")).toImage();
         QVERIFY2(raw.height() > raw.width(), "the preview shows the photo as it now is");
         QCOMPARE(pane("transformedImage")->text(), noMetadataText);
@@ -222,10 +226,12 @@ private slots:
         child<QAction>(*window, "action_Dry_run")->setChecked(dryRun);
         const QString path = photo("turn.jpg", 6);
         click(path);
-        if (byShortcutAction)
-            child<QAction>(*window, "actionRotate_currently_selected_file")->trigger();
-        else
-            child<QPushButton>(*window, "autorotateSingleButton")->click();
+        runToEnd(*window, [&] {
+            if (byShortcutAction)
+                child<QAction>(*window, "actionRotate_currently_selected_file")->trigger();
+            else
+                child<QPushButton>(*window, "autorotateSingleButton")->click();
+        });
         QCOMPARE(decodedSize(path), QSize(48, 64));
         QCOMPARE(orientationOf(path), quint16(1));
         QCOMPARE(pane("transformedImage")->text(), noMetadataText);
@@ -235,8 +241,10 @@ private slots:
     {
         const QString path = photo("upright.jpg", 1);
         click(path);
-        child<QPushButton>(*window, "autorotateSingleButton")->click();
-        QVERIFY(mainOutput(*window).endsWith("File " + path + " has no orientation metadata."));
+        runToEnd(*window, [&] { child<QPushButton>(*window, "autorotateSingleButton")->click(); });
+        QVERIFY2(mainOutput(*window).endsWith("File " + path +
+                                              " is upright already (orientation value 1)."),
+                 qPrintable(mainOutput(*window)));
         QCOMPARE(decodedSize(path), QSize(64, 48));
     }
 
@@ -256,6 +264,43 @@ private slots:
         QVERIFY(!pixmapOf(pane("transformedImage")).isNull());
         runToEnd(*window, [&] { child<QPushButton>(*window, "rotateNowButton")->click(); });
         QCOMPARE(pane("transformedImage")->text(), noMetadataText);
+    }
+
+    void startupPhotoInADryRunIsOnlyReported()
+    {
+        const QString path = photo("start.jpg", 8);
+        const QByteArray before = readFile(path);
+        auto started = makeWindow(false, false, QString(), path);
+        child<QAction>(*started, "action_Dry_run")->setChecked(true);
+        QSignalSpy ended(started.get(), &Tiltmend::runEnded);
+        started->show();
+        QVERIFY(ended.wait(20000));
+        QCOMPARE(readFile(path), before);
+        const QString output = mainOutput(*started);
+        QVERIFY2(output.contains("Dry run: nothing was changed; 1 photo(s) would be turned."),
+                 qPrintable(output));
+        QVERIFY(output.contains("(dry run)"));
+    }
+
+    void openedPhotoIsSelectedAndShownAtItsPaneSize()
+    {
+        const QString path = photo("big.jpg", 6, QSize(800, 600));
+        auto opened = makeWindow();
+        opened->resize(1100, 700);
+        opened->openWithoutTurning(path);
+        opened->show();
+        auto *raw = child<QLabel>(*opened, "rawImage");
+        QTRY_VERIFY(!pixmapOf(raw).isNull());
+        const QPixmap shown = pixmapOf(raw);
+        QVERIFY2(shown.width() >= qMin(raw->width(), raw->height()) - 2,
+                 qPrintable(QString("%1 wide in a pane of %2x%3")
+                                .arg(shown.width())
+                                .arg(raw->width())
+                                .arg(raw->height())));
+        auto *tree = child<QTreeView>(*opened, "tree");
+        QCOMPARE(static_cast<QFileSystemModel *>(tree->model())->filePath(tree->currentIndex()),
+                 path);
+        QCOMPARE(orientationOf(path), quint16(6));
     }
 
     void startupPhotoIsTurned()

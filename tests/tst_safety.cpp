@@ -315,7 +315,8 @@ private slots:
                  int(ExifCorrupt));
         const QByteArray before = readFile(path);
 
-        window->rotateSingle(path, window->assessOrientation(path, false));
+        runToEnd(*window,
+                 [&] { window->rotateSingle(path, window->assessOrientation(path, false)); });
 
         QVERIFY2(mainOutput(*window).contains("Not rotated: the orientation of " + path +
                                               " could not be reset"),

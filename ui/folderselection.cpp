@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/tiltmend.h"
@@ -97,7 +98,16 @@ void Tiltmend::openWithoutTurning(const QString &path)
     ui->actionRotate_currently_selected_file->setEnabled(true);
     ui->leftdock->show();
     ui->imagedock->show();
-    loadPreview(currentSingleFile);
+    // The preview is scaled to its pane, which has its size only once the
+    // window is laid out: the photo is selected and shown then.
+    QTimer::singleShot(0, this, [this, file = currentSingleFile] {
+        const QModelIndex index = folderModel.index(file);
+        if (index.isValid()) {
+            ui->tree->setCurrentIndex(index);
+            ui->tree->scrollTo(index);
+        }
+        loadPreview(file);
+    });
 }
 
 void Tiltmend::showFolderTree(const QString &path)

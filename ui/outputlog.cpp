@@ -1,6 +1,5 @@
 // The two output panes: the main output everyone sees and the detailed output.
 
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -8,30 +7,6 @@
 #include "app/log.h"
 #include "app/tiltmend.h"
 #include "ui_tiltmend.h"
-
-namespace {
-
-/// Keeps the end of a pane in view when the user was looking at it, and leaves
-/// the view alone when the user had scrolled up.
-class ScrollFollower
-{
-public:
-    explicit ScrollFollower(QTextEdit *edit)
-        : bar(edit->verticalScrollBar()), wasAtEnd(bar->value() == bar->maximum())
-    {
-    }
-    ~ScrollFollower()
-    {
-        if (wasAtEnd)
-            bar->setValue(bar->maximum());
-    }
-
-private:
-    QScrollBar *bar;
-    bool wasAtEnd;
-};
-
-} // namespace
 
 void Tiltmend::appendOutput(QString message, bool checkduplicate, bool plaintextNoNewline)
 {
@@ -64,18 +39,15 @@ void Tiltmend::appendToDetailedWidget(const QString &message)
 
 void Tiltmend::fastLineAppend(QString message, QTextEdit *editWidget)
 {
-    {
-        ScrollFollower follower(editWidget);
-        if (QTextDocument *document = editWidget->document()) {
-            QTextCursor cursor(document);
-            cursor.movePosition(QTextCursor::End);
-            cursor.beginEditBlock();
-            cursor.insertBlock();
-            cursor.insertHtml(message);
-            cursor.endEditBlock();
-        } else {
-            qCDebug(lcTiltmend) << "failed writing to main output";
-        }
+    if (QTextDocument *document = editWidget->document()) {
+        QTextCursor cursor(document);
+        cursor.movePosition(QTextCursor::End);
+        cursor.beginEditBlock();
+        cursor.insertBlock();
+        cursor.insertHtml(message);
+        cursor.endEditBlock();
+    } else {
+        qCDebug(lcTiltmend) << "failed writing to main output";
     }
     // Paint the line now: the caller may go on with long work on this thread.
     QCoreApplication::processEvents();
@@ -83,18 +55,14 @@ void Tiltmend::fastLineAppend(QString message, QTextEdit *editWidget)
 
 void Tiltmend::fastAppendPlainText(QString message, QTextEdit *editWidget)
 {
-    {
-        ScrollFollower follower(editWidget);
-        QTextCursor cursor(editWidget->document());
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(message);
-    }
+    QTextCursor cursor(editWidget->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(message);
     QCoreApplication::processEvents();
 }
 
 void Tiltmend::slowLineAppend(QString message, QTextEdit *editWidget)
 {
-    ScrollFollower follower(editWidget);
     editWidget->append(message);
 }
 

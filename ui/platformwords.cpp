@@ -52,4 +52,16 @@ QString whereToStart()
                                               "file manager."));
 }
 
+QString startedWithFolder()
+{
+    return pick(QT_TRANSLATE_NOOP("Tiltmend", "Explorer/shell parameter: Rotate folder"),
+                QT_TRANSLATE_NOOP("Tiltmend", "Started with a folder: Rotate folder"));
+}
+
+QString startedWithPhoto()
+{
+    return pick(QT_TRANSLATE_NOOP("Tiltmend", "Explorer/shell parameter: Rotate file %1"),
+                QT_TRANSLATE_NOOP("Tiltmend", "Started with a photo: Rotate file %1"));
+}
+
 } // namespace PlatformWords

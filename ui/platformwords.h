@@ -15,5 +15,9 @@ QString closeAfterContextMenuPreference();
 QString openFolderTip();
 /// The first-use introduction's sentence on where to start Tiltmend from.
 QString whereToStart();
+/// The first line of a run that the file manager started on a folder.
+QString startedWithFolder();
+/// The same for a photo; %1 is the photo.
+QString startedWithPhoto();
 
 } // namespace PlatformWords

@@ -104,27 +104,42 @@ void Tiltmend::rotateSingle(QString filePath, const Transform &transform)
 {
     if (runGoing)
         return; // its buttons are back once the run is over
-    if (!filePath.isEmpty() && QFileInfo(filePath).isFile()) {
-        if (transform.isNone()) {
-            runWords().noOrientation(filePath);
-        } else {
-            makeWatcherDescriptorsNonBlocking();
-            watchSuspendedForRun = true;
-            setWatchFolderSetting(false);
-            appendOutput(tr("Turned off folder watching because manual rotating was triggered."));
-            setRunGoing(true);
-            rotateFile(filePath, transform);
-            setRunGoing(false);
-            loadPreview(filePath);
-            watchSuspendedForRun = false;
-        }
+    if (filePath.isEmpty() || !QFileInfo(filePath).isFile())
+        return;
+    if (transform.isNone()) {
+        runWords().noOrientation(filePath);
+        startCloseAppCountdown();
+        return;
     }
-    startCloseAppCountdown();
+    turnOnePhoto(filePath, transform,
+                 orientationTargets.value(QFileInfo(filePath).canonicalFilePath(), quint16(1)),
+                 false);
+}
+
+void Tiltmend::turnOnePhoto(const QString &path, const Transform &byHand, quint16 orientationAfter,
+                            bool unattended)
+{
+    if (runGoing)
+        return;
+    if (getWatchFolderToggleValue()) {
+        makeWatcherDescriptorsNonBlocking();
+        setWatchFolderSetting(false);
+        appendOutput(tr("Turned off folder watching because manual rotating was triggered."));
+    }
+    FolderRunSettings settings;
+    settings.folder = path;
+    // The start-up photo is what a dry run is asked about; a turn chosen in the
+    // preview is the user's own.
+    settings.dryRun = unattended && ui->action_Dry_run->isChecked();
+    settings.byHand = byHand;
+    settings.orientationAfter = orientationAfter;
+    startRun(settings, unattended);
 }
 
 void Tiltmend::on_autorotateSingleButton_clicked()
 {
-    rotateSingle(currentSingleFile, assessOrientation(currentSingleFile, false));
+    if (!currentSingleFile.isEmpty() && QFileInfo(currentSingleFile).isFile())
+        turnOnePhoto(currentSingleFile, Transform(), 1, false);
 }
 
 void Tiltmend::on_actionRotate_currently_selected_file_triggered()
@@ -134,12 +149,10 @@ void Tiltmend::on_actionRotate_currently_selected_file_triggered()
 
 void Tiltmend::turnByHand(const QString &filePath, int angle)
 {
-    const quint16 after = orientationAfterQuarterTurn(assessPhoto(filePath).value, angle);
-    const QString real = QFileInfo(filePath).canonicalFilePath();
-    if (after != 1 && !real.isEmpty())
-        orientationTargets.insert(real, after);
-    rotateSingle(filePath, angle);
-    orientationTargets.clear();
+    if (filePath.isEmpty() || !QFileInfo(filePath).isFile())
+        return;
+    turnOnePhoto(filePath, angle, orientationAfterQuarterTurn(assessPhoto(filePath).value, angle),
+                 false);
 }
 
 void Tiltmend::on_rotateSingleClockwiseButton_clicked()

@@ -126,3 +126,13 @@ void RunWords::noOrientation(const QString &filePath)
 {
     write(tr("File %1 has no orientation metadata.").arg(filePath));
 }
+
+void RunWords::needsNoTurn(const QString &filePath, const Assessment &assessment)
+{
+    if (assessment.kind != Assessment::Turn)
+        return;
+    if (assessment.value == 1)
+        write(tr("File %1 is upright already (orientation value 1).").arg(filePath));
+    else
+        noOrientation(filePath);
+}

@@ -42,31 +42,43 @@ void Tiltmend::rotateFilesInCurrentDirectory(bool watcherInitiated, bool continu
 
 void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
 {
+    FolderRunSettings settings;
+    settings.folder = ui->directoryComboBox->currentText();
+    settings.dryRun = ui->action_Dry_run->isChecked();
+    settings.watcherInitiated = watcherInitiated;
+    startRun(settings, !watcherInitiated);
+}
+
+void Tiltmend::startRun(FolderRunSettings settings, bool withSummary)
+{
     rotatedInRun = 0;
     stopRequested = false;
     setRunGoing(true);
     qCDebug(lcTiltmend) << "rotate while iterating directory start";
     runTimer.start();
 
-    FolderRunSettings settings;
-    settings.folder = ui->directoryComboBox->currentText();
+    const bool single = !QFileInfo(settings.folder).isDir();
+    const bool watcherInitiated = settings.watcherInitiated;
     settings.nameFilters = nameFilters;
-    settings.dryRun = ui->action_Dry_run->isChecked();
     settings.jobs = jobLimit();
-    settings.watcherInitiated = watcherInitiated;
     settings.options = readRunOptions();
     runWords().setDryRun(settings.dryRun);
     // Only a watch needs the gate: it remembers each photo judged, a stat apiece.
     auto *run = new FolderRun(settings, getWatchFolderToggleValue() ? &arrivals : nullptr, this);
-    // A closed window ends the run quietly, unless the user also asked to stop.
-    run->setContinueCheck([this] { return isVisible() || isMinimized(); });
+    // A closed window ends a run over a folder quietly, unless the user also
+    // asked to stop; the one photo in hand is finished anyway.
+    if (!single)
+        run->setContinueCheck([this] { return isVisible() || isMinimized(); });
     connect(run, &FolderRun::folderNotOpened, this,
             [this] { runWords().folderNotOpened(ui->directoryComboBox->currentText()); });
     connect(run, &FolderRun::refused, this, &Tiltmend::showNote);
     connect(run, &FolderRun::assessed, this,
-            [this, watcherInitiated, fixMirrored = settings.options.fixMirrored](
+            [this, watcherInitiated, single, fixMirrored = settings.options.fixMirrored](
                 const QString &path, const Assessment &assessment) {
-                showAssessment(path, assessment, !watcherInitiated, fixMirrored);
+                if (showAssessment(path, assessment, !watcherInitiated && !single, fixMirrored)
+                        .isNone() &&
+                    single)
+                    runWords().needsNoTurn(path, assessment);
             });
     connect(run, &FolderRun::wouldTurn, this,
             [this](const QString &path, const Transform &transform) {
@@ -89,10 +101,10 @@ void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
         stopRequested = false;
     });
     connect(run, &FolderRun::finished, this,
-            [this, run, watcherInitiated, settings](const RunSummary &summary, qint64 settling) {
+            [this, run, settings, withSummary](const RunSummary &summary, qint64 settling) {
                 currentRun = nullptr;
                 run->deleteLater();
-                endRun(settings, summary);
+                endRun(settings, summary, withSummary);
                 watchSchedule.runEnded(settling);
             });
     currentRun = run;
@@ -113,10 +125,11 @@ void Tiltmend::showRunProgress(const FolderRun &run)
     });
 }
 
-void Tiltmend::endRun(const FolderRunSettings &settings, const RunSummary &summary)
+void Tiltmend::endRun(const FolderRunSettings &settings, const RunSummary &summary,
+                      bool withSummary)
 {
     emit scanFinished(summary.found);
-    finishRun(settings, summary);
+    finishRun(settings, summary, withSummary);
     if (!settings.watcherInitiated)
         startCloseAppCountdown();
     qCDebug(lcTiltmend) << "remaining:" << summary.found;
@@ -127,7 +140,8 @@ void Tiltmend::endRun(const FolderRunSettings &settings, const RunSummary &summa
     emit runEnded();
 }
 
-void Tiltmend::finishRun(const FolderRunSettings &settings, const RunSummary &summary)
+void Tiltmend::finishRun(const FolderRunSettings &settings, const RunSummary &summary,
+                         bool withSummary)
 {
     setRunGoing(false);
     if (watchSuspendedForRun) {
@@ -144,7 +158,7 @@ void Tiltmend::finishRun(const FolderRunSettings &settings, const RunSummary &su
 
     if (!summary.movedFolder.isEmpty())
         runWords().folderMoved(summary);
-    if (!settings.watcherInitiated)
+    if (withSummary)
         runWords().summary(summary, rotatedInRun, runTimer.elapsed(), settings.jobs > 1,
                            settings.dryRun);
     rotatedInRun = 0;
@@ -165,8 +179,11 @@ void Tiltmend::on_action_Dry_run_toggled(bool checked)
 {
     // Where the user looks: the button that starts the run, and the output.
     ui->rotateNowButton->setText(checked ? tr("Dry run: show what would turn") : autorotateLabel);
-    if (checked)
+    if (checked) {
         runWords().dryRunNotice();
+        // Turns chosen in the preview are the user's own, outside the dry run.
+        appendOutput(tr("The preview's buttons still turn the photo they show."));
+    }
 }
 
 void Tiltmend::setRunGoing(bool going)

@@ -81,6 +81,10 @@ public:
     void watching(const QString &folder);
     /// A single photo that needs no turn.
     void noOrientation(const QString &filePath);
+    /// What a photo given alone (or chosen in the preview) comes to when its
+    /// assessment asks for no turn: upright, or without a value. A mirrored or
+    /// odd value has its own line already.
+    void needsNoTurn(const QString &filePath, const Assessment &assessment);
     /// The line (detailed output) and status text for a change the watcher saw.
     QString changeDetectedText() const;
     void changeDetected();

@@ -77,7 +77,9 @@ void Tiltmend::filesInserted(QString directory)
 {
     watchNewSubfolders(directory);
     qCDebug(lcTiltmend) << QTime::currentTime().toString() << "files inserted";
-    if (!runGoing && !getWatchFolderToggleValue())
+    // Changes while the watch is off are no one's business, also those that
+    // a run of the user's own makes.
+    if (!getWatchFolderToggleValue())
         return;
     // A dot for each change that waits for a run already due or going.
     if (watchSchedule.noticeChange())
