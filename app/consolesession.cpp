@@ -68,18 +68,13 @@ void ConsoleOutput::writeOutput(const QString &message, bool checkDuplicate, boo
 {
     if (checkDuplicate && message == lastMain)
         return;
-    // On a terminal the progress line says how far the run is; dots on the
-    // line above it would only break that line up.
-    if (plainNoNewline && progressOnTerminal && outputOnTerminal)
+    // Progress dots are the window's: on a terminal the progress line says how
+    // far the run is, and in a file they stand as lone dots or after a line's
+    // own full stop.
+    if (plainNoNewline)
         return;
     ProgressAside aside(*this);
-    if (plainNoNewline) {
-        QTextCursor cursor(&main);
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(message);
-    } else {
-        appendLine(main, message);
-    }
+    appendLine(main, message);
     lastMain = message;
 }
 

@@ -30,6 +30,8 @@ void buildTree(PhotoTree &tree)
 QStringList comparable(QString text, const QString &root)
 {
     text.replace(root, "ROOT");
+    text.replace(QRegularExpression("(\\. )+$", QRegularExpression::MultilineOption),
+                 ""); // the window's dots
     text.replace(QRegularExpression("\\d\\d:\\d\\d:\\d\\d"), "TIME");
     text.replace(QRegularExpression("took +[\\d.]+ seconds"), "took N seconds");
     QStringList lines = text.split('\n');

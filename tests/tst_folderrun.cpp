@@ -228,6 +228,25 @@ private slots:
         QCOMPARE(pass(), 0); // judged, and unchanged since
     }
 
+    void progressCountsEntriesOnceAssessed()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        for (int i = 0; i < 25; ++i)
+            tree.add(QString("p%1.jpg").arg(i), 6);
+        FolderRun run(settingsFor(dir.path(), true), nullptr);
+        Recorder record(run);
+        QStringList shown;
+        QObject::connect(&run, &FolderRun::progressed, [&](int found, int total) {
+            shown << QString("%1/%2").arg(found).arg(total);
+        });
+        run.start();
+        QTRY_VERIFY_WITH_TIMEOUT(record.finished, 30000);
+        QVERIFY(!shown.isEmpty());
+        for (const QString &each : shown) // every photo has the tag
+            QCOMPARE(each.section('/', 0, 0), each.section('/', 1, 1));
+    }
+
     void dryRunForeseesWhatTheRealRunRefuses()
     {
         QTemporaryDir dir;

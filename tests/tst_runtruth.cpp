@@ -109,6 +109,7 @@ private slots:
         PhotoTree tree(dir.path());
         tree.add("turn.jpg", 6);
         tree.add("more/upright.jpg", 1);
+        tree.addOther("notes.jpg", "no photo at all"); // a progress dot in the window
         QFile::setPermissions(tree.add("readonly.jpg", 6), QFile::ReadOwner);
         QCOMPARE(
             ::link(qPrintable(tree.add("linked.jpg", 8)), qPrintable(dir.filePath("copy.bak"))), 0);
@@ -124,7 +125,13 @@ private slots:
         const int wouldFail =
             countIn(dry.out, "(\\d+) photo\\(s\\) would not be rotated; the output says why.");
 
+        // No progress dots: no lone dot, no dot after a line's full stop.
+        const QRegularExpression dots("^ *\\. *$|\\.\\. |\\. \\. ",
+                                      QRegularExpression::MultilineOption);
+        QVERIFY2(!dry.out.contains(dots), qPrintable(dry.out));
+
         const ConsoleProgram::Result real = console.run({"-c", dir.path()});
+        QVERIFY2(!real.out.contains(dots), qPrintable(real.out));
         QCOMPARE(wouldTurn, countIn(real.out, "(\\d+) image\\(s\\) were successfully rotated."));
         QCOMPARE(
             wouldFail,
@@ -133,6 +140,24 @@ private slots:
         QCOMPARE(wouldFail, 3);
         QCOMPARE(dry.exitCode, real.exitCode);
         QCOMPARE(real.exitCode, 1);
+    }
+
+    void wordsPointWhereAConsoleUserCanGo()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        tree.add("mirrored.jpg", 7);
+        // Not a whole number of blocks: -f refuses to turn it losslessly.
+        writeFile(dir.filePath("odd.jpg"),
+                  encodeJpeg(quarterPattern(100, 75), cameraExifSegment(6)));
+        const ConsoleProgram::Result result = console.run({"-c", "-f", dir.path()});
+        QVERIFY2(result.out.contains("Set \"perfect\" to false in " + console.settingsFile() +
+                                     " (the option \"Require perfect metadata for rotation\" in "
+                                     "Preferences)"),
+                 qPrintable(result.out));
+        QVERIFY(result.out.contains("please contact us at https://"));
+        QVERIFY(!result.out.contains("Feedback button"));
+        QVERIFY(!result.out.contains("\"\""));
     }
 
     void interruptAtTheTerminalFinishesThePhotoInHand()

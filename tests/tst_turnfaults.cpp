@@ -179,6 +179,24 @@ private slots:
         QCOMPARE(filesIn(dir->path()), (QStringList{"a.jpg", "b.jpg"}));
     }
 
+    void missingExiv2IsNamedBeforeItsErrors()
+    {
+        // A photo without an orientation value to reset in place needs exiv2.
+        useTool("jpegtran", "exec /usr/bin/jpegtran \"$@\"");
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", tools->path().toLocal8Bit());
+        const QString photoPath = dir->filePath("plain.jpg");
+        writeFile(photoPath, encodeJpeg(quarterPattern(64, 48)));
+        window->rotateFile(photoPath, 90);
+        qputenv("PATH", path);
+        const QString output = mainOutput(*window);
+        const QString missing =
+            "Couldn't find " +
+            QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/exiv2");
+        QVERIFY2(output.contains(missing), qPrintable(output));
+        QVERIFY(output.indexOf(missing) < output.indexOf("Clear orientation start error"));
+    }
+
     void killedWhileWritingLeavesTheOriginal()
     {
         QImage big(4000, 3000, QImage::Format_RGB32);
