@@ -228,6 +228,12 @@ int runConsole(int argc, char **argv)
         if (!ok || task.jobs < 1)
             return usageError(QStringLiteral("-j needs a number of photos, 1 or more"));
     }
+    if (parser.isSet(QStringLiteral("poll"))) {
+        bool ok = false;
+        task.pollSeconds = parser.value(QStringLiteral("poll")).toInt(&ok);
+        if (!ok || task.pollSeconds < 1)
+            return usageError(QStringLiteral("--poll needs a number of seconds, 1 or more"));
+    }
     recordForceOption(options);
     task.watch = options.watch;
     task.dryRun = parser.isSet(QStringLiteral("dry-run"));

@@ -118,6 +118,16 @@ ConsoleSession::ConsoleSession(const ConsoleTask &consoleTask, QObject *parent)
     connect(&schedule, &WatchSchedule::runDue, this, [this] { startRun(true); });
     monitor.setNameFilters(photoNamePatterns());
     connect(&monitor, &FolderMonitor::changed, this, &ConsoleSession::wakeUp);
+    connect(&monitor, &FolderMonitor::arrived, this, [this](const QString &path) {
+        gate.completed(path);
+        schedule.noticeArrival();
+    });
+    connect(&monitor, &FolderMonitor::overflowed, this, [this] { wakeUp(task.path); });
+    connect(&monitor, &FolderMonitor::polling, this,
+            [this](const QString &folder, FolderMonitor::PollReason reason) {
+                words.polling(folder, reason, monitor.pollSeconds());
+            });
+    monitor.setPollInterval(task.pollSeconds);
 }
 
 ConsoleSession::~ConsoleSession() = default;
@@ -215,8 +225,8 @@ void ConsoleSession::startRun(bool watcherInitiated)
                               settings.dryRun);
             if (stopped || !task.watch)
                 QCoreApplication::quit();
-            else
-                schedule.runEnded(settling);
+            else if (schedule.runEnded(settling) && summary.found > 0)
+                words.recheck();
         });
     schedule.runStarted();
     run->start();

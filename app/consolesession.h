@@ -56,6 +56,7 @@ struct ConsoleTask
     bool dryRun = false;
     bool verbose = false;
     int jobs = 0;             ///< 0 follows the preference
+    int pollSeconds = 0;      ///< with `watch`: look every so many seconds instead of waiting
     bool fixMirrored = false; ///< also for this run, whatever the preference says
 };
 

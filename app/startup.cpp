@@ -83,6 +83,11 @@ void setUpCommandLine(QCommandLineParser &parser)
         {{QStringLiteral("j"), QStringLiteral("jobs")},
          QCoreApplication::translate("main", "With --console: turn up to N photos at once"),
          QStringLiteral("N")});
+    parser.addOption({QStringLiteral("poll"),
+                      QCoreApplication::translate(
+                          "main", "With --console --watch: look for new photos every SECONDS "
+                                  "instead of waiting for the system to tell of them"),
+                      QStringLiteral("SECONDS")});
     parser.addOption(
         {{QStringLiteral("v"), QStringLiteral("verbose")},
          QCoreApplication::translate("main", "With --console: detailed output to standard error")});

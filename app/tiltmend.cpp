@@ -96,6 +96,12 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     ui->imagedock->hide();
 
     connect(&monitor, &FolderMonitor::changed, this, &Tiltmend::filesInserted);
+    connect(&monitor, &FolderMonitor::arrived, this, &Tiltmend::photoArrived);
+    connect(&monitor, &FolderMonitor::overflowed, this, &Tiltmend::eventsLost);
+    connect(&monitor, &FolderMonitor::polling, this,
+            [this](const QString &folder, FolderMonitor::PollReason reason) {
+                runWords().polling(folder, reason, monitor.pollSeconds());
+            });
     connect(&watchSchedule, &WatchSchedule::runDue, this, [this] {
         if (getWatchFolderToggleValue())
             watcherRotateFilesInCurrentDirectory();

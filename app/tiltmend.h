@@ -131,6 +131,10 @@ private slots:
     void on_actionPreferences_triggered();
     void on_browse_clicked();
     void filesInserted(QString directory);
+    /// A photo in a watched folder is complete: turned without the settle time.
+    void photoArrived(const QString &path);
+    /// The system lost changes: the watched tree is looked at whole.
+    void eventsLost();
     void on_directoryComboBox_currentIndexChanged(QString arg1);
     void on_action_Detailed_output_triggered(bool checked);
     void on_actionAbout_triggered();

@@ -30,6 +30,11 @@ QString workFileTemplate()
     return QStringLiteral(".tiltmend-%1-XXXXXX.tmp").arg(QCoreApplication::applicationPid());
 }
 
+bool isWorkFileName(const QString &name)
+{
+    return name.startsWith(QLatin1String(".tiltmend-")) && name.endsWith(QLatin1String(".tmp"));
+}
+
 bool processIsAlive(qint64 pid)
 {
     if (pid <= 0)

@@ -5,6 +5,8 @@
 /// The name pattern of the work files jpegtran writes beside a photo: hidden,
 /// matched by no photo pattern, and naming the process that made them.
 QString workFileTemplate();
+/// Whether `name` is the name of a work file of this program (of any process).
+bool isWorkFileName(const QString &name);
 
 /// Removes the work files in `folder` that no live run of this program can be
 /// writing: those whose process has ended, and those too old for any run.

@@ -31,6 +31,15 @@ ArrivalGate::Verdict ArrivalGate::check(const QString &path)
             return Verdict::Judged;
         judgedPhotos.erase(judged);
     }
+    const auto closed = complete.find(path);
+    if (closed != complete.end()) {
+        const bool asClosed = *closed == now && now.isValid();
+        complete.erase(closed);
+        if (asClosed && !writerHoldsOpen(path)) {
+            arriving.remove(path);
+            return Verdict::Take;
+        }
+    }
     const qint64 time = clock.elapsed();
     Seen &seen = arriving[path];
     seen.pass = pass;
@@ -47,6 +56,11 @@ ArrivalGate::Verdict ArrivalGate::check(const QString &path)
     }
     arriving.remove(path);
     return Verdict::Take;
+}
+
+void ArrivalGate::completed(const QString &path)
+{
+    complete.insert(path, identityOf(path));
 }
 
 void ArrivalGate::judged(const QString &path)

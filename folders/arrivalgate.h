@@ -25,6 +25,9 @@ public:
     /// Starts one pass over the watched tree.
     void beginPass();
     Verdict check(const QString &path);
+    /// The photo's writer closed it (or it was moved in whole): it is taken
+    /// without the settle time, as long as it stays as it is now.
+    void completed(const QString &path);
     /// Remembers the photo as it is now, so that it is not taken again unchanged.
     void judged(const QString &path);
     /// Ends the pass: what it did not meet is forgotten. Returns how long until
@@ -44,6 +47,7 @@ private:
     QElapsedTimer clock;
     QHash<QString, Seen> arriving;
     QHash<QString, Seen> judgedPhotos;
+    QHash<QString, PhotoIdentity> complete; ///< as they were when their writers closed them
 };
 
 /// Whether another program has the file open for writing, where the system

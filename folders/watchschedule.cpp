@@ -3,6 +3,8 @@
 namespace {
 
 constexpr int gatherMs = 1000;
+// Photos that arrive complete together (a copy of several) still make one run.
+constexpr int arrivalGatherMs = 50;
 
 } // namespace
 
@@ -24,25 +26,40 @@ bool WatchSchedule::noticeChange()
     return false;
 }
 
+void WatchSchedule::noticeArrival()
+{
+    if (running) {
+        changedDuringRun = true;
+        arrivedDuringRun = true;
+        return;
+    }
+    if (!timer.isActive() || timer.remainingTime() > arrivalGatherMs)
+        timer.start(arrivalGatherMs);
+}
+
 void WatchSchedule::runStarted()
 {
     running = true;
     timer.stop();
 }
 
-void WatchSchedule::runEnded(qint64 settling)
+bool WatchSchedule::runEnded(qint64 settling)
 {
     running = false;
     if (changedDuringRun) {
         changedDuringRun = false;
-        timer.start(gatherMs);
-    } else if (settling >= 0) {
-        timer.start(int(settling) + 100);
+        timer.start(arrivedDuringRun ? arrivalGatherMs : gatherMs);
+        arrivedDuringRun = false;
+        return true;
     }
+    if (settling >= 0)
+        timer.start(int(settling) + 100);
+    return false;
 }
 
 void WatchSchedule::cancel()
 {
     timer.stop();
     changedDuringRun = false;
+    arrivedDuringRun = false;
 }

@@ -17,9 +17,13 @@ public:
     /// A change a run could act on was seen. Returns whether a run was already
     /// due or going, so that it waits for that one.
     bool noticeChange();
+    /// A photo is complete: the run is due at once, or after the run that is going.
+    void noticeArrival();
     void runStarted();
     /// `settling`: ms until a photo that was still arriving may be taken; -1 for none.
-    void runEnded(qint64 settling);
+    /// Returns whether changes came in during the run, so that the next run
+    /// rechecks the folder for them.
+    bool runEnded(qint64 settling);
     void cancel();
 
 signals:
@@ -29,4 +33,5 @@ private:
     QTimer timer;
     bool running = false;
     bool changedDuringRun = false;
+    bool arrivedDuringRun = false;
 };

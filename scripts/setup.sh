@@ -8,7 +8,7 @@ TILTMEND_PACKAGES=(
     qtbase5-dev qttools5-dev-tools libqt5svg5 libqt5svg5-dev
     libjpeg-turbo-progs exiv2
     fonts-dejavu-core fonts-symbola
-    desktop-file-utils xdg-utils tzdata acl
+    desktop-file-utils xdg-utils tzdata acl bindfs fuse3
 )
 
 # Installs the listed packages that are not installed yet (nothing when all are).

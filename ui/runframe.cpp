@@ -112,6 +112,35 @@ void RunWords::watching(const QString &folder)
               .arg(folder));
 }
 
+void RunWords::polling(const QString &folder, FolderMonitor::PollReason reason, int seconds)
+{
+    const QString shown = QDir::toNativeSeparators(folder);
+    switch (reason) {
+    case FolderMonitor::PollReason::Unseen:
+        write(
+            tr("%1 is on a network or FUSE file system; Tiltmend looks for new photos every %2 s.")
+                .arg(shown)
+                .arg(seconds));
+        break;
+    case FolderMonitor::PollReason::NoWatchesLeft:
+        write(
+            blackText(tr("%1 cannot be watched: the system's limit of watched folders "
+                         "(fs.inotify.max_user_watches) is reached; Tiltmend looks for new photos "
+                         "in it every %2 s.")
+                          .arg(shown)
+                          .arg(seconds)));
+        break;
+    case FolderMonitor::PollReason::Asked:
+        write(tr("Tiltmend looks for new photos in %1 every %2 s.").arg(shown).arg(seconds));
+        break;
+    }
+}
+
+void RunWords::recheck()
+{
+    write(tr("Rechecking for changed photos since start of previous operation... "));
+}
+
 QString RunWords::changeDetectedText() const
 {
     return tr("%1 Possible folder content change detected, please wait...").arg(timeOfDay());

@@ -105,7 +105,8 @@ void Tiltmend::startRun(FolderRunSettings settings, bool withSummary)
                 currentRun = nullptr;
                 run->deleteLater();
                 endRun(settings, summary, withSummary);
-                watchSchedule.runEnded(settling);
+                if (watchSchedule.runEnded(settling) && summary.found > 0)
+                    runWords().recheck();
             });
     currentRun = run;
     watchSchedule.runStarted();

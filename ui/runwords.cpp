@@ -197,7 +197,9 @@ bool RunWords::note(const TurnNote &note)
         write(blackText(tr("Timestamp restore start error  %1 ").arg(note.number)));
         break;
     case TurnNote::Busy:
-        write(greyText(tr("Skipped %1: another run is turning it.").arg(note.path)));
+        write(greyText(dryRun
+                           ? tr("Would not be rotated: another run is turning %1.").arg(note.path)
+                           : tr("Skipped %1: another run is turning it.").arg(note.path)));
         break;
     case TurnNote::NotRotated: {
         const QString text = notRotatedText(note);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "engine/turnoutcome.h"
+#include "folders/foldermonitor.h"
 #include "folders/folderrun.h"
 #include "metadata/assessment.h"
 
@@ -79,6 +80,10 @@ public:
     void elapsed(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,
                  const QString &mode);
     void watching(const QString &folder);
+    /// A watched folder that is looked at every `seconds` s, and why.
+    void polling(const QString &folder, FolderMonitor::PollReason reason, int seconds);
+    /// A watcher's run follows one during which changes came in.
+    void recheck();
     /// A single photo that needs no turn.
     void noOrientation(const QString &filePath);
     /// What a photo given alone (or chosen in the preview) comes to when its

@@ -86,6 +86,21 @@ void Tiltmend::filesInserted(QString directory)
         appendOutput(QStringLiteral(". "), false, true);
 }
 
+void Tiltmend::photoArrived(const QString &path)
+{
+    if (!getWatchFolderToggleValue())
+        return;
+    arrivals.completed(path);
+    watchSchedule.noticeArrival();
+}
+
+void Tiltmend::eventsLost()
+{
+    const QString folder = ui->directoryComboBox->currentText();
+    watchNewSubfolders(folder);
+    filesInserted(folder);
+}
+
 void Tiltmend::watcherRotateFilesInCurrentDirectory()
 {
     rotateFilesInCurrentDirectory(true, false);
