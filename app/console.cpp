@@ -49,9 +49,7 @@ void PaneEcho::echoNewText()
     if (!lineOpen && text.startsWith(QLatin1Char('\n')))
         text.remove(0, 1);
     lineOpen = true;
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+    writeText(stream, text);
     // What is printed is not needed again: a watch that runs for months must
     // not keep every line it ever wrote.
     if (end > 200000) {
@@ -77,6 +75,24 @@ bool isTerminal(FILE *stream)
 #else
     return ::isatty(::fileno(stream));
 #endif
+}
+
+void writeText(FILE *stream, const QString &text)
+{
+#ifdef Q_OS_WIN
+    if (isTerminal(stream)) {
+        std::fflush(stream);
+        const HANDLE console =
+            GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+        DWORD written = 0;
+        if (WriteConsoleW(console, reinterpret_cast<const wchar_t *>(text.utf16()),
+                          DWORD(text.size()), &written, nullptr))
+            return;
+    }
+#endif
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
 }
 
 bool wantsConsole(int argc, char **argv)
@@ -150,7 +166,7 @@ void watchTerminationSignals(QObject *, const std::function<void()> &) {}
 
 int usageError(const QString &text)
 {
-    std::fprintf(stderr, "tiltmend: %s\n", qPrintable(text));
+    writeText(stderr, QStringLiteral("tiltmend: %1\n").arg(text));
     return 2;
 }
 
@@ -193,12 +209,12 @@ int runConsole(int argc, char **argv)
     });
 
     QCommandLineParser parser;
-    setUpCommandLine(parser);
+    setUpCommandLine(parser, true);
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
         // Printed, never in a message box: this is the mode for terminals and scripts.
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        writeText(stdout, parser.helpText());
         return 0;
     }
     const StartupOptions options = readStartupOptions(parser);

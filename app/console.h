@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <QObject>
+#include <QString>
 
 class QTextDocument;
 
@@ -40,3 +41,7 @@ bool wantsConsole(int argc, char **argv);
 
 /// Whether `stream` is a terminal (a console window on Windows).
 bool isTerminal(FILE *stream);
+
+/// Writes `text` to `stream`: UTF-8 to files and pipes; to a Windows console
+/// as UTF-16, which it shows whatever its code page.
+void writeText(FILE *stream, const QString &text);

@@ -49,8 +49,7 @@ void ConsoleOutput::showProgress(const QString &text)
     }
     // Spaces over what was there: a console without escape sequences erases it too.
     const QByteArray blank(progress.size(), ' ');
-    std::fprintf(stderr, "\r%s\r%s", blank.constData(), text.toLocal8Bit().constData());
-    std::fflush(stderr);
+    writeText(stderr, QStringLiteral("\r%1\r%2").arg(QString::fromLatin1(blank), text));
     progress = text;
 }
 

@@ -6,7 +6,9 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTextCodec>
 
 #include "settings/settingskeys.h"
@@ -58,10 +60,23 @@ void applyApplicationIdentity()
     QApplication::setFont(QFont(QStringLiteral("Segoe UI"), 10));
 }
 
-void setUpCommandLine(QCommandLineParser &parser)
+void setUpCommandLine(QCommandLineParser &parser, bool forConsole)
 {
     parser.setApplicationDescription(QCoreApplication::applicationName());
-    parser.addHelpOption();
+    // The console's help lists what the console takes: not Qt's window options
+    // (--help-all), and not the options that only the window heeds, which it
+    // still accepts.
+    if (forConsole)
+        parser.addOption(
+            {{QStringLiteral("h"), QStringLiteral("help")},
+             QCoreApplication::translate("main", "Displays help on commandline options.")});
+    else
+        parser.addHelpOption();
+    const auto windowOnly = [&parser, forConsole](QCommandLineOption option) {
+        if (forConsole)
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
     parser.addPositionalArgument(
         QStringLiteral("destination"),
         QCoreApplication::translate("main", "The directory to rotate files in"));
@@ -70,13 +85,13 @@ void setUpCommandLine(QCommandLineParser &parser)
          QCoreApplication::translate("main", "Keep watching directory and rotate all new files")});
     parser.addOption({{QStringLiteral("f"), QStringLiteral("force")},
                       QCoreApplication::translate("main", "Require perfect rotation")});
-    parser.addOption({{QStringLiteral("t"), QStringLiteral("tutorial")},
-                      QCoreApplication::translate("main", "Show tutorial at startup")});
-    parser.addOption({{QStringLiteral("p"), QStringLiteral("pause")},
-                      QCoreApplication::translate("main", "Pause after completing")});
-    parser.addOption({{QStringLiteral("c"), QStringLiteral("console")},
-                      QCoreApplication::translate(
-                          "main", "Run without a window, printing the output to the terminal")});
+    windowOnly({{QStringLiteral("t"), QStringLiteral("tutorial")},
+                QCoreApplication::translate("main", "Show tutorial at startup")});
+    windowOnly({{QStringLiteral("p"), QStringLiteral("pause")},
+                QCoreApplication::translate("main", "Pause after completing")});
+    windowOnly({{QStringLiteral("c"), QStringLiteral("console")},
+                QCoreApplication::translate(
+                    "main", "Run without a window, printing the output to the terminal")});
     parser.addOption({QStringLiteral("dry-run"),
                       QCoreApplication::translate("main", "Only print out rotations")});
     parser.addOption(
@@ -91,10 +106,10 @@ void setUpCommandLine(QCommandLineParser &parser)
     parser.addOption(
         {{QStringLiteral("v"), QStringLiteral("verbose")},
          QCoreApplication::translate("main", "With --console: detailed output to standard error")});
-    parser.addOption({QStringLiteral("open"),
-                      QCoreApplication::translate(
-                          "main", "Show the folder or photo in the window and rotate nothing (what "
-                                  "opening it from a file manager does)")});
+    windowOnly({QStringLiteral("open"),
+                QCoreApplication::translate(
+                    "main", "Show the folder or photo in the window and rotate nothing (what "
+                            "opening it from a file manager does)")});
     parser.addOption({QStringLiteral("fix-mirrored"),
                       QCoreApplication::translate(
                           "main", "With --console: also make mirrored photos upright (orientations "
@@ -125,6 +140,39 @@ void recordForceOption(const StartupOptions &options)
         OptionsStore().setValue(SettingsKeys::perfect, true);
 }
 
+QRect fittedGeometry(const QRect &wanted, const QRect &available, const QMargins &frame)
+{
+    const QRect inner = available.marginsRemoved(frame);
+    QRect fitted(wanted.topLeft(), wanted.size().boundedTo(inner.size()));
+    fitted.moveLeft(qBound(inner.left(), fitted.left(), inner.right() - fitted.width() + 1));
+    fitted.moveTop(qBound(inner.top(), fitted.top(), inner.bottom() - fitted.height() + 1));
+    return fitted;
+}
+
+namespace {
+
+/// Keeps the window within the screen it opens on, its taskbar excluded: a
+/// layout stored at another scaling or on a larger screen would run off it.
+void fitToScreen(QMainWindow &window)
+{
+    const QRect wanted = window.geometry();
+    QScreen *screen = QGuiApplication::screenAt(wanted.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The frame is not known before the window is shown: a title bar and
+    // borders as Windows draws them, at any scaling.
+    const QRect fitted = fittedGeometry(wanted, screen->availableGeometry(), QMargins(8, 31, 8, 8));
+    if (fitted == wanted)
+        return;
+    // On a small screen even the smallest size the form asks for may not fit.
+    window.setMinimumSize(window.minimumSize().boundedTo(fitted.size()));
+    window.setGeometry(fitted);
+}
+
+} // namespace
+
 void restoreWindowLayout(QMainWindow &window)
 {
     WindowStore store;
@@ -138,4 +186,5 @@ void restoreWindowLayout(QMainWindow &window)
     }
     if (!state.isEmpty())
         window.restoreState(state, 0);
+    fitToScreen(window);
 }

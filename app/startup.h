@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <QMargins>
+#include <QRect>
+
 class QCommandLineParser;
 class QMainWindow;
 
@@ -31,7 +34,7 @@ void enableHighDpiScaling();
 std::optional<int> answerWithoutWindow(int argc, char **argv);
 
 /// Declares the positional argument and the flags of the command line.
-void setUpCommandLine(QCommandLineParser &parser);
+void setUpCommandLine(QCommandLineParser &parser, bool forConsole = false);
 
 /// Reads a processed parser: the flags, and the first positional argument as a
 /// start folder when it names an existing directory, otherwise as a start file.
@@ -43,3 +46,7 @@ void recordForceOption(const StartupOptions &options);
 /// Gives the window its saved geometry (31 pixels higher) or the first-start
 /// geometry, then its saved dock layout.
 void restoreWindowLayout(QMainWindow &window);
+
+/// `wanted`, a window's inner geometry, moved and where it must be made smaller
+/// so that with a frame of `frame` around it, it lies within `available`.
+QRect fittedGeometry(const QRect &wanted, const QRect &available, const QMargins &frame);

@@ -222,6 +222,7 @@ private:
     qint32 rotatedInRun = 0;
     qint32 rotatedTotal = 0;
     qint32 failedTotal = 0;
+    QString firstFailure; // the first failure's line, as plain text, for the unattended strip
     QHash<QString, quint16> orientationTargets; // by path: what a turn by hand leaves, if not 1
     QElapsedTimer runTimer;
     QStringList nameFilters;
@@ -247,5 +248,6 @@ private:
     bool previewNeedsRotation = false;
     RunWords words{*this};
     quint16 previewMirroredValue = 0; // the mirrored orientation of the previewed photo, if any
+    bool previewUpright = false;      // the previewed photo's orientation value is 1
     QString previewedFile;
 };

@@ -1,6 +1,10 @@
-"""Watch mode under a stream of arrivals: memory of `tiltmend -c -w` and the time
-from a photo's arrival to its turn, with EXIF-less photos lying in the folder.
-Usage: watch.py ROOT   (WATCH_ARRIVALS, WATCH_RESIDENTS and WATCH_BATCH to change the sizes)"""
+"""Watch mode, `tiltmend -c -w` on a local disk:
+- single arrivals: a 2-megapixel photo written into a folder that already holds
+  1,000 and 100,000 photos; the time from the writer's close to the photo turned
+  upright (median and 95th percentile), and the memory per photo the folder holds;
+- a stream of arrivals in batches: memory per arrival and the time to the turn.
+Usage: watch.py ROOT   (WATCH_SINGLES, WATCH_HELD, WATCH_ARRIVALS, WATCH_RESIDENTS and
+WATCH_BATCH to change the sizes)"""
 
 import os
 import shutil
@@ -17,6 +21,8 @@ TILTMEND = os.path.join(BUILD, "tiltmend")
 ARRIVALS = int(os.environ.get("WATCH_ARRIVALS", "10000"))
 RESIDENTS = int(os.environ.get("WATCH_RESIDENTS", "1000"))
 BATCH = int(os.environ.get("WATCH_BATCH", "100"))
+SINGLES = int(os.environ.get("WATCH_SINGLES", "40"))
+HELD = [int(n) for n in os.environ.get("WATCH_HELD", "1000,100000").split(",")]
 
 
 def jpeg(width, height, seed, orientation):
@@ -43,6 +49,72 @@ def rss_kib(pid):
     return 0
 
 
+def percentile(values, share):
+    ordered = sorted(values)
+    return ordered[max(0, int(round(len(ordered) * share)) - 1)]
+
+
+def start_watching(folder, config):
+    env = dict(os.environ, XDG_CONFIG_HOME=config)
+    env.pop("QT_QPA_PLATFORM", None)
+    env.pop("DISPLAY", None)
+    program = subprocess.Popen([TILTMEND, "--console", "--watch", folder], env=env,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    # The first run over the folder ends with its summary; watching starts then.
+    for line in program.stdout:
+        if b"successfully rotated" in line:
+            break
+    threading.Thread(target=lambda: shutil.copyfileobj(program.stdout, open(os.devnull, "wb")),
+                     daemon=True).start()
+    return program
+
+
+def single_arrivals(held, photo, config, work):
+    """Photos written one at a time into a folder holding `held` photos without EXIF."""
+    watched = os.path.join(work, "held%d" % held)
+    os.makedirs(watched)
+    resident = jpeg(64, 48, 5, 0)
+    for i in range(held):
+        with open(os.path.join(watched, "r%06d.jpg" % i), "wb") as out:
+            out.write(resident)
+    program = start_watching(watched, config)
+    time.sleep(1)
+    memory = rss_kib(program.pid)
+    latencies = []
+    for i in range(SINGLES):
+        target = os.path.join(watched, "new%03d.jpg" % i)
+        with open(target, "wb") as out:  # as cp writes it: created, written, closed
+            out.write(photo)
+        closed = time.monotonic()
+        inode = os.stat(target).st_ino
+        while os.stat(target).st_ino == inode:  # a turned photo is a new file
+            if time.monotonic() - closed > 60:
+                sys.exit("a photo was not turned within a minute: " + target)
+            time.sleep(0.002)
+        latencies.append(time.monotonic() - closed)
+        os.remove(target)
+        time.sleep(0.3)
+    program.terminate()
+    program.wait(30)
+    shutil.rmtree(watched)
+    return latencies, memory
+
+
+def singles(config, work):
+    photo = jpeg(1632, 1224, 11, 6)
+    memory = {}
+    for held in HELD:
+        latencies, memory[held] = single_arrivals(held, photo, config, work)
+        print("single arrivals of a 2-megapixel photo into a folder holding %d photos" % held)
+        print("  writer's close to upright: median %.3f s, 95th percentile %.3f s (goals 1 s, 1.5 s)"
+              % (statistics.median(latencies), percentile(latencies, 0.95)))
+        print("  memory: %.1f MiB" % (memory[held] / 1024))
+    if len(HELD) > 1:
+        low, high = min(HELD), max(HELD)
+        print("  memory per photo held: %.0f bytes (goal: at most about 500)"
+              % ((memory[high] - memory[low]) * 1024 / (high - low)))
+
+
 def main():
     work = tempfile.mkdtemp(prefix="tiltmend-bench-watch-")
     watched = os.path.join(work, "uploads")
@@ -54,23 +126,18 @@ def main():
     with open(os.path.join(config, "Korvello", "Tiltmend.ini"), "w") as ini:
         ini.write("[General]\nsetFileToExifTimestamp=false\n")
 
+    singles(config, work)
+    if ARRIVALS == 0:
+        shutil.rmtree(work)
+        return
+
     plain = jpeg(1600, 1200, 7, 0)
     for i in range(RESIDENTS):
         with open(os.path.join(watched, "plain%05d.jpg" % i), "wb") as out:
             out.write(plain)
     sideways = jpeg(320, 240, 3, 6)
 
-    env = dict(os.environ, XDG_CONFIG_HOME=config)
-    env.pop("QT_QPA_PLATFORM", None)
-    env.pop("DISPLAY", None)
-    program = subprocess.Popen([TILTMEND, "--console", "--watch", watched], env=env,
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    # The first run over the folder ends with its summary; watching starts then.
-    for line in program.stdout:
-        if b"successfully rotated" in line:
-            break
-    threading.Thread(target=lambda: shutil.copyfileobj(program.stdout, open(os.devnull, "wb")),
-                     daemon=True).start()
+    program = start_watching(watched, config)
 
     latencies = []
     memory = []
@@ -107,8 +174,7 @@ def main():
     print("  memory: %.1f MiB after %d arrivals, %.1f MiB after %d: %+.0f bytes per arrival"
           % (first[1] / 1024, first[0], last[1] / 1024, last[0], growth))
     print("  arrival to turn: median %.2f s, 95th percentile %.2f s, worst %.2f s"
-          % (statistics.median(latencies), sorted(latencies)[int(len(latencies) * 0.95) - 1],
-             max(latencies)))
+          % (statistics.median(latencies), percentile(latencies, 0.95), max(latencies)))
 
 
 main()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Watch mode under 10,000 arrivals with 1,000 EXIF-less photos in the folder:
-# memory growth per arrival and the time from arrival to turn. See README.
+# Watch mode: single arrivals into folders of 1,000 and 100,000 photos, then
+# 10,000 arrivals in batches: close to upright, and memory. See README.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
 install_missing "${TILTMEND_PACKAGES[@]}" python3

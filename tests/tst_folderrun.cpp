@@ -1,12 +1,14 @@
 // The layer below the window on its own: the photo turner's and the folder
 // run's outcome values, with the real tools and no window.
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "engine/phototurner.h"
 #include "folders/arrivalgate.h"
@@ -249,6 +251,9 @@ private slots:
 
     void dryRunForeseesWhatTheRealRunRefuses()
     {
+#ifdef Q_OS_WIN
+        QSKIP("pipes, devices, hard links and shell stand-ins are Unix's");
+#else
         QTemporaryDir dir;
         PhotoTree tree(dir.path());
         tree.add("turn.jpg", 6);
@@ -280,6 +285,7 @@ private slots:
         QCOMPARE(real->summary.found, dry->summary.found);
         QCOMPARE(orientationOf(dir.filePath("turn.jpg")), quint16(1));
         QCOMPARE(orientationOf(dir.filePath("readonly.jpg")), quint16(6));
+#endif
     }
 
     void singlePhotoIsARunOfOne_data()
@@ -300,6 +306,9 @@ private slots:
 
     void singlePhotoIsARunOfOne()
     {
+#ifdef Q_OS_WIN
+        QSKIP("pipes, devices, hard links and shell stand-ins are Unix's");
+#else
         QFETCH(QString, kind);
         QFETCH(bool, dryRun);
         QFETCH(int, turned);
@@ -333,10 +342,14 @@ private slots:
             QVERIFY(QFileInfo(given).isSymLink());
         if (kind != "device")
             QVERIFY(!QFileInfo::exists(debris));
+#endif
     }
 
     void linksInATreeAreSkipped()
     {
+#ifdef Q_OS_WIN
+        QSKIP("pipes, devices, hard links and shell stand-ins are Unix's");
+#else
         QTemporaryDir outside;
         const QString target = PhotoTree(outside.path()).add("theirs.jpg", 6);
         QTemporaryDir dir;
@@ -346,10 +359,14 @@ private slots:
         QCOMPARE(record->refused.size(), 1);
         QCOMPARE(record->refused.first().kind, TurnNote::LinkSkipped);
         QCOMPARE(record->summary.failed, 0);
+#endif
     }
 
     void folderMovedDuringTheRunLeavesNothingBehind()
     {
+#ifdef Q_OS_WIN
+        QSKIP("pipes, devices, hard links and shell stand-ins are Unix's");
+#else
         // A slow jpegtran, so that the folder moves while a photo is in hand.
         QTemporaryDir tools;
         writeScript(tools.filePath("jpegtran"), "sleep 1\nexec /usr/bin/jpegtran \"$@\"");
@@ -374,6 +391,7 @@ private slots:
         QCOMPARE(QDir(dir.filePath("moved")).entryList(QDir::Files | QDir::Hidden).size(), 5);
         for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
             QCOMPARE(orientationOf(dir.filePath(QString("moved/") + name)), quint16(6));
+#endif
     }
 };
 

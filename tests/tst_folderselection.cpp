@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -22,6 +23,15 @@ class FolderSelectionTest : public QObject
     }
 
 private slots:
+    void browseStartsWhereTheUserKeepsPhotos()
+    {
+        QTemporaryDir last;
+        QCOMPARE(browseStart(last.path()), last.path());
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QCOMPARE(browseStart(QString()), QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
+        QCOMPARE(browseStart(last.filePath("gone")), browseStart(QString()));
+    }
+
     void init() { clearStores(); }
 
     void recentList_data()

@@ -8,10 +8,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
@@ -295,12 +297,14 @@ private slots:
 
     void savedLayoutIsRestoredHigherUp()
     {
-#ifdef Q_OS_WIN
-        QSKIP("Wine's display-less driver has a 1024x768 screen, which clamps the layout");
-#endif
+        // As far as the screen allows: the offscreen screen is 800x600, Wine's 1024x768.
+        const auto onScreen = [](const QRect &wanted) {
+            return fittedGeometry(wanted, QGuiApplication::primaryScreen()->availableGeometry(),
+                                  QMargins(8, 31, 8, 8));
+        };
         auto window = makeWindow();
         restoreWindowLayout(*window);
-        QCOMPARE(window->geometry(), QRect(100, 100, 1024, 600));
+        QCOMPARE(window->geometry(), onScreen(QRect(100, 100, 1024, 600)));
 
         window->setGeometry(200, 300, 1100, 700);
         window->show();
@@ -311,8 +315,8 @@ private slots:
         restoreWindowLayout(*next);
         auto reference = makeWindow();
         reference->restoreGeometry(WindowStore().value(SettingsKeys::windowGeometry).toByteArray());
-        QCOMPARE(next->pos(), reference->pos() - QPoint(0, 31));
-        QCOMPARE(next->size(), QSize(1100, 700));
+        QCOMPARE(next->geometry(),
+                 onScreen(QRect(reference->pos() - QPoint(0, 31), QSize(1100, 700))));
         next->show();
         QVERIFY(child<QDockWidget>(*next, "detailedOutputDock")->isVisible());
     }

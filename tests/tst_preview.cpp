@@ -20,6 +20,7 @@ namespace {
 
 const QString noMetadataText = QStringLiteral(
     "No EXIF orientation metadata in this file: Photo may already have been rotated.");
+const QString uprightText = QStringLiteral("This photo is upright: its orientation value is 1.");
 
 QPixmap pixmapOf(const QLabel *label)
 {
@@ -99,7 +100,7 @@ private slots:
     {
         QTest::addColumn<quint16>("orientation");
         QTest::addColumn<QString>("text");
-        QTest::newRow("1") << quint16(1) << noMetadataText;
+        QTest::newRow("1") << quint16(1) << uprightText;
         QTest::newRow("2 mirrored")
             << quint16(2)
             << "This photo's orientation value 2 asks viewers to show it mirrored, Mirror "
@@ -208,7 +209,7 @@ private slots:
         QVERIFY(!mainOutput(*window).contains("Turned off folder watching"));
         const QImage raw = pixmapOf(pane("rawImage")).toImage();
         QVERIFY2(raw.height() > raw.width(), "the preview shows the photo as it now is");
-        QCOMPARE(pane("transformedImage")->text(), noMetadataText);
+        QCOMPARE(pane("transformedImage")->text(), uprightText);
     }
 
     void autorotate_data()
@@ -234,7 +235,7 @@ private slots:
         });
         QCOMPARE(decodedSize(path), QSize(48, 64));
         QCOMPARE(orientationOf(path), quint16(1));
-        QCOMPARE(pane("transformedImage")->text(), noMetadataText);
+        QCOMPARE(pane("transformedImage")->text(), uprightText);
     }
 
     void autorotateWithoutOrientation()
@@ -263,7 +264,7 @@ private slots:
         click(path);
         QVERIFY(!pixmapOf(pane("transformedImage")).isNull());
         runToEnd(*window, [&] { child<QPushButton>(*window, "rotateNowButton")->click(); });
-        QCOMPARE(pane("transformedImage")->text(), noMetadataText);
+        QCOMPARE(pane("transformedImage")->text(), uprightText);
     }
 
     void startupPhotoInADryRunIsOnlyReported()

@@ -142,6 +142,16 @@ private slots:
         QCOMPARE(real.exitCode, 1);
     }
 
+    void helpListsWhatTheConsoleTakes()
+    {
+        const ConsoleProgram::Result help = console.run({"--console", "--help"});
+        QCOMPARE(help.exitCode, 0);
+        for (const char *option : {"--dry-run", "--watch", "--jobs", "--poll", "--verbose"})
+            QVERIFY2(help.out.contains(option), option);
+        for (const char *option : {"--tutorial", "--pause", "--open", "--help-all"})
+            QVERIFY2(!help.out.contains(option), option);
+    }
+
     void wordsPointWhereAConsoleUserCanGo()
     {
         QTemporaryDir dir;

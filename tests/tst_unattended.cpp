@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -101,6 +102,8 @@ private slots:
         auto *label = child<QLabel>(*window, "closeAppAfterRotatingFinishesLabel");
         QTRY_VERIFY_WITH_TIMEOUT(label->text().contains("could not be rotated"), 5000);
         QVERIFY(label->text().contains("1 photo(s) could not be rotated, so Tiltmend stays open"));
+        // The first reason is in view without scrolling the output.
+        QVERIFY2(label->text().contains("broken.jpg"), qPrintable(label->text()));
         QTest::qWait(500);
         QCOMPARE(
             child<QProgressBar>(*window, "closeAppAfterRotatingFinishesFrameProgressBar")->value(),
@@ -130,6 +133,8 @@ private slots:
         QSignalSpy quit(window.get(), &Tiltmend::quitApp);
         auto *bar = child<QProgressBar>(*window, "closeAppAfterRotatingFinishesFrameProgressBar");
         QTRY_VERIFY_WITH_TIMEOUT(bar->value() < 85, 5000);
+        QVERIFY2(bar->text().contains(QRegularExpression("^Closing in \\d+ s$")),
+                 qPrintable(bar->text()));
         QVERIFY(!TiltmendProbe::startedFromShell(*window));
         child<QSlider>(*window, "closeAppAfterRotatingFinishes")
             ->triggerAction(QAbstractSlider::SliderPageStepAdd);

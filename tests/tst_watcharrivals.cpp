@@ -149,9 +149,12 @@ private slots:
         QTest::qWait(400); // the first is in hand
         writeFile(dir.filePath("second.jpg"), readFile(made.add("second.jpg", 8)));
         QTRY_COMPARE_WITH_TIMEOUT(orientationOf(dir.filePath("second.jpg")), quint16(1), 15000);
-        QTest::qWaitFor([&] { return outputOf(*process, seen).contains("Rechecking"); }, 5000);
+        const bool rechecked =
+            QTest::qWaitFor([&] { return outputOf(*process, seen).contains("Rechecking"); }, 5000);
         QVERIFY2(
-            seen.contains("Rechecking for changed photos since start of previous operation..."),
+            rechecked &&
+
+                seen.contains("Rechecking for changed photos since start of previous operation..."),
             qPrintable(seen));
         QVERIFY2(seen.indexOf("first.jpg") < seen.indexOf("Rechecking"), qPrintable(seen));
         stop(*process);

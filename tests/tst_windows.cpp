@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QImageReader>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -317,9 +318,20 @@ private slots:
         if (expected.isEmpty())
             QSKIP("started by windowFollowsTheDisplayScaling");
         auto window = makeWindow();
+        restoreWindowLayout(*window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(window->devicePixelRatioF(), expected.toDouble());
+        // Within the screen, its taskbar excluded, at any scaling.
+        const QRect screen = window->screen()->availableGeometry();
+        QVERIFY2(screen.contains(window->frameGeometry()),
+                 qPrintable(QString("%1,%2 %3x%4 on %5x%6")
+                                .arg(window->frameGeometry().x())
+                                .arg(window->frameGeometry().y())
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
         // Drawn at the display's own resolution, not enlarged from a smaller picture.
         const QPixmap drawn = window->grab();
         QCOMPARE(drawn.width(), qRound(window->width() * expected.toDouble()));

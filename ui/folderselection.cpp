@@ -143,9 +143,9 @@ void Tiltmend::on_directoryComboBox_currentIndexChanged(QString arg1)
 
 void Tiltmend::on_browse_clicked()
 {
-    const QString chosen = QDir::toNativeSeparators(
-        QFileDialog::getExistingDirectory(this, tr("Select directory to rotate photos in"),
-                                          QDir::currentPath(), QFileDialog::ShowDirsOnly));
+    const QString chosen = QDir::toNativeSeparators(QFileDialog::getExistingDirectory(
+        this, tr("Select directory to rotate photos in"),
+        browseStart(ui->directoryComboBox->currentText()), QFileDialog::ShowDirsOnly));
     if (chosen.isEmpty())
         return;
     if (chosen != ui->directoryComboBox->currentText())

@@ -1,7 +1,9 @@
 // The window's side of a run's words: the panes they go to, and the counts of
 // turned and failed photos.
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTextDocumentFragment>
 
 #include "app/tiltmend.h"
 #include "settings/options.h"
@@ -31,8 +33,15 @@ RunWords &Tiltmend::runWords()
 
 void Tiltmend::showNote(const TurnNote &note)
 {
-    if (runWords().note(note))
-        ++failedTotal;
+    if (!runWords().note(note))
+        return;
+    ++failedTotal;
+    if (!firstFailure.isEmpty())
+        return;
+    firstFailure = QTextDocumentFragment::fromHtml(runWords().notRotatedText(note)).toPlainText();
+    const QString name = QFileInfo(note.path).fileName();
+    if (!firstFailure.contains(name)) // jpegtran's words name no photo
+        firstFailure = name + QStringLiteral(": ") + firstFailure;
 }
 
 void Tiltmend::showOutcome(const TurnOutcome &outcome)
@@ -57,8 +66,13 @@ Transform Tiltmend::showAssessment(const QString &filePath, const Assessment &as
     bool failed = false;
     const Transform transform =
         runWords().assessment(filePath, assessment, fixMirrored, progressDot, &failed);
-    if (failed)
+    if (failed) {
         ++failedTotal;
+        if (firstFailure.isEmpty())
+            firstFailure =
+                QDir::toNativeSeparators(filePath) +
+                (assessment.error.isEmpty() ? QString() : QStringLiteral(": ") + assessment.error);
+    }
     return transform;
 }
 

@@ -57,6 +57,7 @@ void Tiltmend::loadPreview(const QString &filePath)
                                            readOption(SettingsKeys::fixMirroredOrientation))
                                 .isNone();
     previewMirroredValue = isMirroredOrientation(assessment.value) ? assessment.value : 0;
+    previewUpright = assessment.value == 1;
     if (previewNeedsRotation) {
         const QImage turned = decode(filePath, true);
         if (!turned.isNull())
@@ -95,6 +96,8 @@ void Tiltmend::showPreview()
                      "turn by hand keeps the mirror.")
                       .arg(previewMirroredValue)
                       .arg(tr(orientationRule(previewMirroredValue).description))
+            : previewUpright
+                ? tr("This photo is upright: its orientation value is 1.")
                 : tr("No EXIF orientation metadata in this file: Photo may already have been "
                      "rotated."));
     }

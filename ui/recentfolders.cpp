@@ -1,6 +1,8 @@
 #include "ui/recentfolders.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 QStringList updatedRecentFolders(QStringList list, const QString &path, int max)
 {
@@ -10,4 +12,12 @@ QStringList updatedRecentFolders(QStringList list, const QString &path, int max)
     while (list.size() > max)
         list.removeLast();
     return list;
+}
+
+QString browseStart(const QString &current)
+{
+    if (!current.isEmpty() && QFileInfo(current).isDir())
+        return current;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }

@@ -10,14 +10,14 @@ void RunWords::runHeader(const QString &folder)
 {
     write(tr("<hr>Folder: %1<br>Scanning folder contents. <br><b>Please wait. A summary will be "
              "shown after rotating is finished...</b><br>")
-              .arg(folder));
+              .arg(shown(folder)));
 }
 
 void RunWords::folderNotOpened(const QString &folder)
 {
     write(blackText(tr("Failed opening directory %1, this usually indicates corrupted file system "
                        "or hardware.")
-                        .arg(folder)));
+                        .arg(shown(folder))));
 }
 
 void RunWords::folderMissing(const QString &folder)
@@ -28,7 +28,7 @@ void RunWords::folderMissing(const QString &folder)
 
 void RunWords::pathMissing(const QString &path)
 {
-    write(tr("%1 does not exist (any more); nothing was rotated.").arg(path));
+    write(tr("%1 does not exist (any more); nothing was rotated.").arg(shown(path)));
 }
 
 void RunWords::folderMoved(const RunSummary &summary)
@@ -109,7 +109,7 @@ void RunWords::watching(const QString &folder)
     write(tr("<hr><p><b>Watching for changes in %1</b><br>Drop (copy) any file into this folder. "
              "Tiltmend will detect new files and rotate them.<br>(Only photos that require "
              "rotating will show output here.)</p>")
-              .arg(folder));
+              .arg(shown(folder)));
 }
 
 void RunWords::polling(const QString &folder, FolderMonitor::PollReason reason, int seconds)
@@ -153,7 +153,7 @@ void RunWords::changeDetected()
 
 void RunWords::noOrientation(const QString &filePath)
 {
-    write(tr("File %1 has no orientation metadata.").arg(filePath));
+    write(tr("File %1 has no orientation metadata.").arg(shown(filePath)));
 }
 
 void RunWords::needsNoTurn(const QString &filePath, const Assessment &assessment)
@@ -161,7 +161,7 @@ void RunWords::needsNoTurn(const QString &filePath, const Assessment &assessment
     if (assessment.kind != Assessment::Turn)
         return;
     if (assessment.value == 1)
-        write(tr("File %1 is upright already (orientation value 1).").arg(filePath));
+        write(tr("File %1 is upright already (orientation value 1).").arg(shown(filePath)));
     else
         noOrientation(filePath);
 }

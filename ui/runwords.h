@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QString>
 
 #include "engine/turnoutcome.h"
@@ -102,6 +103,8 @@ private:
     /// Where the texts that ask the user to get in touch point to.
     QString feedbackHint() const;
     static QString mirroringText(int angle);
+    /// A path as the lines show it: with the platform's own separators.
+    static QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
 
     OutputSink &sink;
     QString currentFolder;

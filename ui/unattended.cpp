@@ -1,5 +1,7 @@
 // The close-after-run notification of runs started from the file manager.
 
+#include <QElapsedTimer>
+#include <QProgressBar>
 #include <QTimer>
 
 #include "app/tiltmend.h"
@@ -16,25 +18,32 @@ void Tiltmend::startCloseAppCountdown()
         startedFromShell = false;
         ui->closeAppAfterRotatingFinishesFrameProgressBar->hide();
         ui->closeAppAfterRotatingFinishesLabel->setText(
-            QStringLiteral("<span style='font-size:13pt;'>%1</span>")
+            QStringLiteral("<span style='font-size:13pt;'>%1</span><br>%2")
                 .arg(tr("%n photo(s) could not be rotated, so Tiltmend stays open: the output "
                         "says why.",
-                        "", failedTotal)));
+                        "", failedTotal),
+                     firstFailure.toHtmlEscaped().replace(QLatin1Char('\n'),
+                                                          QStringLiteral("<br>"))));
         return;
     }
     QTimer::singleShot(10000, ui->closeAppAfterRotatingFinishesFrame, &QWidget::hide);
     QTimer::singleShot(10000, this, &Tiltmend::closeAppAfterRotatingFinishesAndDelayHasPassed);
 
     auto *tick = new QTimer(this);
-    connect(tick, &QTimer::timeout, this, [this, tick] {
-        QProgressBar *bar = ui->closeAppAfterRotatingFinishesFrameProgressBar;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QProgressBar *bar = ui->closeAppAfterRotatingFinishesFrameProgressBar;
+    // The seconds left, where the user looks while the summary stays in view.
+    bar->setTextVisible(true);
+    bar->setFormat(tr("Closing in %1 s").arg(10));
+    connect(tick, &QTimer::timeout, this, [bar, tick, sinceStart] {
         if (bar->value() < 1) {
             tick->stop();
             return;
         }
         bar->setValue(bar->value() - 1);
-        bar->repaint();
-        QCoreApplication::processEvents();
+        bar->setFormat(
+            tr("Closing in %1 s").arg(qMax<qint64>(0, 10 - sinceStart.elapsed() / 1000)));
     });
     const int height = ui->closeAppAfterRotatingFinishesFrame->height();
     // A frame that was never laid out has no height; any positive interval will do then.

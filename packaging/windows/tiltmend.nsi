@@ -121,7 +121,7 @@ Section "Uninstall"
     ClearErrors
     ${GetOptions} $0 "/RemoveSettings" $1
     ${If} ${Errors}
-        MessageBox MB_YESNO|MB_ICONQUESTION "Also remove your ${APP} settings?" /SD IDNO IDNO keep
+        MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "Also remove your ${APP} settings?" /SD IDNO IDNO keep
     ${EndIf}
     ; The settings of the user who uninstalls, in either install mode.
     SetShellVarContext current
