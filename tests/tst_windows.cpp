@@ -254,6 +254,10 @@ private slots:
                  qPrintable(run.out));
         QVERIFY2(run.out.contains("is incomplete or damaged"), qPrintable(run.out));
         QVERIFY(isTurnedUpright(good));
+        // Every path a line names is a Windows path.
+        QVERIFY2(run.out.contains(QDir::toNativeSeparators(dir.filePath("cut.jpg"))),
+                 qPrintable(run.out));
+        QVERIFY2(!run.out.contains(dir.path()), qPrintable(run.out));
     }
 
     void firstStartWritesTheStores()
