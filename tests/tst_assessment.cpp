@@ -1,5 +1,6 @@
 // Orientation assessment through the main window.
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "support/photobuilder.h"
@@ -25,7 +26,8 @@ class AssessmentTest : public QObject
 
     QString photo(const QString &name, const QByteArray &segments)
     {
-        const QString path = dir.filePath(name);
+        // As the output shows paths: Windows paths on Windows.
+        const QString path = QDir::toNativeSeparators(dir.filePath(name));
         writeFile(path, encodeJpeg(quarterPattern(40, 30), segments));
         return path;
     }
@@ -110,7 +112,7 @@ private slots:
     void notAnImage()
     {
         auto window = makeWindow();
-        const QString path = dir.filePath("notes.jpg");
+        const QString path = QDir::toNativeSeparators(dir.filePath("notes.jpg"));
         writeFile(path, "just some text, not a photo");
         QVERIFY(window->assessOrientation(path, false).isNone());
         QCOMPARE(detailedOutput(*window), "\nOrientation: Error parsing EXIF: code 1982, " + path);
@@ -142,8 +144,9 @@ private slots:
         if (name == "long.jpg")
             photo(name, app1Segment(exifPayload(tiff.build())));
         auto window = makeWindow();
-        QVERIFY(window->assessOrientation(dir.filePath(name), true).isNone());
-        QCOMPARE(mainOutput(*window), "\nNot rotated: " + dir.filePath(name) + ' ' + message);
+        const QString path = QDir::toNativeSeparators(dir.filePath(name));
+        QVERIFY(window->assessOrientation(path, true).isNone());
+        QCOMPARE(mainOutput(*window), "\nNot rotated: " + path + ' ' + message);
         QCOMPARE(window->failedCount(), 1);
         QVERIFY(window->assessOrientation(QString(), true).isNone());
         QCOMPARE(window->failedCount(), 1);

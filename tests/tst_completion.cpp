@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -259,7 +260,7 @@ private slots:
         original.chop(200); // the attached image is cut short: the index points past the end
         const QString path = turned(original);
         QCOMPARE(readFile(path), original);
-        QVERIFY(mainOutput(*window).contains("Not rotated: " + path +
+        QVERIFY(mainOutput(*window).contains("Not rotated: " + QDir::toNativeSeparators(path) +
                                              " carries data after its image that could not be "
                                              "kept: its attached images are not where its "
                                              "multi-picture index says."));

@@ -260,9 +260,9 @@ private slots:
     {
         auto window = makeWindow(false, false, QString(), "nowhere/lost.jpg");
         // Nothing to turn: no line that offers to turn it.
-        QCOMPARE(
-            mainOutput(*window).trimmed(),
-            QStringLiteral("nowhere/lost.jpg does not exist (any more); nothing was rotated."));
+        QCOMPARE(mainOutput(*window).trimmed(),
+                 QDir::toNativeSeparators("nowhere/lost.jpg") +
+                     " does not exist (any more); nothing was rotated.");
         QVERIFY(!TiltmendProbe::startedFromShell(*window));
         QVERIFY(child<QWidget>(*window, "closeAppAfterRotatingFinishesFrame")
                     ->isVisibleTo(window.get()));

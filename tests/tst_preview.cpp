@@ -1,6 +1,7 @@
 // The single-photo preview dock and manual rotation, with the real tools.
 
 #include <QAction>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -243,7 +244,7 @@ private slots:
         const QString path = photo("upright.jpg", 1);
         click(path);
         runToEnd(*window, [&] { child<QPushButton>(*window, "autorotateSingleButton")->click(); });
-        QVERIFY2(mainOutput(*window).endsWith("File " + path +
+        QVERIFY2(mainOutput(*window).endsWith("File " + QDir::toNativeSeparators(path) +
                                               " is upright already (orientation value 1)."),
                  qPrintable(mainOutput(*window)));
         QCOMPARE(decodedSize(path), QSize(64, 48));
