@@ -10,6 +10,7 @@
 #include <QTextDocument>
 
 #include "app/catchexceptionapplication.h"
+#include "app/commandline.h"
 #include "app/consolesession.h"
 #include "app/startup.h"
 #include "folders/undecodablenames.h"
@@ -215,6 +216,10 @@ int runConsole(int argc, char **argv)
     if (parser.isSet(QStringLiteral("help"))) {
         // Printed, never in a message box: this is the mode for terminals and scripts.
         writeText(stdout, parser.helpText());
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        writeText(stdout, versionText() + QLatin1Char('\n'));
         return 0;
     }
     const StartupOptions options = readStartupOptions(parser);

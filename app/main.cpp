@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 
 #include "app/catchexceptionapplication.h"
+#include "app/commandline.h"
 #include "app/console.h"
 #include "app/startup.h"
 #include "app/tiltmend.h"

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTextCodec>
 
+#include "app/commandline.h"
 #include "settings/settingskeys.h"
 
 void enableHighDpiScaling()
@@ -42,12 +43,28 @@ std::optional<int> answerWithoutWindow(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
         return 1;
     }
-    if (!parser.isSet(QStringLiteral("help")))
-        return std::nullopt;
-    // Only the usage needs an application object: it names the program by it.
-    QCoreApplication commandLineOnly(argc, argv);
-    std::fputs(qPrintable(parser.helpText()), stdout);
-    return 0;
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s\n", qPrintable(versionText()));
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("manual-page"))) {
+        std::fputs(qPrintable(manualPage()), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        // Only the usage needs an application object: it names the program by it.
+        QCoreApplication commandLineOnly(argc, argv);
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("tiltmend: no display to show the window on; tiltmend --console FOLDER runs "
+                   "without one (tiltmend --help lists the options)\n",
+                   stderr);
+        return 2;
+    }
+    return std::nullopt;
 #endif
 }
 
@@ -58,62 +75,6 @@ void applyApplicationIdentity()
     QCoreApplication::setApplicationVersion(SettingsKeys::version);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     QApplication::setFont(QFont(QStringLiteral("Segoe UI"), 10));
-}
-
-void setUpCommandLine(QCommandLineParser &parser, bool forConsole)
-{
-    parser.setApplicationDescription(QCoreApplication::applicationName());
-    // The console's help lists what the console takes: not Qt's window options
-    // (--help-all), and not the options that only the window heeds, which it
-    // still accepts.
-    if (forConsole)
-        parser.addOption(
-            {{QStringLiteral("h"), QStringLiteral("help")},
-             QCoreApplication::translate("main", "Displays help on commandline options.")});
-    else
-        parser.addHelpOption();
-    const auto windowOnly = [&parser, forConsole](QCommandLineOption option) {
-        if (forConsole)
-            option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    };
-    parser.addPositionalArgument(
-        QStringLiteral("destination"),
-        QCoreApplication::translate("main", "The directory to rotate files in"));
-    parser.addOption(
-        {{QStringLiteral("w"), QStringLiteral("watch")},
-         QCoreApplication::translate("main", "Keep watching directory and rotate all new files")});
-    parser.addOption({{QStringLiteral("f"), QStringLiteral("force")},
-                      QCoreApplication::translate("main", "Require perfect rotation")});
-    windowOnly({{QStringLiteral("t"), QStringLiteral("tutorial")},
-                QCoreApplication::translate("main", "Show tutorial at startup")});
-    windowOnly({{QStringLiteral("p"), QStringLiteral("pause")},
-                QCoreApplication::translate("main", "Pause after completing")});
-    windowOnly({{QStringLiteral("c"), QStringLiteral("console")},
-                QCoreApplication::translate(
-                    "main", "Run without a window, printing the output to the terminal")});
-    parser.addOption({QStringLiteral("dry-run"),
-                      QCoreApplication::translate("main", "Only print out rotations")});
-    parser.addOption(
-        {{QStringLiteral("j"), QStringLiteral("jobs")},
-         QCoreApplication::translate("main", "With --console: turn up to N photos at once"),
-         QStringLiteral("N")});
-    parser.addOption({QStringLiteral("poll"),
-                      QCoreApplication::translate(
-                          "main", "With --console --watch: look for new photos every SECONDS "
-                                  "instead of waiting for the system to tell of them"),
-                      QStringLiteral("SECONDS")});
-    parser.addOption(
-        {{QStringLiteral("v"), QStringLiteral("verbose")},
-         QCoreApplication::translate("main", "With --console: detailed output to standard error")});
-    windowOnly({QStringLiteral("open"),
-                QCoreApplication::translate(
-                    "main", "Show the folder or photo in the window and rotate nothing (what "
-                            "opening it from a file manager does)")});
-    parser.addOption({QStringLiteral("fix-mirrored"),
-                      QCoreApplication::translate(
-                          "main", "With --console: also make mirrored photos upright (orientations "
-                                  "2, 4, 5 and 7)")});
 }
 
 StartupOptions readStartupOptions(const QCommandLineParser &parser)

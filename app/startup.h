@@ -2,10 +2,9 @@
 
 #include <optional>
 
-#include <QString>
-
 #include <QMargins>
 #include <QRect>
+#include <QString>
 
 class QCommandLineParser;
 class QMainWindow;
@@ -28,13 +27,12 @@ void applyApplicationIdentity();
 /// be called before the application object exists.
 void enableHighDpiScaling();
 
-/// Answers `--help` and refuses an unknown option without a display (on
-/// Windows the windowed program leaves that to Qt): the exit code when the
-/// command line was answered so, nothing when the program is to start.
+/// Answers `--help`, `--version` and `--manual-page`, refuses an unknown
+/// option, and says that the window needs a display when there is none, all
+/// without a display (on Windows the windowed program leaves that to Qt): the
+/// exit code when the command line was answered so, nothing when the program
+/// is to start.
 std::optional<int> answerWithoutWindow(int argc, char **argv);
-
-/// Declares the positional argument and the flags of the command line.
-void setUpCommandLine(QCommandLineParser &parser, bool forConsole = false);
 
 /// Reads a processed parser: the flags, and the first positional argument as a
 /// start folder when it names an existing directory, otherwise as a start file.

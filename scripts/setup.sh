@@ -9,6 +9,7 @@ TILTMEND_PACKAGES=(
     libjpeg-turbo-progs exiv2
     fonts-dejavu-core fonts-symbola
     desktop-file-utils xdg-utils tzdata acl bindfs fuse3
+    dpkg-dev lintian appstream man-db
 )
 
 # Installs the listed packages that are not installed yet (nothing when all are).

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "app/commandline.h"
 #include "app/startup.h"
 #include "support/testapp.h"
 
@@ -82,6 +83,29 @@ private slots:
         QTest::newRow("one dash long name") << QStringList{"-watch"} << 1 << "Unknown option 'a'";
         QTest::newRow("force with error")
             << QStringList{"-f", "--settimestamp"} << 1 << "Unknown option 'settimestamp'";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "Tiltmend 3.02\n";
+        QTest::newRow("console version")
+            << QStringList{"-c", "--version"} << 0 << "Tiltmend 3.02\n";
+        QTest::newRow("usage: destination optional, maybe a photo")
+            << QStringList{"--help"} << 0 << "[options] [FOLDER|PHOTO]";
+        QTest::newRow("plain start without a display")
+            << QStringList{} << 2
+            << "tiltmend: no display to show the window on; tiltmend --console FOLDER runs "
+               "without one (tiltmend --help lists the options)\n";
+    }
+
+    void manualPageListsEveryOption()
+    {
+        const QString page = manualPage();
+        for (const CommandLineEntry &entry : commandLineEntries()) {
+            const QString longName =
+                "\\-\\-" + QString(entry.names.last()).replace(QLatin1Char('-'), "\\-");
+            QVERIFY2(page.contains(".B " + longName) || page.contains(", " + longName),
+                     qPrintable(entry.names.last()));
+            QVERIFY2(page.contains(QString(entry.description).replace('-', "\\-")),
+                     entry.description);
+        }
+        QVERIFY(page.startsWith(".TH TILTMEND 1"));
     }
 
     void exitCodes()

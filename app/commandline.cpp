@@ -1,0 +1,150 @@
+#include "app/commandline.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include "settings/settingskeys.h"
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("main", text);
+}
+
+/// Roff with its own characters escaped.
+QString roff(QString text)
+{
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\e"))
+        .replace(QLatin1Char('-'), QStringLiteral("\\-"));
+    return text;
+}
+
+} // namespace
+
+const QVector<CommandLineEntry> &commandLineEntries()
+{
+    static const QVector<CommandLineEntry> entries{
+        {{QStringLiteral("w"), QStringLiteral("watch")},
+         QT_TRANSLATE_NOOP("main", "Keep watching directory and rotate all new files"),
+         QString(),
+         false},
+        {{QStringLiteral("f"), QStringLiteral("force")},
+         QT_TRANSLATE_NOOP("main", "Require perfect rotation"),
+         QString(),
+         false},
+        {{QStringLiteral("t"), QStringLiteral("tutorial")},
+         QT_TRANSLATE_NOOP("main", "Show tutorial at startup"),
+         QString(),
+         true},
+        {{QStringLiteral("p"), QStringLiteral("pause")},
+         QT_TRANSLATE_NOOP("main", "Pause after completing (accepted; does nothing yet)"),
+         QString(),
+         true},
+        {{QStringLiteral("c"), QStringLiteral("console")},
+         QT_TRANSLATE_NOOP("main", "Run without a window, printing the output to the terminal"),
+         QString(),
+         true},
+        {{QStringLiteral("dry-run")},
+         QT_TRANSLATE_NOOP("main", "Only print out rotations"),
+         QString(),
+         false},
+        {{QStringLiteral("j"), QStringLiteral("jobs")},
+         QT_TRANSLATE_NOOP("main", "With --console: turn up to N photos at once"),
+         QStringLiteral("N"),
+         false},
+        {{QStringLiteral("poll")},
+         QT_TRANSLATE_NOOP("main", "With --console --watch: look for new photos every SECONDS "
+                                   "instead of waiting for the system to tell of them"),
+         QStringLiteral("SECONDS"),
+         false},
+        {{QStringLiteral("v"), QStringLiteral("verbose")},
+         QT_TRANSLATE_NOOP("main", "With --console: detailed output to standard error"),
+         QString(),
+         false},
+        {{QStringLiteral("open")},
+         QT_TRANSLATE_NOOP("main", "Show the folder or photo in the window and rotate nothing "
+                                   "(what opening it from a file manager does)"),
+         QString(),
+         true},
+        {{QStringLiteral("fix-mirrored")},
+         QT_TRANSLATE_NOOP("main", "With --console: also make mirrored photos upright "
+                                   "(orientations 2, 4, 5 and 7)"),
+         QString(),
+         false},
+        {{QStringLiteral("version")},
+         QT_TRANSLATE_NOOP("main", "Show the program's version and exit"),
+         QString(),
+         false},
+    };
+    return entries;
+}
+
+void setUpCommandLine(QCommandLineParser &parser, bool forConsole)
+{
+    parser.setApplicationDescription(QCoreApplication::applicationName());
+    // The console's help lists what the console takes: not Qt's window options
+    // (--help-all), and not the options that only the window heeds, which it
+    // still accepts.
+    if (forConsole)
+        parser.addOption(
+            {{QStringLiteral("h"), QStringLiteral("help")},
+             translated(QT_TRANSLATE_NOOP("main", "Displays help on commandline options."))});
+    else
+        parser.addHelpOption();
+    parser.addPositionalArgument(
+        QStringLiteral("destination"),
+        translated(QT_TRANSLATE_NOOP("main", "The directory to rotate files in, or one photo")),
+        QStringLiteral("[FOLDER|PHOTO]"));
+    for (const CommandLineEntry &entry : commandLineEntries()) {
+        QCommandLineOption option(entry.names, translated(entry.description), entry.valueName);
+        if (forConsole && entry.windowOnly)
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    // For the build, which installs the manual page made from the same entries.
+    QCommandLineOption manual(QStringLiteral("manual-page"));
+    manual.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(manual);
+}
+
+QString versionText()
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(SettingsKeys::application),
+                                       QLatin1String(SettingsKeys::version));
+}
+
+QString manualPage()
+{
+    QString page =
+        QStringLiteral(".TH TILTMEND 1 \"\" \"%1\" \"User Commands\"\n").arg(versionText());
+    page += QStringLiteral(".SH NAME\ntiltmend \\- turn JPEG photos the right way up without "
+                           "recompressing them\n");
+    page += QStringLiteral(
+        ".SH SYNOPSIS\n.B tiltmend\n[\\fIoptions\\fR] [\\fIFOLDER\\fR|\\fIPHOTO\\fR]\n");
+    page += QStringLiteral(
+        ".SH DESCRIPTION\nTiltmend reads the EXIF orientation of each photo, has "
+        "\\fBjpegtran\\fR(1) turn the image data losslessly and resets the orientation to 1. "
+        "Given a folder, it turns every photo below it; given a photo, that photo. Without "
+        "\\fB\\-\\-console\\fR it shows its window; with it, it runs without one and prints "
+        "what it does.\n");
+    page += QStringLiteral(
+        ".SH OPTIONS\n.TP\n.BR \\-h \", \" \\-\\-help\nShow the options and exit.\n");
+    for (const CommandLineEntry &entry : commandLineEntries()) {
+        QStringList names;
+        for (const QString &name : entry.names)
+            names << roff(name.size() == 1 ? QStringLiteral("-") + name
+                                           : QStringLiteral("--") + name);
+        page += QStringLiteral(".TP\n.B %1").arg(names.join(QStringLiteral(", ")));
+        if (!entry.valueName.isEmpty())
+            page += QStringLiteral(" \\fI%1\\fR").arg(entry.valueName);
+        page += QLatin1Char('\n') + roff(translated(entry.description)) + QLatin1Char('\n');
+    }
+    page += QStringLiteral(
+        ".SH EXIT STATUS\n.TP\n0\nEvery photo that needed a turn was turned.\n.TP\n1\nSome "
+        "photo was not rotated; the output says why.\n.TP\n2\nBad usage, or no display for "
+        "the window.\n");
+    page += QStringLiteral(".SH FILES\n.TP\n.I ~/.config/Korvello/Tiltmend.ini\nThe options.\n");
+    page += QStringLiteral(".SH SEE ALSO\n.BR jpegtran (1),\n.BR exiv2 (1)\n");
+    return page;
+}

@@ -1,0 +1,58 @@
+# What a Linux install holds, and the Debian package made of it with CPack:
+# `cpack -G DEB` in the build folder (scripts/test.sh does it) writes
+# tiltmend_<version>_amd64.deb. It never claims a default program for photos or
+# folders: the desktop entry offers Tiltmend in "Open With" only.
+include(GNUInstallDirs)
+set(linux_packaging ${CMAKE_CURRENT_SOURCE_DIR}/packaging/linux)
+
+# The manual page comes from the program's own option table, as --help does.
+add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/tiltmend.1.gz
+    COMMAND tiltmend --manual-page > ${CMAKE_BINARY_DIR}/tiltmend.1
+    COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/tiltmend.1
+    DEPENDS tiltmend
+    VERBATIM)
+add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+    COMMAND gzip -9nc ${linux_packaging}/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
+    DEPENDS ${linux_packaging}/changelog
+    VERBATIM)
+add_custom_target(linux_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/tiltmend.1.gz
+                                         ${CMAKE_BINARY_DIR}/changelog.gz)
+
+install(TARGETS tiltmend RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES packaging/tiltmend.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES resources/app-icon.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps
+        RENAME tiltmend.png)
+# Dolphin runs service menus only when they are executable.
+install(PROGRAMS packaging/tiltmend-servicemenu.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus RENAME tiltmend.desktop)
+install(FILES ${linux_packaging}/org.korvello.tiltmend.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${linux_packaging}/tiltmend.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tiltmend)
+install(FILES ${CMAKE_BINARY_DIR}/tiltmend.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${linux_packaging}/copyright ${CMAKE_BINARY_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tiltmend)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tiltmend)
+set(CPACK_PACKAGE_VENDOR Korvello)
+set(CPACK_PACKAGE_CONTACT "Korvello <tiltmend@korvello.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn JPEG photos the right way up losslessly")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tiltmend reads the EXIF orientation of each photo, has jpegtran turn the\n"
+    "image data losslessly and resets the orientation to upright: for a folder\n"
+    "tree, a watched folder, one previewed photo, or unattended from the file\n"
+    "manager. A console mode runs on machines without a display.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tiltmend.korvello.org/)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libjpeg-turbo-progs, exiv2")
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
+include(CPack)

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The Debian package as Debian checks it: lintian finds no error, the AppStream
+# metadata validates, the unpacked program starts without a display, its manual
+# page renders, and (as root) an install with dpkg -i and a purge with dpkg -P
+# leave nothing of it behind. Exit 77 (skipped) when the package is not built.
+set -euo pipefail
+deb=$(ls "$1"/tiltmend_*_amd64.deb 2>/dev/null | head -1 || true)
+[ -n "$deb" ] || { echo "no package in $1: cpack -G DEB makes it"; exit 77; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# lintian refuses nothing as root but says so on standard error.
+lintian --fail-on error "$deb" 2>/dev/null | tee "$work/lintian"
+if grep -q '^E:' "$work/lintian"; then echo "lintian reports errors"; exit 1; fi
+
+dpkg-deb -x "$deb" "$work/root"
+appstreamcli validate --pedantic --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/tiltmend" --version)
+[ "$version" = "Tiltmend $(dpkg-deb -f "$deb" Version)" ] || { echo "--version said: $version"; exit 1; }
+man -l --warnings "$work/root/usr/share/man/man1/tiltmend.1.gz" > "$work/page" 2> "$work/warnings"
+grep -q -- '--dry-run' "$work/page" || { echo "the manual page lacks the options"; exit 1; }
+[ ! -s "$work/warnings" ] || { cat "$work/warnings"; exit 1; }
+# Never a default program for photos or folders: offered in "Open With" only.
+! grep -rq 'mimeapps' "$work/root" || { echo "the package sets default programs"; exit 1; }
+
+if [ "$(id -u)" -ne 0 ] || dpkg-query -W tiltmend >/dev/null 2>&1; then
+    echo "install and purge not tried (not root, or tiltmend installed already)"
+    exit 0
+fi
+dpkg -i "$deb" > /dev/null
+trap 'dpkg -P tiltmend > /dev/null 2>&1 || true; rm -rf "$work"' EXIT
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM tiltmend --version)" = "$version" ]
+dpkg -P tiltmend > /dev/null
+dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\.||' | while read -r path; do
+    if [ -f "$path" ]; then echo "left behind: $path"; exit 1; fi
+done
+echo "lintian clean of errors, metadata valid, installed and purged without a trace"
