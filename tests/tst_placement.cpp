@@ -1,7 +1,6 @@
 // Where the window opens: within the screen it opens on, whatever size was
 // stored or is the default, at any scaling.
 
-#include <QScreen>
 
 #include "app/startup.h"
 #include "settings/settingskeys.h"
@@ -60,15 +59,8 @@ private slots:
         restoreWindowLayout(*window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        const QRect screen = window->screen()->availableGeometry();
-        QVERIFY2(screen.contains(window->frameGeometry()),
-                 qPrintable(QString("%1,%2 %3x%4 on a screen of %5x%6")
-                                .arg(window->frameGeometry().x())
-                                .arg(window->frameGeometry().y())
-                                .arg(window->frameGeometry().width())
-                                .arg(window->frameGeometry().height())
-                                .arg(screen.width())
-                                .arg(screen.height())));
+        QString where;
+        QVERIFY2(liesWithinItsScreen(*window, &where), qPrintable(where));
     }
 };
 

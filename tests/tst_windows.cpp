@@ -9,7 +9,6 @@
 #include <QDirIterator>
 #include <QImageReader>
 #include <QProcess>
-#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -327,15 +326,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(window->devicePixelRatioF(), expected.toDouble());
         // Within the screen, its taskbar excluded, at any scaling.
-        const QRect screen = window->screen()->availableGeometry();
-        QVERIFY2(screen.contains(window->frameGeometry()),
-                 qPrintable(QString("%1,%2 %3x%4 on %5x%6")
-                                .arg(window->frameGeometry().x())
-                                .arg(window->frameGeometry().y())
-                                .arg(window->frameGeometry().width())
-                                .arg(window->frameGeometry().height())
-                                .arg(screen.width())
-                                .arg(screen.height())));
+        QString where;
+        QVERIFY2(liesWithinItsScreen(*window, &where), qPrintable(where));
         // Drawn at the display's own resolution, not enlarged from a smaller picture.
         const QPixmap drawn = window->grab();
         QCOMPARE(drawn.width(), qRound(window->width() * expected.toDouble()));

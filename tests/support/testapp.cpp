@@ -1,6 +1,7 @@
 #include "testapp.h"
 
 #include <QAbstractButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -75,4 +76,18 @@ void runToEnd(Tiltmend &window, const std::function<void()> &start)
 int occurrences(const QString &haystack, const QString &needle)
 {
     return haystack.count(needle);
+}
+
+bool liesWithinItsScreen(const QWidget &window, QString *where)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect screen = window.screen()->availableGeometry();
+    *where = QStringLiteral("%1,%2 %3x%4 on a screen of %5x%6")
+                 .arg(frame.x())
+                 .arg(frame.y())
+                 .arg(frame.width())
+                 .arg(frame.height())
+                 .arg(screen.width())
+                 .arg(screen.height());
+    return screen.contains(frame);
 }

@@ -50,6 +50,10 @@ void clickWhen(QObject *context, const std::function<bool()> &condition, QAbstra
 /// ended and written its summary.
 void runToEnd(Tiltmend &window, const std::function<void()> &start);
 
+/// Whether the shown `window` lies within its screen's available area (the
+/// taskbar excluded); `where` says where it lies, for the failure message.
+bool liesWithinItsScreen(const QWidget &window, QString *where);
+
 /// A named child of the window, failing the test when it is missing.
 template <typename T> T *child(QObject &parent, const char *name)
 {
