@@ -17,13 +17,20 @@ add_custom_command(
     COMMAND gzip -9nc ${linux_packaging}/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
     DEPENDS ${linux_packaging}/changelog
     VERBATIM)
+add_executable(icon_sizes ${linux_packaging}/iconsizes.cpp)
+target_link_libraries(icon_sizes PRIVATE Qt5::Gui)
+add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/icons/16x16/apps/tiltmend.png
+    COMMAND icon_sizes ${CMAKE_CURRENT_SOURCE_DIR}/resources/app-icon.png ${CMAKE_BINARY_DIR}/icons
+    DEPENDS icon_sizes ${CMAKE_CURRENT_SOURCE_DIR}/resources/app-icon.png
+    VERBATIM)
 add_custom_target(linux_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/tiltmend.1.gz
-                                         ${CMAKE_BINARY_DIR}/changelog.gz)
+                                         ${CMAKE_BINARY_DIR}/changelog.gz
+                                         ${CMAKE_BINARY_DIR}/icons/16x16/apps/tiltmend.png)
 
 install(TARGETS tiltmend RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES packaging/tiltmend.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES resources/app-icon.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps
-        RENAME tiltmend.png)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 # Dolphin runs service menus only when they are executable.
 install(PROGRAMS packaging/tiltmend-servicemenu.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus RENAME tiltmend.desktop)
