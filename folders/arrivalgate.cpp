@@ -33,7 +33,7 @@ ArrivalGate::Verdict ArrivalGate::check(const QString &path)
     }
     const auto closed = complete.find(path);
     if (closed != complete.end()) {
-        const bool asClosed = *closed == now && now.isValid();
+        const bool asClosed = closed->identity == now && now.isValid();
         complete.erase(closed);
         if (asClosed && !writerHoldsOpen(path)) {
             arriving.remove(path);
@@ -60,7 +60,7 @@ ArrivalGate::Verdict ArrivalGate::check(const QString &path)
 
 void ArrivalGate::completed(const QString &path)
 {
-    complete.insert(path, identityOf(path));
+    complete.insert(path, {identityOf(path), clock.elapsed(), pass});
 }
 
 void ArrivalGate::judged(const QString &path)
@@ -73,6 +73,9 @@ qint64 ArrivalGate::endPass()
     for (QHash<QString, Seen> *seen : {&arriving, &judgedPhotos})
         for (auto it = seen->begin(); it != seen->end();)
             it = it->pass == pass ? std::next(it) : seen->erase(it);
+    // A photo that completed before this pass and that it did not meet is gone.
+    for (auto it = complete.begin(); it != complete.end();)
+        it = it->pass >= pass ? std::next(it) : complete.erase(it);
     return nextCheck;
 }
 

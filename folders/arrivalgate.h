@@ -47,7 +47,7 @@ private:
     QElapsedTimer clock;
     QHash<QString, Seen> arriving;
     QHash<QString, Seen> judgedPhotos;
-    QHash<QString, PhotoIdentity> complete; ///< as they were when their writers closed them
+    QHash<QString, Seen> complete; ///< as they were when their writers closed them
 };
 
 /// Whether another program has the file open for writing, where the system
