@@ -19,8 +19,8 @@ Assessment withImageReader(const QString &path, Assessment assessment)
         assessment.error = reader.errorString();
         return assessment;
     }
-    assessment.value = orientationOfTransformation(reader.transformation());
-    const TransformationRule rule = transformationRule(reader.transformation());
+    assessment.value = orientationOfTransformation(int(reader.transformation()));
+    const TransformationRule rule = transformationRule(int(reader.transformation()));
     assessment.angle = rule.angle;
     assessment.description = rule.description;
     assessment.kind = rule.description ? Assessment::ReaderMirrored : Assessment::Turn;

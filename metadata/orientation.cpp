@@ -1,6 +1,7 @@
 #include "metadata/orientation.h"
 
 #include <QCoreApplication>
+#include <QImageIOHandler>
 
 namespace {
 
@@ -71,10 +72,10 @@ const Orientation *byValue(quint16 value)
     return value >= 1 && value <= 8 ? &orientations[value - 1] : nullptr;
 }
 
-const Orientation *byTransformation(QImageIOHandler::Transformations transformation)
+const Orientation *byTransformation(int transformation)
 {
     for (const Orientation &orientation : orientations)
-        if (orientation.transformation == transformation)
+        if (int(orientation.transformation) == transformation)
             return &orientation;
     return nullptr;
 }
@@ -100,7 +101,7 @@ OrientationRule orientationRule(quint16 value)
             orientation->angle, orientation->description};
 }
 
-TransformationRule transformationRule(QImageIOHandler::Transformations transformation)
+TransformationRule transformationRule(int transformation)
 {
     const Orientation *orientation = byTransformation(transformation);
     if (!orientation)
@@ -108,7 +109,7 @@ TransformationRule transformationRule(QImageIOHandler::Transformations transform
     return {orientation->angle, orientation->readerDescription};
 }
 
-quint16 orientationOfTransformation(QImageIOHandler::Transformations transformation)
+quint16 orientationOfTransformation(int transformation)
 {
     const Orientation *orientation = byTransformation(transformation);
     return orientation && orientation->value != 1 ? orientation->value : 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImageIOHandler>
 #include <QMetaType>
 
 /// How the program answers one EXIF orientation value.
@@ -51,8 +50,10 @@ struct TransformationRule
     const char *description; ///< translatable in the context "Tiltmend"; null for none
 };
 
-/// Transformations outside the eight give 0 without a description.
-TransformationRule transformationRule(QImageIOHandler::Transformations transformation);
+/// The rule for the image reader's transformation (QImageIOHandler's
+/// Transformations, as a number); those outside the eight give 0 without a
+/// description.
+TransformationRule transformationRule(int transformation);
 
 /// The orientation value a photo with EXIF `value` must be given when its
 /// stored pixels are turned by hand `angle` degrees clockwise, so that every
@@ -63,7 +64,8 @@ quint16 orientationAfterQuarterTurn(quint16 value, int angle);
 /// Whether an EXIF orientation value asks viewers to mirror the photo.
 bool isMirroredOrientation(quint16 value);
 
-/// The EXIF value for Qt's image reader's answer; 0 for none or upright.
-quint16 orientationOfTransformation(QImageIOHandler::Transformations transformation);
+/// The EXIF value for Qt's image reader's answer (its Transformations, as a
+/// number); 0 for none or upright.
+quint16 orientationOfTransformation(int transformation);
 
 Q_DECLARE_METATYPE(Transform)
