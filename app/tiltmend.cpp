@@ -169,7 +169,6 @@ void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QS
         startFolder = QDir::toNativeSeparators(QFileInfo(startFolder).absoluteFilePath());
         const QFileInfo folder(startFolder);
         if (folder.isDir() && folder.isReadable()) {
-            QCoreApplication::processEvents();
             if (!watch) {
                 ui->closeAppAfterRotatingFinishesFrame->show();
                 startedFromShell = true;
@@ -178,14 +177,12 @@ void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QS
             setCurrentFolder(startFolder);
             appendTimeLine();
             QTimer::singleShot(1000, this, [this] { rotateFilesInCurrentDirectory(); });
-            QCoreApplication::processEvents();
         } else {
             setCurrentFolder(startFolder); // says that it is gone
         }
         return;
     }
     if (!startFile.isEmpty()) {
-        QCoreApplication::processEvents();
         const QFileInfo file(startFile);
         if (!file.exists() && !file.isSymLink()) {
             runWords().pathMissing(startFile);
@@ -199,7 +196,6 @@ void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QS
         appendTimeLine();
         QTimer::singleShot(1000, this,
                            [this, startFile] { turnOnePhoto(startFile, Transform(), 1, true); });
-        QCoreApplication::processEvents();
         return;
     }
     ui->closeAppAfterRotatingFinishesFrame->hide();

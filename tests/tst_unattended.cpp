@@ -157,7 +157,8 @@ private slots:
         OptionsStore().setValue(SettingsKeys::closeAppAfterContextMenuRotate, true);
         QTemporaryDir dir;
         PhotoTree tree(dir.path());
-        for (int i = 0; i < 6; ++i)
+        // More photos than a run looks at between two turns of the event loop.
+        for (int i = 0; i < 60; ++i)
             tree.add(QString("p%1.jpg").arg(i), 0);
         auto window = makeWindow(false, false, dir.path());
         QSignalSpy quit(window.get(), &Tiltmend::quitApp);

@@ -49,8 +49,6 @@ void Tiltmend::fastLineAppend(QString message, QTextEdit *editWidget)
     } else {
         qCDebug(lcTiltmend) << "failed writing to main output";
     }
-    // Paint the line now: the caller may go on with long work on this thread.
-    QCoreApplication::processEvents();
 }
 
 void Tiltmend::fastAppendPlainText(QString message, QTextEdit *editWidget)
@@ -58,7 +56,6 @@ void Tiltmend::fastAppendPlainText(QString message, QTextEdit *editWidget)
     QTextCursor cursor(editWidget->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(message);
-    QCoreApplication::processEvents();
 }
 
 void Tiltmend::slowLineAppend(QString message, QTextEdit *editWidget)
