@@ -1,14 +1,8 @@
 #include "settings/options.h"
 
-#include <cstring>
-
 bool readOption(const char *key)
 {
-    bool fallback = false;
-    for (const OptionDefault &option : optionDefaults)
-        if (std::strcmp(option.key, key) == 0)
-            fallback = option.value;
-    return OptionsStore().value(key, fallback).toBool();
+    return OptionsStore().value(key, optionDefault(key)).toBool();
 }
 
 RunOptions readRunOptions()

@@ -24,19 +24,36 @@ inline constexpr OptionDefault optionDefaults[] = {
     {SettingsKeys::keepFileAsSmallAsBefore, false, false},
 };
 
+/// The default of the option `key`, from the table above.
+constexpr bool optionDefault(const char *key)
+{
+    for (const OptionDefault &option : optionDefaults) {
+        const char *a = option.key;
+        const char *b = key;
+        while (*a && *a == *b) {
+            ++a;
+            ++b;
+        }
+        if (*a == *b)
+            return option.value;
+    }
+    return false;
+}
+
 /// Reads a boolean option afresh; an absent key reads as its default.
 bool readOption(const char *key);
 
-/// The options a run works with, read once when it starts.
+/// The options a run works with, read once when it starts; default-constructed,
+/// the defaults of the table.
 struct RunOptions
 {
-    bool perfect = false;
-    bool trim = true;
-    bool setFileTime = true;
-    bool keepComplete = true;
-    bool severalAtOnce = false;
-    bool fixMirrored = false;
-    bool keepSmall = false;
+    bool perfect = optionDefault(SettingsKeys::perfect);
+    bool trim = optionDefault(SettingsKeys::trim);
+    bool setFileTime = optionDefault(SettingsKeys::setFileToExifTimestamp);
+    bool keepComplete = optionDefault(SettingsKeys::keepTurnedPhotosComplete);
+    bool severalAtOnce = optionDefault(SettingsKeys::turnSeveralAtOnce);
+    bool fixMirrored = optionDefault(SettingsKeys::fixMirroredOrientation);
+    bool keepSmall = optionDefault(SettingsKeys::keepFileAsSmallAsBefore);
 };
 
 RunOptions readRunOptions();

@@ -1,5 +1,6 @@
 #include "ui/preferences.h"
 
+#include <QCheckBox>
 #include <QStyle>
 
 #include "app/log.h"
@@ -13,17 +14,21 @@ Preferences::Preferences(QWidget *parent) : QDialog(parent), ui(new Ui::Preferen
     ui->tabWidget->setCurrentIndex(0);
     ui->closeAppAfterContextMenuRotate->setText(PlatformWords::closeAfterContextMenuPreference());
 
+    // Each switch is named after its option, and writes it the moment it is clicked.
     OptionsStore options;
-    ui->perfect->setChecked(options.value(SettingsKeys::perfect).toBool());
-    ui->trim->setChecked(options.value(SettingsKeys::trim).toBool());
-    ui->setFileToExifTimestamp->setChecked(
-        options.value(SettingsKeys::setFileToExifTimestamp).toBool());
-    ui->closeAppAfterContextMenuRotate->setChecked(
-        options.value(SettingsKeys::closeAppAfterContextMenuRotate).toBool());
-    ui->keepTurnedPhotosComplete->setChecked(readOption(SettingsKeys::keepTurnedPhotosComplete));
-    ui->turnSeveralAtOnce->setChecked(options.value(SettingsKeys::turnSeveralAtOnce).toBool());
-    ui->fixMirroredOrientation->setChecked(readOption(SettingsKeys::fixMirroredOrientation));
-    ui->keepFileAsSmallAsBefore->setChecked(readOption(SettingsKeys::keepFileAsSmallAsBefore));
+    for (const OptionDefault &option : optionDefaults) {
+        auto *box = findChild<QCheckBox *>(QString::fromLatin1(option.key));
+        if (!box)
+            continue;
+        // The first start's defaults are written (and shown) by applyOptionDefaults.
+        box->setChecked(option.writtenAtFirstStart ? options.value(option.key).toBool()
+                                                   : readOption(option.key));
+        const char *key = option.key;
+        connect(box, &QCheckBox::clicked, this,
+                [key](bool checked) { OptionsStore().setValue(key, checked); });
+    }
+    connect(ui->closeAppAfterContextMenuRotate, &QCheckBox::clicked, this,
+            &Preferences::closeAppAfterContextMenuRotate_toggled);
 }
 
 Preferences::~Preferences()
@@ -75,45 +80,4 @@ void Preferences::toggleCloseAppAfterContextMenuRotate(bool checked)
 void Preferences::setPerfectUILabel(const QString &perfectUILabel)
 {
     ui->perfect->setText(perfectUILabel);
-}
-
-void Preferences::on_perfect_clicked(bool checked)
-{
-    OptionsStore().setValue(SettingsKeys::perfect, checked);
-}
-
-void Preferences::on_trim_clicked(bool checked)
-{
-    OptionsStore().setValue(SettingsKeys::trim, checked);
-}
-
-void Preferences::on_setFileToExifTimestamp_clicked(bool checked)
-{
-    OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, checked);
-}
-
-void Preferences::on_closeAppAfterContextMenuRotate_clicked(bool checked)
-{
-    emit closeAppAfterContextMenuRotate_toggled(checked);
-    OptionsStore().setValue(SettingsKeys::closeAppAfterContextMenuRotate, checked);
-}
-
-void Preferences::on_keepTurnedPhotosComplete_clicked(bool checked)
-{
-    OptionsStore().setValue(SettingsKeys::keepTurnedPhotosComplete, checked);
-}
-
-void Preferences::on_turnSeveralAtOnce_clicked(bool checked)
-{
-    OptionsStore().setValue(SettingsKeys::turnSeveralAtOnce, checked);
-}
-
-void Preferences::on_keepFileAsSmallAsBefore_clicked(bool checked)
-{
-    OptionsStore().setValue(SettingsKeys::keepFileAsSmallAsBefore, checked);
-}
-
-void Preferences::on_fixMirroredOrientation_clicked(bool checked)
-{
-    OptionsStore().setValue(SettingsKeys::fixMirroredOrientation, checked);
 }

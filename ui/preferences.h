@@ -29,16 +29,6 @@ public slots:
     void toggleCloseAppAfterContextMenuRotate(bool checked);
     void setPerfectUILabel(const QString &perfectUILabel);
 
-private slots:
-    void on_perfect_clicked(bool checked);
-    void on_trim_clicked(bool checked);
-    void on_setFileToExifTimestamp_clicked(bool checked);
-    void on_closeAppAfterContextMenuRotate_clicked(bool checked);
-    void on_keepTurnedPhotosComplete_clicked(bool checked);
-    void on_turnSeveralAtOnce_clicked(bool checked);
-    void on_fixMirroredOrientation_clicked(bool checked);
-    void on_keepFileAsSmallAsBefore_clicked(bool checked);
-
 private:
     Ui::Preferences *ui;
 };
