@@ -30,6 +30,9 @@ FolderMonitor::FolderMonitor(QObject *parent) : QObject(parent)
             });
     connect(inotify, &InotifyWatch::touched, this, &FolderMonitor::touched);
     connect(inotify, &InotifyWatch::overflowed, this, &FolderMonitor::overflowed);
+    // A folder removed and made again is watched again when it is found again.
+    connect(inotify, &InotifyWatch::gone, this,
+            [this](const QString &folder) { watched.removeAll(folder); });
 #endif
 }
 

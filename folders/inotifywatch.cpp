@@ -80,7 +80,10 @@ void InotifyWatch::process(const char *events, qint64 length)
         }
         const QString folder = folders.value(event.wd);
         if (event.mask & IN_IGNORED) {
-            watches.remove(folders.take(event.wd));
+            const QString ended = folders.take(event.wd);
+            watches.remove(ended);
+            if (!ended.isEmpty())
+                emit gone(ended);
             continue;
         }
         if (folder.isEmpty())

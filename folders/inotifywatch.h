@@ -36,6 +36,8 @@ signals:
     void touched(const QString &folder, const QString &name, bool isFolder);
     /// The kernel's queue overflowed: events were lost.
     void overflowed();
+    /// `folder` is watched no more: it was removed, or moved away.
+    void gone(const QString &folder);
 
 private:
     void readEvents();

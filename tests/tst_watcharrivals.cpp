@@ -115,6 +115,26 @@ private slots:
         QCOMPARE(overflowed.size(), 1);
     }
 
+    void folderRemovedAndMadeAgainIsWatchedAgain()
+    {
+        QTemporaryDir dir;
+        const QString sub = dir.filePath("2026");
+        QVERIFY(QDir().mkpath(sub));
+        FolderMonitor monitor;
+        monitor.setNameFilters({"*.jpg"});
+        monitor.add(dir.path());
+        monitor.addBelow(dir.path());
+        QVERIFY(monitor.paths().contains(sub));
+        QVERIFY(QDir(sub).removeRecursively());
+        QTRY_VERIFY(!monitor.paths().contains(sub));
+        QVERIFY(QDir().mkpath(sub));
+        monitor.addBelow(dir.path()); // as the faces do when the parent changes
+        QSignalSpy arrived(&monitor, &FolderMonitor::arrived);
+        writeFile(sub + "/p.jpg", "photo");
+        QTRY_COMPARE(arrived.size(), 1);
+        QCOMPARE(arrived.first().first().toString(), sub + "/p.jpg");
+    }
+
     void photoCompletedInPlaceIsTurned()
     {
         QTemporaryDir dir;
