@@ -124,7 +124,7 @@ ConsoleSession::ConsoleSession(const ConsoleTask &consoleTask, QObject *parent)
     connect(&monitor, &FolderMonitor::overflowed, this, [this] { wakeUp(task.path); });
     connect(&monitor, &FolderMonitor::polling, this,
             [this](const QString &folder, FolderMonitor::PollReason reason) {
-                words.polling(folder, reason, monitor.pollSeconds());
+                frame.polling(folder, reason, monitor.pollSeconds());
             });
     monitor.setPollInterval(task.pollSeconds);
 }
@@ -143,7 +143,7 @@ int ConsoleSession::exec()
     if (task.watch && !single) {
         monitor.addBelow(folder);
         monitor.add(folder);
-        words.watching(folder);
+        frame.watching(folder);
     }
     if (!stopped) {
         startRun(false);
@@ -176,17 +176,17 @@ void ConsoleSession::startRun(bool watcherInitiated)
     settings.options = runOptions();
     words.setDryRun(task.dryRun);
     if (watcherInitiated)
-        words.changeDetected();
+        frame.changeDetected();
     else if (!single)
-        words.runHeader(task.path);
+        frame.runHeader(task.path);
     if (!watcherInitiated && task.dryRun)
-        words.dryRunNotice();
+        frame.dryRunNotice();
 
     // Only a watch needs the gate: it remembers each photo judged, a stat apiece.
     run = new FolderRun(settings, task.watch ? &gate : nullptr, this);
     auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
-    connect(run, &FolderRun::folderNotOpened, this, [this] { words.folderNotOpened(task.path); });
+    connect(run, &FolderRun::folderNotOpened, this, [this] { frame.folderNotOpened(task.path); });
     connect(run, &FolderRun::refused, this, [this](const TurnNote &note) { words.note(note); });
     connect(run, &FolderRun::assessed, this,
             [this, watcherInitiated, fixMirrored = settings.options.fixMirrored](
@@ -195,7 +195,7 @@ void ConsoleSession::startRun(bool watcherInitiated)
                                                              !watcherInitiated && !single, nullptr);
                 // A mirrored or odd photo given alone was spoken of already.
                 if (single && transform.isNone() && assessment.kind == Assessment::Turn)
-                    words.noOrientation(path);
+                    frame.noOrientation(path);
             });
     connect(run, &FolderRun::wouldTurn, this,
             [this](const QString &path, const Transform &transform) {
@@ -203,10 +203,10 @@ void ConsoleSession::startRun(bool watcherInitiated)
             });
     connect(run, &FolderRun::turned, this,
             [this](const QString &, const TurnOutcome &outcome) { words.outcome(outcome); });
-    connect(run, &FolderRun::stopping, this, [this] { words.interrupted(); });
+    connect(run, &FolderRun::stopping, this, [this] { frame.interrupted(); });
     if (!watcherInitiated)
         connect(run, &FolderRun::advanced, this, [this, elapsed](int looked, int expected) {
-            output.showProgress(RunWords::progressText(looked, expected, elapsed->elapsed()));
+            output.showProgress(RunFrame::progressText(looked, expected, elapsed->elapsed()));
         });
     connect(
         run, &FolderRun::finished, this,
@@ -218,14 +218,14 @@ void ConsoleSession::startRun(bool watcherInitiated)
             turned += summary.turned;
             failed += summary.failed + (summary.movedFolder.isEmpty() ? 0 : 1);
             if (!summary.movedFolder.isEmpty())
-                words.folderMoved(summary);
+                frame.folderMoved(summary);
             if (!watcherInitiated)
-                words.summary(summary, summary.turned, elapsed->elapsed(), settings.jobs > 1,
+                frame.summary(summary, summary.turned, elapsed->elapsed(), settings.jobs > 1,
                               settings.dryRun);
             if (stopped || !task.watch)
                 QCoreApplication::quit();
             else if (schedule.runEnded(settling) && summary.found > 0)
-                words.recheck();
+                frame.recheck();
         });
     schedule.runStarted();
     run->start();

@@ -10,6 +10,7 @@
 #include "folders/foldermonitor.h"
 #include "folders/folderrun.h"
 #include "folders/watchschedule.h"
+#include "ui/runframe.h"
 #include "ui/runwords.h"
 
 class PaneEcho;
@@ -86,6 +87,7 @@ private:
     ConsoleTask task;
     ConsoleOutput output;
     RunWords words{output};
+    RunFrame frame{output};
     ArrivalGate gate;
     FolderMonitor monitor;
     WatchSchedule schedule;

@@ -100,7 +100,7 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     connect(&monitor, &FolderMonitor::overflowed, this, &Tiltmend::eventsLost);
     connect(&monitor, &FolderMonitor::polling, this,
             [this](const QString &folder, FolderMonitor::PollReason reason) {
-                runWords().polling(folder, reason, monitor.pollSeconds());
+                runFrame().polling(folder, reason, monitor.pollSeconds());
             });
     connect(&watchSchedule, &WatchSchedule::runDue, this, [this] {
         if (getWatchFolderToggleValue())
@@ -185,7 +185,7 @@ void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QS
     if (!startFile.isEmpty()) {
         const QFileInfo file(startFile);
         if (!file.exists() && !file.isSymLink()) {
-            runWords().pathMissing(startFile);
+            runFrame().pathMissing(startFile);
             return;
         }
         appendOutput(PlatformWords::startedWithPhoto().arg(startFile));

@@ -21,6 +21,7 @@
 #include "folders/folderrun.h"
 #include "folders/watchschedule.h"
 #include "metadata/assessment.h"
+#include "ui/runframe.h"
 #include "ui/runwords.h"
 
 class QProgressBar;
@@ -199,11 +200,11 @@ private:
     void setRunGoing(bool going);
     void toggleCloseAppSwitch();
     void countRotation();
-    TurnRequest turnRequest(const QString &filePath, const Transform &transform) const;
     /// Writes what came of a photo's turn into the panes and counts it.
     void showOutcome(const TurnOutcome &outcome);
     void showNote(const TurnNote &note);
     RunWords &runWords();
+    RunFrame &runFrame() { return frame; }
     void writeOutput(const QString &message, bool checkDuplicate, bool plainNoNewline) override;
     void writeDetailed(const QString &message, bool checkDuplicate) override;
     void writeDetailedLine(const QString &message) override;
@@ -223,7 +224,6 @@ private:
     qint32 rotatedTotal = 0;
     qint32 failedTotal = 0;
     QString firstFailure; // the first failure's line, as plain text, for the unattended strip
-    QHash<QString, quint16> orientationTargets; // by path: what a turn by hand leaves, if not 1
     QElapsedTimer runTimer;
     QStringList nameFilters;
     ArrivalGate arrivals;        // what the watcher's runs may take
@@ -247,6 +247,7 @@ private:
     QImage transformedPreviewImage;
     bool previewNeedsRotation = false;
     RunWords words{*this};
+    RunFrame frame{*this};
     quint16 previewMirroredValue = 0; // the mirrored orientation of the previewed photo, if any
     bool previewUpright = false;      // the previewed photo's orientation value is 1
     QString previewedFile;

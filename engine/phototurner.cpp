@@ -14,6 +14,7 @@
 #include "engine/jpegtranverdict.h"
 #include "engine/safereplace.h"
 #include "engine/toolrunner.h"
+#include "engine/turnfinish.h"
 #include "engine/turnforecast.h"
 #include "engine/turnjob.h"
 #include "metadata/photofile.h"
@@ -60,7 +61,7 @@ TurnOutcome PhotoTurner::turn(const TurnRequest &request, std::shared_ptr<PhotoC
         outcome.fail(TurnNote::NotRegular, request.path);
         return outcome;
     }
-    Job job;
+    TurnJob job;
     job.request = request;
     job.claim = claim;
     job.photo = claim->realPath();
@@ -86,7 +87,7 @@ TurnOutcome PhotoTurner::turn(const TurnRequest &request, std::shared_ptr<PhotoC
     return outcome;
 }
 
-TurnOutcome PhotoTurner::run(Job &job) const
+TurnOutcome PhotoTurner::run(TurnJob &job) const
 {
     TurnOutcome outcome;
     const auto discard = [&job] {
@@ -132,7 +133,7 @@ TurnOutcome PhotoTurner::run(Job &job) const
     TurnNote toolOutput{TurnNote::ToolOutput, QString(), toolText(result.standardOutput),
                         standardError,        0,         TurnNote::NoReason};
     if (verdict.turned()) {
-        keep(job, verdict, outcome);
+        TurnFinisher(options, turner).keep(job, verdict, outcome);
         if (outcome.result != TurnOutcome::Turned)
             outcome.notes.append(toolOutput);
         return outcome;
@@ -164,7 +165,7 @@ TurnOutcome PhotoTurner::run(Job &job) const
     return outcome;
 }
 
-void PhotoTurner::retryOnCopy(Job &job, TurnOutcome &outcome) const
+void PhotoTurner::retryOnCopy(TurnJob &job, TurnOutcome &outcome) const
 {
     if (!job.claim->unchanged()) {
         outcome.fail(TurnNote::Changed, job.photo);
@@ -182,7 +183,7 @@ void PhotoTurner::retryOnCopy(Job &job, TurnOutcome &outcome) const
     }
     // jpegtran writes a second file, so that the copy stays whole for what the
     // turn must carry over from it.
-    Job retry = job;
+    TurnJob retry = job;
     retry.source = copy;
     retry.work = copy.chopped(4) + QStringLiteral("_turned.jpg");
     retry.onCopy = true;

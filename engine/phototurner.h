@@ -20,6 +20,8 @@ struct TurnRequest
     quint16 orientationAfter = 1;
 };
 
+struct TurnJob;
+
 /// Turns one photo at a time: jpegtran into a work file beside it, the work
 /// file made complete (thumbnail, XMP, dimensions, attached images, the
 /// orientation value, the file time and the file's own properties), then the
@@ -41,17 +43,8 @@ public:
                              bool thumbnail) const;
 
 private:
-    struct Job;
-    TurnOutcome run(Job &job) const;
-    void keep(Job &job, const struct JpegtranVerdict &verdict, TurnOutcome &outcome) const;
-    bool resetOrientation(const Job &job, TurnOutcome &outcome, bool *timeSet) const;
-    /// The file time from the photo's date; true when it was set.
-    bool setTimeFromPhotoDate(const Job &job, TurnOutcome &outcome) const;
-    qint64 completeWorkFile(const Job &job, TurnOutcome &outcome) const;
-    TurnNote::Reason finishWorkFile(const Job &job, const QString &work) const;
-    void retryOnCopy(Job &job, TurnOutcome &outcome) const;
-    /// `timeSet`: the turned copy carries the photo's date as its file time.
-    TurnNote::Reason restoreFromCopy(const Job &job, bool timeSet) const;
+    TurnOutcome run(TurnJob &job) const;
+    void retryOnCopy(TurnJob &job, TurnOutcome &outcome) const;
 
     RunOptions options;
     JpegTurner turner;

@@ -2,6 +2,8 @@
 // orientation value and the file time, the photo's own properties, the check
 // that the photo is unchanged, and its replacement.
 
+#include "engine/turnfinish.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -46,7 +48,12 @@ TurnNote::Reason replace(const QString &work, const QString &photo, const PhotoC
 
 } // namespace
 
-qint64 PhotoTurner::completeWorkFile(const Job &job, TurnOutcome &outcome) const
+TurnFinisher::TurnFinisher(const RunOptions &runOptions, const JpegTurner &jpegTurner)
+    : options(runOptions), turner(jpegTurner)
+{
+}
+
+qint64 TurnFinisher::completeWorkFile(const TurnJob &job, TurnOutcome &outcome) const
 {
     if (!job.planned)
         return 0;
@@ -58,7 +65,7 @@ qint64 PhotoTurner::completeWorkFile(const Job &job, TurnOutcome &outcome) const
     return trailerSize;
 }
 
-bool PhotoTurner::resetOrientation(const Job &job, TurnOutcome &outcome, bool *timeSet) const
+bool TurnFinisher::resetOrientation(const TurnJob &job, TurnOutcome &outcome, bool *timeSet) const
 {
     // Messages name the file jpegtran read: the photo, or the copy.
     const QString shown = job.source;
@@ -108,7 +115,7 @@ bool PhotoTurner::resetOrientation(const Job &job, TurnOutcome &outcome, bool *t
     return reset;
 }
 
-bool PhotoTurner::setTimeFromPhotoDate(const Job &job, TurnOutcome &outcome) const
+bool TurnFinisher::setTimeFromPhotoDate(const TurnJob &job, TurnOutcome &outcome) const
 {
     const QString shown = job.source;
     const auto timeSet = [&] {
@@ -162,7 +169,7 @@ bool PhotoTurner::setTimeFromPhotoDate(const Job &job, TurnOutcome &outcome) con
     return timeSet();
 }
 
-TurnNote::Reason PhotoTurner::finishWorkFile(const Job &job, const QString &work) const
+TurnNote::Reason TurnFinisher::finishWorkFile(const TurnJob &job, const QString &work) const
 {
     if (!carryFileProperties(job.photo, work))
         return TurnNote::PropertiesNotKept;
@@ -172,7 +179,7 @@ TurnNote::Reason PhotoTurner::finishWorkFile(const Job &job, const QString &work
     return TurnNote::NoReason;
 }
 
-TurnNote::Reason PhotoTurner::restoreFromCopy(const Job &job, bool timeSet) const
+TurnNote::Reason TurnFinisher::restoreFromCopy(const TurnJob &job, bool timeSet) const
 {
     if (!QFileInfo::exists(job.work) || !QFileInfo::exists(job.photo))
         return TurnNote::RestoreFailed;
@@ -201,7 +208,7 @@ TurnNote::Reason PhotoTurner::restoreFromCopy(const Job &job, bool timeSet) cons
     return replace(work, job.photo, *job.claim, TurnNote::RestoreFailed);
 }
 
-void PhotoTurner::keep(Job &job, const JpegtranVerdict &verdict, TurnOutcome &outcome) const
+void TurnFinisher::keep(TurnJob &job, const JpegtranVerdict &verdict, TurnOutcome &outcome) const
 {
     const QString photoName = QFileInfo(job.photo).fileName();
     outcome.notes.append(turningNote(job.request.transform, job.onCopy ? photoName : job.photo));

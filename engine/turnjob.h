@@ -1,9 +1,16 @@
 #pragma once
 
+#include <memory>
+
+#include <QString>
+
+#include "engine/completion.h"
+#include "engine/photoclaim.h"
 #include "engine/phototurner.h"
 
-/// Everything one turn carries from step to step (private to the turner).
-struct PhotoTurner::Job
+/// Everything one turn carries from step to step, from the turner to the
+/// finisher (private to the engine).
+struct TurnJob
 {
     TurnRequest request;
     std::shared_ptr<PhotoClaim> claim;

@@ -1,5 +1,7 @@
 #include "folders/folderrun.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
@@ -180,7 +182,7 @@ void FolderRun::pump()
 
 bool FolderRun::takeEntry()
 {
-    if (single ? singleTaken : !entries->hasNext()) {
+    if (single ? singlePhoto.isEmpty() : !entries->hasNext()) {
         iterationCompleted = true;
         return false;
     }
@@ -188,8 +190,7 @@ bool FolderRun::takeEntry()
     QString path;
     QFileInfo entry;
     if (single) {
-        singleTaken = true;
-        path = singlePhoto;
+        path = std::exchange(singlePhoto, QString());
         entry = QFileInfo(path);
     } else {
         path = entries->next();

@@ -134,9 +134,8 @@ private:
     ArrivalGate *gate;
     std::unique_ptr<QDirIterator> entries;
     std::unique_ptr<FolderHold> root;
-    QString singlePhoto; ///< the photo of a run over one
+    QString singlePhoto; ///< the photo of a run over one, until it is taken
     bool single = false;
-    bool singleTaken = false;
     int unchecked = 0; ///< photos in hand that a moved folder took away
     std::function<bool()> continueCheck;
     QThreadPool pool;

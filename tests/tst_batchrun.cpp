@@ -197,7 +197,7 @@ private slots:
         QFETCH(int, done);
         QFETCH(int, expected);
         QFETCH(qint64, elapsed);
-        QTEST(RunWords::progressText(done, expected, elapsed), "text");
+        QTEST(RunFrame::progressText(done, expected, elapsed), "text");
     }
 
     void dryRunChangesNothing()

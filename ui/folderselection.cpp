@@ -55,7 +55,7 @@ void Tiltmend::setCurrentFolder(const QString &path)
         if (!path.isEmpty()) {
             // Nothing to run on: a vanished folder must not give a run over nothing.
             ui->rotateNowButton->setEnabled(false);
-            runWords().folderMissing(path);
+            runFrame().folderMissing(path);
         }
         return;
     }
@@ -88,7 +88,7 @@ void Tiltmend::openWithoutTurning(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
-        runWords().pathMissing(path);
+        runFrame().pathMissing(path);
         return;
     }
     setCurrentFolder(info.isDir() ? info.absoluteFilePath() : info.absolutePath());

@@ -110,13 +110,11 @@ void Tiltmend::rotateSingle(QString filePath, const Transform &transform)
     if (filePath.isEmpty() || !QFileInfo(filePath).isFile())
         return;
     if (transform.isNone()) {
-        runWords().noOrientation(filePath);
+        runFrame().noOrientation(filePath);
         startCloseAppCountdown();
         return;
     }
-    turnOnePhoto(filePath, transform,
-                 orientationTargets.value(QFileInfo(filePath).canonicalFilePath(), quint16(1)),
-                 false);
+    turnOnePhoto(filePath, transform, 1, false);
 }
 
 void Tiltmend::turnOnePhoto(const QString &path, const Transform &byHand, quint16 orientationAfter,

@@ -1,37 +1,38 @@
 // The words around a run, the same for the window and the console: its header,
 // its progress and summary, a folder that cannot be run on, and watching.
 
+#include "ui/runframe.h"
+
 #include <QDir>
 
 #include "app/textformat.h"
-#include "ui/runwords.h"
 
-void RunWords::runHeader(const QString &folder)
+void RunFrame::runHeader(const QString &folder)
 {
     write(tr("<hr>Folder: %1<br>Scanning folder contents. <br><b>Please wait. A summary will be "
              "shown after rotating is finished...</b><br>")
-              .arg(shown(folder)));
+              .arg(shownPath(folder)));
 }
 
-void RunWords::folderNotOpened(const QString &folder)
+void RunFrame::folderNotOpened(const QString &folder)
 {
     write(blackText(tr("Failed opening directory %1, this usually indicates corrupted file system "
                        "or hardware.")
-                        .arg(shown(folder))));
+                        .arg(shownPath(folder))));
 }
 
-void RunWords::folderMissing(const QString &folder)
+void RunFrame::folderMissing(const QString &folder)
 {
     write(blackText(tr("Folder %1 does not exist (any more); nothing was rotated.")
                         .arg(QDir::toNativeSeparators(folder))));
 }
 
-void RunWords::pathMissing(const QString &path)
+void RunFrame::pathMissing(const QString &path)
 {
-    write(tr("%1 does not exist (any more); nothing was rotated.").arg(shown(path)));
+    write(tr("%1 does not exist (any more); nothing was rotated.").arg(shownPath(path)));
 }
 
-void RunWords::folderMoved(const RunSummary &summary)
+void RunFrame::folderMoved(const RunSummary &summary)
 {
     write(
         blackText(tr("Folder %1 was moved or removed during the run; %n photo(s) were not checked.",
@@ -39,12 +40,12 @@ void RunWords::folderMoved(const RunSummary &summary)
                       .arg(summary.movedFolder)));
 }
 
-void RunWords::interrupted()
+void RunFrame::interrupted()
 {
     write(tr("\n\nRotating interrupted."));
 }
 
-void RunWords::summary(const RunSummary &summary, int rotated, qint64 elapsedMs, bool concurrent,
+void RunFrame::summary(const RunSummary &summary, int rotated, qint64 elapsedMs, bool concurrent,
                        bool wasDry)
 {
     write(tr("<hr>%n image(s) with orientation tag were found,", "", summary.found) +
@@ -69,7 +70,7 @@ void RunWords::summary(const RunSummary &summary, int rotated, qint64 elapsedMs,
     write(QStringLiteral("\n"));
 }
 
-QString RunWords::progressText(int done, int expected, qint64 elapsedMs)
+QString RunFrame::progressText(int done, int expected, qint64 elapsedMs)
 {
     if (expected < 0)
         return tr("%1 photos").arg(done);
@@ -84,12 +85,12 @@ QString RunWords::progressText(int done, int expected, qint64 elapsedMs)
     return text;
 }
 
-void RunWords::dryRunNotice()
+void RunFrame::dryRunNotice()
 {
     write(tr("<b>Dry run: nothing will be changed.</b> The output shows what would be turned."));
 }
 
-void RunWords::elapsed(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,
+void RunFrame::elapsed(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,
                        const QString &mode)
 {
     const qint64 minutes = elapsedMs / 60000;
@@ -104,15 +105,15 @@ void RunWords::elapsed(qint64 elapsedMs, const QString &minutesText, const QStri
     write(line);
 }
 
-void RunWords::watching(const QString &folder)
+void RunFrame::watching(const QString &folder)
 {
     write(tr("<hr><p><b>Watching for changes in %1</b><br>Drop (copy) any file into this folder. "
              "Tiltmend will detect new files and rotate them.<br>(Only photos that require "
              "rotating will show output here.)</p>")
-              .arg(shown(folder)));
+              .arg(shownPath(folder)));
 }
 
-void RunWords::polling(const QString &folder, FolderMonitor::PollReason reason, int seconds)
+void RunFrame::polling(const QString &folder, FolderMonitor::PollReason reason, int seconds)
 {
     const QString shown = QDir::toNativeSeparators(folder);
     switch (reason) {
@@ -136,32 +137,37 @@ void RunWords::polling(const QString &folder, FolderMonitor::PollReason reason, 
     }
 }
 
-void RunWords::recheck()
+void RunFrame::recheck()
 {
     write(tr("Rechecking for changed photos since start of previous operation... "));
 }
 
-QString RunWords::changeDetectedText() const
+QString RunFrame::changeDetectedText() const
 {
     return tr("%1 Possible folder content change detected, please wait...").arg(timeOfDay());
 }
 
-void RunWords::changeDetected()
+void RunFrame::changeDetected()
 {
     sink.writeDetailed(changeDetectedText(), true);
 }
 
-void RunWords::noOrientation(const QString &filePath)
+void RunFrame::noOrientation(const QString &filePath)
 {
-    write(tr("File %1 has no orientation metadata.").arg(shown(filePath)));
+    write(tr("File %1 has no orientation metadata.").arg(shownPath(filePath)));
 }
 
-void RunWords::needsNoTurn(const QString &filePath, const Assessment &assessment)
+void RunFrame::needsNoTurn(const QString &filePath, const Assessment &assessment)
 {
     if (assessment.kind != Assessment::Turn)
         return;
     if (assessment.value == 1)
-        write(tr("File %1 is upright already (orientation value 1).").arg(shown(filePath)));
+        write(tr("File %1 is upright already (orientation value 1).").arg(shownPath(filePath)));
     else
         noOrientation(filePath);
+}
+
+void RunFrame::write(const QString &message)
+{
+    sink.writeOutput(message, false, false);
 }

@@ -28,14 +28,14 @@ void Tiltmend::rotateFilesInCurrentDirectory(bool watcherInitiated, bool continu
             removeAllWatches();
         ui->horizontalSlider->setEnabled(false);
         watchSuspendedForRun = true;
-        runWords().runHeader(ui->directoryComboBox->currentText());
+        runFrame().runHeader(ui->directoryComboBox->currentText());
         if (ui->action_Dry_run->isChecked())
-            runWords().dryRunNotice();
+            runFrame().dryRunNotice();
         qCDebug(lcTiltmend) << "no watcher";
     } else {
         qCDebug(lcTiltmend) << "watcher";
-        statusBar()->showMessage(runWords().changeDetectedText(), 10);
-        runWords().changeDetected();
+        statusBar()->showMessage(runFrame().changeDetectedText(), 10);
+        runFrame().changeDetected();
     }
     scanAndRotateFolder(watcherInitiated);
 }
@@ -70,7 +70,7 @@ void Tiltmend::startRun(FolderRunSettings settings, bool withSummary)
     if (!single)
         run->setContinueCheck([this] { return isVisible() || isMinimized(); });
     connect(run, &FolderRun::folderNotOpened, this,
-            [this] { runWords().folderNotOpened(ui->directoryComboBox->currentText()); });
+            [this] { runFrame().folderNotOpened(ui->directoryComboBox->currentText()); });
     connect(run, &FolderRun::refused, this, &Tiltmend::showNote);
     connect(run, &FolderRun::assessed, this,
             [this, watcherInitiated, single, fixMirrored = settings.options.fixMirrored](
@@ -78,7 +78,7 @@ void Tiltmend::startRun(FolderRunSettings settings, bool withSummary)
                 if (showAssessment(path, assessment, !watcherInitiated && !single, fixMirrored)
                         .isNone() &&
                     single)
-                    runWords().needsNoTurn(path, assessment);
+                    runFrame().needsNoTurn(path, assessment);
             });
     connect(run, &FolderRun::wouldTurn, this,
             [this](const QString &path, const Transform &transform) {
@@ -95,7 +95,7 @@ void Tiltmend::startRun(FolderRunSettings settings, bool withSummary)
     if (!watcherInitiated)
         showRunProgress(*run);
     connect(run, &FolderRun::stopping, this, [this] {
-        runWords().interrupted();
+        runFrame().interrupted();
         startedFromShell = false;
         ui->closeAppAfterRotatingFinishesFrame->hide();
         stopRequested = false;
@@ -106,7 +106,7 @@ void Tiltmend::startRun(FolderRunSettings settings, bool withSummary)
                 run->deleteLater();
                 endRun(settings, summary, withSummary);
                 if (watchSchedule.runEnded(settling) && summary.found > 0)
-                    runWords().recheck();
+                    runFrame().recheck();
             });
     currentRun = run;
     watchSchedule.runStarted();
@@ -122,7 +122,7 @@ void Tiltmend::showRunProgress(const FolderRun &run)
         if (expected >= 0)
             runProgress->setRange(0, qMax(1, expected));
         runProgress->setValue(qMin(looked, runProgress->maximum()));
-        runProgress->setFormat(RunWords::progressText(looked, expected, runTimer.elapsed()));
+        runProgress->setFormat(RunFrame::progressText(looked, expected, runTimer.elapsed()));
     });
 }
 
@@ -158,9 +158,9 @@ void Tiltmend::finishRun(const FolderRunSettings &settings, const RunSummary &su
     runProgress->hide();
 
     if (!summary.movedFolder.isEmpty())
-        runWords().folderMoved(summary);
+        runFrame().folderMoved(summary);
     if (withSummary)
-        runWords().summary(summary, rotatedInRun, runTimer.elapsed(), settings.jobs > 1,
+        runFrame().summary(summary, rotatedInRun, runTimer.elapsed(), settings.jobs > 1,
                            settings.dryRun);
     rotatedInRun = 0;
     startCloseAppCountdown();
@@ -181,7 +181,7 @@ void Tiltmend::on_action_Dry_run_toggled(bool checked)
     // Where the user looks: the button that starts the run, and the output.
     ui->rotateNowButton->setText(checked ? tr("Dry run: show what would turn") : autorotateLabel);
     if (checked) {
-        runWords().dryRunNotice();
+        runFrame().dryRunNotice();
         // Turns chosen in the preview are the user's own, outside the dry run.
         appendOutput(tr("The preview's buttons still turn the photo they show."));
     }

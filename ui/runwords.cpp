@@ -66,37 +66,37 @@ QString RunWords::notRotatedText(const TurnNote &note) const
     switch (note.reason) {
     case TurnNote::Unreadable:
         return blackText(
-            tr("Not rotated: %1 cannot be read (%2).").arg(shown(note.path), note.text));
+            tr("Not rotated: %1 cannot be read (%2).").arg(shownPath(note.path), note.text));
     case TurnNote::HardLinks:
         return blackText(tr("Not rotated: %1 has other hard links, which would keep the photo "
                             "unturned.")
-                             .arg(shown(note.path)));
+                             .arg(shownPath(note.path)));
     case TurnNote::ReadOnly:
-        return blackText(tr("Not rotated: %1 is read-only.").arg(shown(note.path)));
+        return blackText(tr("Not rotated: %1 is read-only.").arg(shownPath(note.path)));
     case TurnNote::ForeignOwner:
         return blackText(tr("Not rotated: %1 belongs to another user or group, which a turned copy "
                             "could not keep.")
-                             .arg(shown(note.path)));
+                             .arg(shownPath(note.path)));
     case TurnNote::NoWorkFile:
         return blackText(tr("Not rotated: cannot create a temporary file in the folder of %1.")
-                             .arg(shown(note.path)));
+                             .arg(shownPath(note.path)));
     case TurnNote::TrailerNotKept:
         return blackText(tr("Not rotated: %1 carries data after its image that could not be kept: "
                             "%2.")
-                             .arg(shown(note.path), note.text));
+                             .arg(shownPath(note.path), note.text));
     case TurnNote::NotStarted:
         // A tool that is missing was named already.
         return note.text.isEmpty()
                    ? QString()
                    : blackText(tr("Not rotated: jpegtran could not be started for %1 (%2).")
-                                   .arg(shown(note.path), note.text));
+                                   .arg(shownPath(note.path), note.text));
     case TurnNote::Crashed:
         return blackText(
-            tr("Not rotated, jpegtran crashed: %1 is left as it was.").arg(shown(note.path)));
+            tr("Not rotated, jpegtran crashed: %1 is left as it was.").arg(shownPath(note.path)));
     case TurnNote::Incomplete:
         return blackText(tr("Not rotated: %1 is incomplete or damaged, so it is left as it is. "
                             "jpegtran says: %2")
-                             .arg(shown(note.path), quoted(note.text)));
+                             .arg(shownPath(note.path), quoted(note.text)));
     case TurnNote::JpegtranFailed:
         return blackText(
             tr("Oops, jpegtran says: Failure") +
@@ -105,39 +105,39 @@ QString RunWords::notRotatedText(const TurnNote &note) const
         return blackText(
             tr("Not rotated: the orientation of %1 could not be reset, so the photo is "
                "left as it was.")
-                .arg(shown(note.path)));
+                .arg(shownPath(note.path)));
     case TurnNote::NotReplaced:
         return blackText(tr("Rotating %1 succeeded but the photo could not be replaced; it is "
                             "unchanged.")
-                             .arg(shown(note.path)));
+                             .arg(shownPath(note.path)));
     case TurnNote::InUse:
         return blackText(tr("Not rotated: %1 is open in another program that does not let it be "
                             "replaced; it is unchanged. Close it there and run again.")
-                             .arg(shown(note.path)));
+                             .arg(shownPath(note.path)));
     case TurnNote::PropertiesNotKept:
         return blackText(tr("Not rotated: the turned copy of %1 could not be given its owner, "
                             "permissions or attributes, so the photo is left as it was.")
-                             .arg(shown(note.path)));
+                             .arg(shownPath(note.path)));
     case TurnNote::Changed:
         return changedMessage(note.path);
     case TurnNote::RestoreFailed:
         return blackText(tr("Rotating %1 succeeded but restoring original filename %2 failed; the "
                             "photo is unchanged.")
-                             .arg(shown(note.path), note.text));
+                             .arg(shownPath(note.path), note.text));
     case TurnNote::CopyFailed:
         return blackText(tr("Failed to create %1 to rotate file with unicode/international "
                             "characters in name.")
-                             .arg(shown(note.path)));
+                             .arg(shownPath(note.path)));
     case TurnNote::NotRegular:
-        return blackText(tr("Not rotated: %1 is not a regular file.").arg(shown(note.path)));
+        return blackText(tr("Not rotated: %1 is not a regular file.").arg(shownPath(note.path)));
     case TurnNote::NoEndMarker:
         return blackText(tr("Not rotated: %1 is incomplete: its image data has no end marker.")
-                             .arg(shown(note.path)));
+                             .arg(shownPath(note.path)));
     case TurnNote::NameNotRepresentable:
         return blackText(
             tr("Not rotated: %1 has a name that cannot be represented in this system's "
                "character set; rename it to turn it.")
-                .arg(shown(note.path)));
+                .arg(shownPath(note.path)));
     case TurnNote::NoReason:
         break;
     }
@@ -154,15 +154,15 @@ bool RunWords::note(const TurnNote &note)
     case TurnNote::RetryingOnCopy:
         write(greyText(tr("<br><b>Unicode/international characters in file name</b> %2<br>To "
                           "complete operation, renaming file temporarily to <br>%1")
-                           .arg(shown(note.path), QDir::toNativeSeparators(note.text))));
+                           .arg(shownPath(note.path), QDir::toNativeSeparators(note.text))));
         break;
     case TurnNote::ToolMissing:
-        sink.writeOutput(blackText(tr("Couldn't find %1").arg(shown(note.path))), true, false);
+        sink.writeOutput(blackText(tr("Couldn't find %1").arg(shownPath(note.path))), true, false);
         break;
     case TurnNote::Warned:
-        write(
-            greyText(tr("Done: %1; jpegtran says: Warning (return code 2).").arg(shown(note.path)) +
-                     QLatin1Char(' ') + note.text.toHtmlEscaped()));
+        write(greyText(
+            tr("Done: %1; jpegtran says: Warning (return code 2).").arg(shownPath(note.path)) +
+            QLatin1Char(' ') + note.text.toHtmlEscaped()));
         break;
     case TurnNote::ImperfectAdvice:
         write(tr("This error is due to non-standard metadata."));
@@ -190,7 +190,7 @@ bool RunWords::note(const TurnNote &note)
         write(tr("<br>Failed restoring file modification date from EXIF date field "
                  "for:<br>%1<br>This is likely because the file does not have a value in "
                  "the EXIF date field.")
-                  .arg(shown(note.path)));
+                  .arg(shownPath(note.path)));
         break;
     case TurnNote::FileTimeMissing:
         write(note.text);
@@ -201,8 +201,9 @@ bool RunWords::note(const TurnNote &note)
         break;
     case TurnNote::Busy:
         write(greyText(
-            dryRun ? tr("Would not be rotated: another run is turning %1.").arg(shown(note.path))
-                   : tr("Skipped %1: another run is turning it.").arg(shown(note.path))));
+            dryRun
+                ? tr("Would not be rotated: another run is turning %1.").arg(shownPath(note.path))
+                : tr("Skipped %1: another run is turning it.").arg(shownPath(note.path))));
         break;
     case TurnNote::NotRotated: {
         const QString text = notRotatedText(note);
@@ -214,7 +215,7 @@ bool RunWords::note(const TurnNote &note)
         sink.writeDetailedLine(
             tr("Skipped %1: a symbolic link, which may lead out of the folder; give the link "
                "itself to turn its photo.")
-                .arg(shown(note.path)));
+                .arg(shownPath(note.path)));
         break;
     case TurnNote::Succeeded:
         sink.writeDetailedLine(tr("Done with success."));
@@ -230,7 +231,7 @@ bool RunWords::note(const TurnNote &note)
         sink.writeDetailed(note.text, false);
         break;
     case TurnNote::OrientationCleared:
-        sink.writeDetailed(QStringLiteral("<br>") + shown(note.path) + QLatin1Char(' ') +
+        sink.writeDetailed(QStringLiteral("<br>") + shownPath(note.path) + QLatin1Char(' ') +
                                tr("Cleared orientation"),
                            note.number == 1);
         break;
@@ -238,13 +239,13 @@ bool RunWords::note(const TurnNote &note)
         sink.writeDetailedLine(
             note.text.isEmpty()
                 ? tr("%1: no date in the photo; its file time is the time of the turn")
-                      .arg(shown(note.path))
+                      .arg(shownPath(note.path))
                 : tr("%1: the photo's date \"%2\" is no date; its file time is the time of the "
                      "turn")
-                      .arg(shown(note.path), note.text.toHtmlEscaped()));
+                      .arg(shownPath(note.path), note.text.toHtmlEscaped()));
         break;
     case TurnNote::FileTimeSet:
-        sink.writeDetailed(shown(note.path) + QLatin1Char(' ') +
+        sink.writeDetailed(shownPath(note.path) + QLatin1Char(' ') +
                                tr("Restored file date to EXIF date value: %1").arg(note.text),
                            true);
         break;
@@ -262,7 +263,7 @@ int RunWords::outcome(const TurnOutcome &outcome)
 
 void RunWords::rotation(const QString &filePath, const Transform &transform, bool wouldBe)
 {
-    const QString shown = QDir::toNativeSeparators(relativeDisplayPath(currentFolder, filePath));
+    const QString shown = shownPath(relativeDisplayPath(currentFolder, filePath));
     if (transform.mirror) {
         const QString what = mirroringText(transform.angle);
         write(QStringLiteral("<br><span style='color:#393'>%1<br>%2%3</span>")
@@ -321,7 +322,7 @@ Transform RunWords::assessment(const QString &filePath, const Assessment &assess
             sink.writeDetailed(QStringLiteral("<br>") +
                                    tr("Orientation: Error parsing EXIF: code %1, %2")
                                        .arg(assessment.exifCode)
-                                       .arg(shown(filePath)),
+                                       .arg(shownPath(filePath)),
                                true);
     }
     const Transform transform = transformFor(assessment, fixMirrored);
@@ -333,39 +334,38 @@ Transform RunWords::assessment(const QString &filePath, const Assessment &assess
     case Assessment::Mirrored:
         write(tr("File %1 has unusual orientation value %2 %3. If you need Tiltmend to "
                  "rotate this orientation too, %4.")
-                  .arg(shown(filePath), QString::number(assessment.value),
+                  .arg(shownPath(filePath), QString::number(assessment.value),
                        tr(assessment.description), feedbackHint()));
         break;
     case Assessment::UnknownValue:
         write(tr("File %1 has unknown orientation value %2 and is possibly corrupt. %3. We will "
                  "likely need you to send this image as a sample to diagnose what went wrong.")
-                  .arg(shown(filePath), QString::number(assessment.value),
+                  .arg(shownPath(filePath), QString::number(assessment.value),
                        feedbackHint().replace(0, 1, feedbackHint().at(0).toUpper())));
         break;
     case Assessment::UnusualForm:
         failure(failed, blackText(tr("Not rotated: %1 stores its orientation in an unusual form, "
                                      "which Tiltmend does not change.")
-                                      .arg(shown(filePath))));
+                                      .arg(shownPath(filePath))));
         break;
     case Assessment::Unreadable:
         qCDebug(lcTiltmend) << "fail orientation" << filePath;
-        failure(
-            failed,
-            blackText(
-                tr("Not rotated: %1 cannot be read (%2).").arg(shown(filePath), assessment.error)));
+        failure(failed, blackText(tr("Not rotated: %1 cannot be read (%2).")
+                                      .arg(shownPath(filePath), assessment.error)));
         break;
     case Assessment::ChangedWhileRead:
-        failure(failed,
-                blackText(tr("Not rotated: %1 changed while it was read.").arg(shown(filePath))));
+        failure(
+            failed,
+            blackText(tr("Not rotated: %1 changed while it was read.").arg(shownPath(filePath))));
         break;
     case Assessment::ReaderFailed:
         qCDebug(lcTiltmend) << "fail orientation file read 2" << filePath;
-        write(QStringLiteral("%1; %2").arg(assessment.error, shown(filePath)));
+        write(QStringLiteral("%1; %2").arg(assessment.error, shownPath(filePath)));
         break;
     case Assessment::ReaderMirrored:
         write(tr("File %1 has unusual orientation value <b>%2</b>. If you expected these "
                  "operations to happen, %3.")
-                  .arg(shown(filePath), tr(assessment.description), feedbackHint()));
+                  .arg(shownPath(filePath), tr(assessment.description), feedbackHint()));
         break;
     }
     return Transform();

@@ -12,6 +12,12 @@
 /// `filePath` as shown in the output: relative to `folder` when inside it.
 QString relativeDisplayPath(const QString &folder, const QString &filePath);
 
+/// A path as the lines show it: with the platform's own separators.
+inline QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
 /// Where a face's lines go: the window's panes, or the console's streams.
 class OutputSink
 {
@@ -58,43 +64,6 @@ public:
     QString notRotatedText(const TurnNote &note) const;
     QString changedMessage(const QString &photoPath) const;
 
-    // The frame of a run.
-    void runHeader(const QString &folder);
-    void folderNotOpened(const QString &folder);
-    /// A folder that does not exist (any more): nothing is run.
-    void folderMissing(const QString &folder);
-    /// A photo or folder given at start-up that does not exist (any more).
-    void pathMissing(const QString &path);
-    void interrupted();
-    /// The summary of a run the user started: counts, what a stopped run left,
-    /// what a dry run would have turned and how many photos were not rotated,
-    /// then the time it took.
-    void summary(const RunSummary &summary, int rotated, qint64 elapsedMs, bool concurrent,
-                 bool wasDry);
-    /// The folder that moved away during a run, and what it took unchecked.
-    void folderMoved(const RunSummary &summary);
-    /// "n of N photos" and, once it can be told, the time left; "n photos"
-    /// while N is not known (`expected` -1).
-    static QString progressText(int done, int expected, qint64 elapsedMs);
-    /// What the face says of a dry run as it starts.
-    void dryRunNotice();
-    void elapsed(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,
-                 const QString &mode);
-    void watching(const QString &folder);
-    /// A watched folder that is looked at every `seconds` s, and why.
-    void polling(const QString &folder, FolderMonitor::PollReason reason, int seconds);
-    /// A watcher's run follows one during which changes came in.
-    void recheck();
-    /// A single photo that needs no turn.
-    void noOrientation(const QString &filePath);
-    /// What a photo given alone (or chosen in the preview) comes to when its
-    /// assessment asks for no turn: upright, or without a value. A mirrored or
-    /// odd value has its own line already.
-    void needsNoTurn(const QString &filePath, const Assessment &assessment);
-    /// The line (detailed output) and status text for a change the watcher saw.
-    QString changeDetectedText() const;
-    void changeDetected();
-
 private:
     void write(const QString &message);
     void failure(bool *failed, const QString &message);
@@ -103,8 +72,6 @@ private:
     /// Where the texts that ask the user to get in touch point to.
     QString feedbackHint() const;
     static QString mirroringText(int angle);
-    /// A path as the lines show it: with the platform's own separators.
-    static QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
 
     OutputSink &sink;
     QString currentFolder;

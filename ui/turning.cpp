@@ -1,7 +1,5 @@
 // The window's hand-over of single photos to the turner.
 
-#include <QFileInfo>
-
 #include "app/log.h"
 #include "app/tiltmend.h"
 #include "engine/jpegtranargs.h"
@@ -21,16 +19,10 @@ QStringList Tiltmend::buildJpegtranArguments(const QString &filePath, const Tran
                              outputPath.isEmpty() ? filePath : outputPath, filePath, extra);
 }
 
-TurnRequest Tiltmend::turnRequest(const QString &filePath, const Transform &transform) const
-{
-    return {filePath, transform,
-            orientationTargets.value(QFileInfo(filePath).canonicalFilePath(), quint16(1))};
-}
-
 void Tiltmend::rotateFile(const QString &filePath, const Transform &transform)
 {
     qCDebug(lcTiltmend) << "nonthreaded" << filePath;
-    showOutcome(PhotoTurner(readRunOptions()).turn(turnRequest(filePath, transform)));
+    showOutcome(PhotoTurner(readRunOptions()).turn({filePath, transform, 1}));
 }
 
 int Tiltmend::jobLimit() const

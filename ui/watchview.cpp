@@ -28,7 +28,7 @@ void Tiltmend::setWatchFolderSetting(bool checked)
     } else {
         const QString folder = ui->directoryComboBox->currentText();
         statusBar()->showMessage(tr("Watching for changes in %1").arg(folder));
-        runWords().watching(folder);
+        runFrame().watching(folder);
     }
 }
 

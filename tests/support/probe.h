@@ -17,7 +17,7 @@ struct TiltmendProbe
     }
     static void appendElapsedTime(Tiltmend &w, qint64 ms)
     {
-        w.runWords().elapsed(ms, QStringLiteral("took %1 minutes %2 seconds (%3)."),
+        w.runFrame().elapsed(ms, QStringLiteral("took %1 minutes %2 seconds (%3)."),
                              QStringLiteral("took  %2 seconds (%3)."), QStringLiteral("mode"));
     }
 };

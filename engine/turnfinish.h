@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/completion.h"
+#include "engine/turnoutcome.h"
+#include "settings/options.h"
+
+struct JpegtranVerdict;
+struct TurnJob;
+
+/// What follows a good jpegtran run: the work file made complete, the
+/// orientation value and the file time, the photo's own properties, the check
+/// that the photo is unchanged, and its replacement; or the photo left as it
+/// was, with the reason.
+class TurnFinisher
+{
+public:
+    TurnFinisher(const RunOptions &options, const JpegTurner &turner);
+
+    /// Finishes the turn jpegtran judged by `verdict`; the outcome says how it ended.
+    void keep(TurnJob &job, const JpegtranVerdict &verdict, TurnOutcome &outcome) const;
+
+private:
+    bool resetOrientation(const TurnJob &job, TurnOutcome &outcome, bool *timeSet) const;
+    /// The file time from the photo's date; true when it was set.
+    bool setTimeFromPhotoDate(const TurnJob &job, TurnOutcome &outcome) const;
+    qint64 completeWorkFile(const TurnJob &job, TurnOutcome &outcome) const;
+    TurnNote::Reason finishWorkFile(const TurnJob &job, const QString &work) const;
+    /// `timeSet`: the turned copy carries the photo's date as its file time.
+    TurnNote::Reason restoreFromCopy(const TurnJob &job, bool timeSet) const;
+
+    const RunOptions &options;
+    const JpegTurner &turner;
+};
