@@ -1,7 +1,7 @@
 // The console twin of the Windows program: a program of the console subsystem,
 // so that cmd.exe and PowerShell wait for it, show its output in order and see
 // its exit code, which they do not for the windowed Tiltmend.exe.
-#include "app/console.h"
+#include "console/console.h"
 
 int main(int argc, char *argv[])
 {

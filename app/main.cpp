@@ -1,11 +1,11 @@
 #include <QAction>
 #include <QCommandLineParser>
 
-#include "app/catchexceptionapplication.h"
-#include "app/commandline.h"
-#include "app/console.h"
-#include "app/startup.h"
-#include "app/tiltmend.h"
+#include "console/console.h"
+#include "session/commandline.h"
+#include "ui/catchexceptionapplication.h"
+#include "ui/startup.h"
+#include "ui/tiltmend.h"
 
 int main(int argc, char *argv[])
 {
@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
         return *exitCode;
     enableHighDpiScaling();
     CatchExceptionApplication app(argc, argv);
-    applyApplicationIdentity();
+    applyWindowIdentity();
 
     QCommandLineParser parser;
     setUpCommandLine(parser);

@@ -14,8 +14,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "app/startup.h"
-#include "app/tiltmend.h"
+#include "ui/startup.h"
+#include "ui/tiltmend.h"
 #include "engine/completion.h"
 #include "engine/orientationreset.h"
 #include "engine/safereplace.h"

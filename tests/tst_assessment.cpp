@@ -1,9 +1,10 @@
-// Orientation assessment through the main window.
+// Orientation assessment and what the words of a run say of it.
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include "support/photobuilder.h"
+#include "support/sessiontrace.h"
 #include "support/testapp.h"
 
 namespace {
@@ -53,22 +54,22 @@ private slots:
     {
         QFETCH(int, value);
         QFETCH(QString, description);
-        auto window = makeWindow();
+        SessionTrace trace;
         const QString path =
             photo(QString("o%1.jpg").arg(value), cameraExifSegment(quint16(value)));
-        QTEST(window->assessOrientation(path, true).angle, "angle");
+        QTEST(trace.assess(path, true).angle, "angle");
         const QString expected =
             description.isEmpty() ? QString() : "\n" + mirrorMessage(path, value, description);
-        QCOMPARE(mainOutput(*window), expected);
-        QVERIFY(detailedOutput(*window).isEmpty());
+        QCOMPARE(trace.mainOutput(), expected);
+        QVERIFY(trace.detailedOutput().isEmpty());
     }
 
     void unknownValue()
     {
-        auto window = makeWindow();
+        SessionTrace trace;
         const QString path = photo("o12.jpg", cameraExifSegment(12));
-        QVERIFY(window->assessOrientation(path, true).isNone());
-        QCOMPARE(mainOutput(*window),
+        QVERIFY(trace.assess(path, true).isNone());
+        QCOMPARE(trace.mainOutput(),
                  "\nFile " + path +
                      " has unknown orientation value 12 and is possibly corrupt. Please contact "
                      "us by clicking the Feedback button. We will likely need you to send this "
@@ -98,25 +99,25 @@ private slots:
         QFETCH(QByteArray, segments);
         QFETCH(int, code);
         QFETCH(QString, mainText);
-        auto window = makeWindow();
+        SessionTrace trace;
         const QString path =
             photo(QString("fallback-%1.jpg").arg(QTest::currentDataTag()), segments);
-        QTEST(window->assessOrientation(path, true).angle, "angle");
-        QCOMPARE(detailedOutput(*window),
+        QTEST(trace.assess(path, true).angle, "angle");
+        QCOMPARE(trace.detailedOutput(),
                  QString("\nOrientation: Error parsing EXIF: code %1, %2").arg(code).arg(path));
-        const QString output = mainOutput(*window);
+        const QString output = trace.mainOutput();
         QVERIFY2(output.startsWith(". "), qPrintable(output));
         QVERIFY2(output.contains(mainText), qPrintable(output));
     }
 
     void notAnImage()
     {
-        auto window = makeWindow();
+        SessionTrace trace;
         const QString path = QDir::toNativeSeparators(dir.filePath("notes.jpg"));
         writeFile(path, "just some text, not a photo");
-        QVERIFY(window->assessOrientation(path, false).isNone());
-        QCOMPARE(detailedOutput(*window), "\nOrientation: Error parsing EXIF: code 1982, " + path);
-        const QString output = mainOutput(*window);
+        QVERIFY(trace.assess(path, false).isNone());
+        QCOMPARE(trace.detailedOutput(), "\nOrientation: Error parsing EXIF: code 1982, " + path);
+        const QString output = trace.mainOutput();
         QVERIFY2(output.endsWith("; " + path), qPrintable(output));
         QVERIFY2(output.size() > path.size() + 4, "the image reader's error text is missing");
     }
@@ -143,23 +144,23 @@ private slots:
         tiff.add(tiff.longEntry(0x0112, 6));
         if (name == "long.jpg")
             photo(name, app1Segment(exifPayload(tiff.build())));
-        auto window = makeWindow();
+        SessionTrace trace;
         const QString path = QDir::toNativeSeparators(dir.filePath(name));
-        QVERIFY(window->assessOrientation(path, true).isNone());
-        QCOMPARE(mainOutput(*window), "\nNot rotated: " + path + ' ' + message);
-        QCOMPARE(window->failedCount(), 1);
-        QVERIFY(window->assessOrientation(QString(), true).isNone());
-        QCOMPARE(window->failedCount(), 1);
+        QVERIFY(trace.assess(path, true).isNone());
+        QCOMPARE(trace.mainOutput(), "\nNot rotated: " + path + ' ' + message);
+        bool failed = false;
+        trace.session.words().assessment(path, assessPhoto(path), false, false, &failed);
+        QVERIFY(failed);
     }
 
     void repeatedNoteIsShownOnce()
     {
-        auto window = makeWindow();
+        SessionTrace trace;
         const QString path = photo("notag.jpg", cameraExifSegment(0));
-        window->assessOrientation(path, false);
-        window->assessOrientation(path, false);
-        QCOMPARE(occurrences(detailedOutput(*window), "Error parsing EXIF"), 1);
-        QVERIFY(mainOutput(*window).isEmpty());
+        trace.assess(path, false);
+        trace.assess(path, false);
+        QCOMPARE(occurrences(trace.detailedOutput(), "Error parsing EXIF"), 1);
+        QVERIFY(trace.mainOutput().isEmpty());
     }
 
     void progressDotsOnlyForFailedReads()

@@ -12,6 +12,7 @@
 #include "settings/settingskeys.h"
 #include "support/phototree.h"
 #include "support/probe.h"
+#include "support/sessiontrace.h"
 #include "support/testapp.h"
 
 namespace {
@@ -80,7 +81,7 @@ private slots:
         for (int i = 0; i < 12; ++i)
             tree.turned << tree.photos.add(QStringLiteral("more/%1.jpg").arg(i), 6);
         auto window = shownWindowOn(tree.dir.path());
-        window->setJobLimit(jobs);
+        window->runSession().setJobs(jobs);
         auto *rotateAll = child<QPushButton>(*window, "rotateNowButton");
         QStringList lockedDuringRun;
         doWhen(
@@ -142,8 +143,7 @@ private slots:
                     .size() == 1);
         QVERIFY(shown.filter("out of 20 photos total.").size() == 1);
         QVERIFY(window->statusBar()->currentMessage().isEmpty());
-        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 0);
-        QCOMPARE(TiltmendProbe::rotatedTotal(*window), 3);
+        QCOMPARE(window->rotatedCount(), 3);
     }
 
     void progressBarShowsHowFarTheRunIs()
@@ -288,9 +288,11 @@ private slots:
     {
         QFETCH(qint64, ms);
         QFETCH(QString, text);
-        auto window = makeWindow();
-        TiltmendProbe::appendElapsedTime(*window, ms);
-        const QString line = TiltmendProbe::lastOutputMessage(*window);
+        SessionTrace trace;
+        trace.session.frame().elapsed(ms, QStringLiteral("took %1 minutes %2 seconds (%3)."),
+                                      QStringLiteral("took  %2 seconds (%3)."),
+                                      QStringLiteral("mode"));
+        const QString line = trace.mainOutput().mid(1);
         QVERIFY2(
             QRegularExpression("^\\d\\d:\\d\\d:\\d\\d " + QRegularExpression::escape(text) + "$")
                 .match(line)

@@ -6,9 +6,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "app/commandline.h"
-#include "app/startup.h"
+#include "session/commandline.h"
 #include "support/testapp.h"
+#include "ui/startup.h"
 
 class CommandLineTest : public QObject
 {

@@ -13,7 +13,7 @@
 #include "support/jpegchecks.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
-#include "support/probe.h"
+#include "support/sessiontrace.h"
 #include "support/testapp.h"
 
 namespace {
@@ -60,13 +60,13 @@ class CompletionTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<Tiltmend> window;
+    std::unique_ptr<SessionTrace> trace;
 
     QString turned(const QByteArray &photo)
     {
         const QString path = dir->filePath("photo.jpg");
         writeFile(path, photo);
-        window->rotateFile(path, 90);
+        trace->turn(path, 90);
         return path;
     }
 
@@ -76,10 +76,10 @@ private slots:
         clearStores();
         OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, false);
         dir = std::make_unique<QTemporaryDir>();
-        window = makeWindow();
+        trace = std::make_unique<SessionTrace>();
     }
 
-    void cleanup() { window.reset(); }
+    void cleanup() { trace.reset(); }
 
     void everythingTheCameraWroteIsKept()
     {
@@ -93,7 +93,7 @@ private slots:
         const QString path = turned(original);
         const QByteArray after = readFile(path);
 
-        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
+        QCOMPARE(trace->session.turnedCount(), 1);
         verifyTurnedClockwise(storedPixelsOf(after.left(primaryImageEnd(after))), size);
         QVERIFY(after.endsWith(trailer));
         QCOMPARE(primaryImageEnd(after), after.size() - trailer.size());
@@ -112,7 +112,7 @@ private slots:
         QVERIFY(after.contains("2021:06:15 10:30:00"));
         QVERIFY2(after.size() <= original.size() * 101 / 100,
                  qPrintable(QString("%1 > 101% of %2").arg(after.size()).arg(original.size())));
-        QVERIFY(detailedOutput(*window).contains("Turned the EXIF thumbnail."));
+        QVERIFY(trace->detailedOutput().contains("Turned the EXIF thumbnail."));
     }
 
     void grownThumbnail_data()
@@ -136,16 +136,16 @@ private slots:
         segment[3] = char(length & 0xFF);
         const QString path = turned(encodeJpeg(quarterPattern(64, 48), segment));
         const QByteArray after = readFile(path);
-        QCOMPARE(window->rotatedCount(), 1);
+        QCOMPARE(trace->session.turnedCount(), 1);
         QCOMPARE(orientationOf(path), quint16(1));
         verifyTurnedClockwise(storedPixelsOf(after), QSize(64, 48));
         if (fits) {
             verifyTurnedClockwise(storedPixelsOf(thumbnailOf(after)), QSize(32, 16));
             QVERIFY2(!after.contains(thumbnail), "the old thumbnail's bytes are still there");
-            QVERIFY(detailedOutput(*window).contains("Turned the EXIF thumbnail."));
+            QVERIFY(trace->detailedOutput().contains("Turned the EXIF thumbnail."));
         } else {
             QCOMPARE(thumbnailOf(after), thumbnail);
-            QVERIFY(detailedOutput(*window).contains(
+            QVERIFY(trace->detailedOutput().contains(
                 "The turned EXIF thumbnail does not fit into its segment; it was left as it was."));
         }
     }
@@ -178,18 +178,18 @@ private slots:
         writeFile(path, original);
 
         // Off, as on a first start: reported and left byte for byte.
-        window->rotateSingle(path, window->assessOrientation(path, false));
+        trace->turnAlone(path);
         QCOMPARE(readFile(path), original);
-        QVERIFY(mainOutput(*window).contains("has unusual orientation value"));
+        QVERIFY(trace->mainOutput().contains("has unusual orientation value"));
 
+        auto window = makeWindow();
         auto *prefs = window->findChild<QDialog *>("Preferences");
         child<QCheckBox>(*prefs, "fixMirroredOrientation")->click();
         QVERIFY(OptionsStore().value(SettingsKeys::fixMirroredOrientation).toBool());
-        runToEnd(*window,
-                 [&] { window->rotateSingle(path, window->assessOrientation(path, false)); });
+        trace->turnAlone(path);
         const QByteArray after = readFile(path);
-        QCOMPARE(window->rotatedCount(), 1);
-        QVERIFY2(mainOutput(*window).contains(words), qPrintable(mainOutput(*window)));
+        QCOMPARE(trace->session.turnedCount(), 1);
+        QVERIFY2(trace->mainOutput().contains(words), qPrintable(trace->mainOutput()));
         QCOMPARE(orientationOf(path), quint16(1));
         QVERIFY(after.contains("tiff:Orientation=\"1\""));
         // The same coefficients as jpegtran's own operation, so the same pixels.
@@ -223,14 +223,14 @@ private slots:
         QFETCH(QString, note);
         const QString path = dir->filePath("odd.jpg");
         writeFile(path, encodeJpeg(quarterPattern(70, 50), cameraExifSegment(6)));
-        window->rotateFile(path, angle);
-        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
-        QVERIFY2(detailedOutput(*window).contains(note), qPrintable(detailedOutput(*window)));
+        trace->turn(path, angle);
+        QCOMPARE(trace->session.turnedCount(), 1);
+        QVERIFY2(trace->detailedOutput().contains(note), qPrintable(trace->detailedOutput()));
 
         // A photo of whole blocks loses nothing, and nothing is said.
         writeFile(path, encodeJpeg(quarterPattern(64, 48), cameraExifSegment(6)));
-        window->rotateFile(path, angle);
-        QCOMPARE(occurrences(detailedOutput(*window), "Trimming removed"), 1);
+        trace->turn(path, angle);
+        QCOMPARE(occurrences(trace->detailedOutput(), "Trimming removed"), 1);
     }
 
     void xmpOrientationAsAnElement()
@@ -249,7 +249,7 @@ private slots:
                  QSize(32, 16)); // the fixture works
         const QString path = turned(original);
         const QByteArray after = readFile(path);
-        QCOMPARE(window->rotatedCount(), 1);
+        QCOMPARE(trace->session.turnedCount(), 1);
         verifyTurnedClockwise(storedPixelsOf(attachedImageOf(after)), QSize(32, 16));
         verifyTurnedClockwise(storedPixelsOf(after.left(primaryImageEnd(after))), QSize(64, 48));
     }
@@ -260,7 +260,7 @@ private slots:
         original.chop(200); // the attached image is cut short: the index points past the end
         const QString path = turned(original);
         QCOMPARE(readFile(path), original);
-        QVERIFY(mainOutput(*window).contains("Not rotated: " + QDir::toNativeSeparators(path) +
+        QVERIFY(trace->mainOutput().contains("Not rotated: " + QDir::toNativeSeparators(path) +
                                              " carries data after its image that could not be "
                                              "kept: its attached images are not where its "
                                              "multi-picture index says."));
@@ -297,8 +297,7 @@ private slots:
         QString path = turned(original);
         QVERIFY(!hasOptimisedTables(readFile(path))); // the default: no second pass
 
-        auto *prefs = window->findChild<QDialog *>("Preferences");
-        child<QCheckBox>(*prefs, "keepFileAsSmallAsBefore")->click();
+        OptionsStore().setValue(SettingsKeys::keepFileAsSmallAsBefore, true);
         path = turned(original);
         const QByteArray after = readFile(path);
         QVERIFY(hasOptimisedTables(after));
@@ -308,11 +307,8 @@ private slots:
 
     void switchedOffGivesThePlainTurn()
     {
-        auto *prefs = window->findChild<QDialog *>("Preferences");
-        QCheckBox *keep = child<QCheckBox>(*prefs, "keepTurnedPhotosComplete");
-        QVERIFY(keep->isChecked());
-        keep->click();
-        QVERIFY(!OptionsStore().value(SettingsKeys::keepTurnedPhotosComplete, true).toBool());
+        QVERIFY(readOption(SettingsKeys::keepTurnedPhotosComplete));
+        OptionsStore().setValue(SettingsKeys::keepTurnedPhotosComplete, false);
         const QByteArray trailer("TRAILER-BYTES");
         const QString path =
             turned(encodeJpeg(quarterPattern(64, 48),

@@ -91,6 +91,22 @@ private slots:
         QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
     }
 
+    void runsWithoutAnyPlatformPlugin()
+    {
+        // A server may have no display and no GUI plugin at all.
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        const QString photo = tree.add("a.jpg", 6);
+        QProcessEnvironment environment;
+        environment.insert("QT_QPA_PLATFORM", "no-such-platform");
+        auto process = console.start({"--console", dir.path()}, QString(), environment);
+        QVERIFY(process->waitForFinished(60000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+        QVERIFY(process->readAllStandardOutput().contains("1 image(s) were successfully rotated."));
+        QCOMPARE(orientationOf(photo), quint16(1));
+    }
+
     void verboseSendsTheDetailsToStandardError()
     {
         QTemporaryDir dir;

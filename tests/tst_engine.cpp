@@ -1,7 +1,6 @@
 // The rotation engine with the real jpegtran and exiv2: what a turn asks of the
 // tools and what it leaves.
 
-#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -10,7 +9,6 @@
 #include "settings/settingskeys.h"
 #include "support/jpegchecks.h"
 #include "support/photobuilder.h"
-#include "support/probe.h"
 #include "support/testapp.h"
 #include "support/turntestcase.h"
 
@@ -40,12 +38,6 @@ private slots:
         QFETCH(bool, perfect);
         QFETCH(bool, trim);
         QTEST(jpegtranArguments(angle, perfect, trim, "O", "P").join(' '), "expected");
-
-        // The window reads both options afresh for every photo.
-        OptionsStore().setValue(SettingsKeys::perfect, perfect);
-        OptionsStore().setValue(SettingsKeys::trim, trim);
-        QCOMPARE(window->buildJpegtranArguments("C:/a b/p.jpg", angle),
-                 jpegtranArguments(angle, perfect, trim, "C:/a b/p.jpg", "C:/a b/p.jpg"));
     }
 
     void toolsAskForHugePagesAndKeepTheUsersTunables_data()
@@ -115,7 +107,7 @@ private slots:
         const QByteArray before = readFile(path);
         const QImage expected = storedPixels(path).transformed(QTransform().rotate(angle));
 
-        window->rotateFile(path, angle);
+        trace->turn(path, angle);
 
         QCOMPARE(filesIn(dir->path()), QStringList{"photo.jpg"});
         const QImage turned = storedPixels(path);
@@ -136,31 +128,29 @@ private slots:
                  QDateTime::fromString("2021:06:15 10:30:00", "yyyy:MM:dd HH:mm:ss"));
         QCOMPARE(QFile::permissions(path), permissions);
 
-        const QString output = mainOutput(*window);
+        const QString output = trace->mainOutput();
         QVERIFY2(output.contains(QString("Rotating %1°").arg(angle == 270 ? 90 : angle)),
                  qPrintable(output));
         QVERIFY(output.contains(angle == 270 ? "\u293F CCW" : "\u293E CW"));
-        const QString detailed = detailedOutput(*window);
+        const QString detailed = trace->detailedOutput();
         QVERIFY(detailed.contains(QString("Rotating %1° %2").arg(angle).arg(path)));
         QVERIFY(detailed.indexOf("Done with success.") < detailed.indexOf("Cleared orientation"));
         QVERIFY(detailed.contains(path + " Restored file date to EXIF date value: "));
-        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
-        QCOMPARE(child<QLabel>(*window, "counter")->text(), QStringLiteral("1"));
+        QCOMPARE(trace->session.turnedCount(), 1);
     }
 
     void rotationLineNamesThePathInsideTheFolder()
     {
         QDir(dir->path()).mkdir("sub");
         const QString path = photo("sub/a.jpg", 6);
-        window->setCurrentFolder(dir->path());
-        window->reportRotation(path, 270, true);
-        QCOMPARE(TiltmendProbe::lastOutputMessage(*window),
-                 "<br><span style='color:#393'>Rotating 90° <span style='font-size:4em;'>"
-                 "\u293F CCW</span><br>" +
-                     QDir::toNativeSeparators("sub/a.jpg") + "  (dry run)</span>");
-        QVERIFY(detailedOutput(*window).contains("Rotating 270° sub/a.jpg"));
-        QCOMPARE(window->relativeDisplayPath(dir->path() + "2/x.jpg"), dir->path() + "2/x.jpg");
-        QCOMPARE(window->relativeDisplayPath("a.jpg"), QStringLiteral("a.jpg"));
+        trace->session.setFolder(dir->path());
+        trace->session.words().rotation(path, 270, true);
+        QCOMPARE(trace->mainOutput(), "\n\nRotating 90° \u293F CCW\n" +
+                                          QDir::toNativeSeparators("sub/a.jpg") + " (dry run)");
+        QVERIFY(trace->detailedOutput().contains("Rotating 270° sub/a.jpg"));
+        QCOMPARE(relativeDisplayPath(dir->path(), dir->path() + "2/x.jpg"),
+                 dir->path() + "2/x.jpg");
+        QCOMPARE(relativeDisplayPath(dir->path(), "a.jpg"), QStringLiteral("a.jpg"));
     }
 
     void everyOrientationEntryIsReset()
@@ -175,25 +165,25 @@ private slots:
         QCOMPARE(before.entryValues[0], quint16(6));
         QCOMPARE(before.orientation, quint16(8)); // the last one decides the turn
 
-        window->rotateFile(path, window->assessOrientation(path, false));
+        trace->turn(path, trace->assess(path));
 
         const ExifRecord after = exifOf(path);
         QCOMPARE(after.orientationEntries, 2);
         QCOMPARE(after.entryValues[0], quint16(1));
         QCOMPARE(after.entryValues[1], quint16(1));
         QCOMPARE(storedPixels(path).size(), QSize(48, 64));
-        QCOMPARE(window->failedCount(), 0);
+        QCOMPARE(trace->session.failedCount(), 0);
     }
 
     void photoWithoutExifGetsItsValueFromExiv2()
     {
         const QString path = dir->filePath("plain.jpg");
         writeFile(path, encodeJpeg(quarterPattern(64, 48)));
-        window->rotateFile(path, 90);
+        trace->turn(path, 90);
         QCOMPARE(storedPixels(path).size(), QSize(48, 64));
         QCOMPARE(exifOf(path).orientation, quint16(1));
-        QVERIFY(detailedOutput(*window).contains("Set Exif.Image.Orientation"));
-        QVERIFY(detailedOutput(*window).contains(path + " Cleared orientation"));
+        QVERIFY(trace->detailedOutput().contains("Set Exif.Image.Orientation"));
+        QVERIFY(trace->detailedOutput().contains(path + " Cleared orientation"));
         QCOMPARE(filesIn(dir->path()), QStringList{"plain.jpg"});
     }
 };

@@ -20,11 +20,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/startup.h"
+#include "session/platformwords.h"
 #include "settings/options.h"
 #include "support/probe.h"
 #include "support/testapp.h"
-#include "ui/platformwords.h"
+#include "ui/startup.h"
 
 namespace {
 

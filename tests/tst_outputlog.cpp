@@ -7,6 +7,7 @@
 
 #include "support/probe.h"
 #include "support/testapp.h"
+#include "ui/runlinehtml.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ struct Append
 
 } // namespace
 Q_DECLARE_METATYPE(QVector<Append>)
+Q_DECLARE_METATYPE(RunLine)
 
 class OutputLogTest : public QObject
 {
@@ -55,6 +57,39 @@ private slots:
         for (const Append &a : appends)
             window->appendOutput(a.message, a.checkduplicate, a.plain);
         QTEST(mainOutput(*window), "shown");
+    }
+
+    void runLinesAreColouredByTheirKind_data()
+    {
+        QTest::addColumn<RunLine>("line");
+        QTest::addColumn<QString>("html");
+        QTest::newRow("plain") << RunLine::plain("a\nb") << "a<br>b";
+        QTest::newRow("failure, a name with markup kept literal")
+            << RunLine::failure("Not rotated: <b>.jpg is read-only.")
+            << "<span style='color:#000'>Not rotated: &lt;b&gt;.jpg is read-only.</span>";
+        QTest::newRow("notice with its strong part")
+            << RunLine::notice("\nHeading x.jpg").withStrong("Heading")
+            << "<span style='color:#666'><br><b>Heading</b> x.jpg</span>";
+        QTest::newRow("a turn's arrow large")
+            << RunLine::make(RunLine::Pane::Main, RunLine::Kind::Turned,
+                             "\nRotating 90° \u293F CCW\nsub/a.jpg (dry run)")
+            << "<span style='color:#393'><br>Rotating 90° <span style='font-size:4em;'>\u293F "
+               "CCW</span><br>sub/a.jpg (dry run)</span>";
+        QTest::newRow("a section") << RunLine::plain("Folder: x").ruledAbove() << "<hr>Folder: x";
+        RunLine tool = RunLine::detail("said\nerr <1>");
+        tool.quiet = "err <1>";
+        QTest::newRow("a tool's error output dimmer")
+            << tool << "said<br><span style='color:#333'>err &lt;1&gt;</span>";
+    }
+
+    void runLinesAreColouredByTheirKind()
+    {
+        QFETCH(RunLine, line);
+        QTEST(runLineHtml(line), "html");
+        // What the pane shows is the line's own text (a rule is a line of its own).
+        auto window = makeWindow();
+        window->appendOutput(runLineHtml(line));
+        QCOMPARE(mainOutput(*window), (line.ruled ? "\n\n\n" : "\n") + line.text);
     }
 
     void panesKeepSeparateLastMessages()

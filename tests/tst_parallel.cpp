@@ -68,12 +68,12 @@ private slots:
     void preferenceSwitchesItOn()
     {
         auto window = makeWindow();
-        QCOMPARE(window->jobLimit(), 1);
+        QCOMPARE(window->runSession().jobs(), 1);
         auto *prefs = window->findChild<QDialog *>("Preferences");
         child<QCheckBox>(*prefs, "turnSeveralAtOnce")->click();
-        QCOMPARE(window->jobLimit(), qMax(1, QThread::idealThreadCount()));
-        window->setJobLimit(3);
-        QCOMPARE(window->jobLimit(), 3);
+        QCOMPARE(window->runSession().jobs(), qMax(1, QThread::idealThreadCount()));
+        window->runSession().setJobs(3);
+        QCOMPARE(window->runSession().jobs(), 3);
     }
 
     void sameOutcomesAsOneAtATime()
@@ -88,7 +88,7 @@ private slots:
         auto sequential = runOn(sequentialDir.path(), false);
         runToEnd(*sequential, [&] { child<QPushButton>(*sequential, "rotateNowButton")->click(); });
         auto concurrent = runOn(concurrentDir.path(), true);
-        concurrent->setJobLimit(3);
+        concurrent->runSession().setJobs(3);
         runToEnd(*concurrent, [&] { child<QPushButton>(*concurrent, "rotateNowButton")->click(); });
 
         QStringList one = outcomeLines(mainOutput(*sequential), sequentialDir.path());
@@ -126,7 +126,7 @@ private slots:
         for (int i = 0; i < 24; ++i)
             tree.add(QString("p%1.jpg").arg(i), 6);
         auto window = runOn(dir.path(), true);
-        window->setJobLimit(2);
+        window->runSession().setJobs(2);
         QPushButton *stop = child<QPushButton>(*window, "stopRotatingButton");
         clickWhen(
             window.get(), [&] { return mainOutput(*window).contains("Rotating 90°"); }, stop);

@@ -10,6 +10,7 @@
 
 #include "engine/phototurner.h"
 #include "support/photobuilder.h"
+#include "support/sessiontrace.h"
 #include "support/testapp.h"
 
 namespace {
@@ -140,11 +141,11 @@ private slots:
         OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, true);
         const QString path = dir.filePath("screenshot.jpg");
         writeFile(path, datedPhoto(QByteArray(), QByteArray(), false, false));
-        auto window = makeWindow();
-        window->rotateFile(path, 90);
-        QVERIFY(!mainOutput(*window).contains("Failed restoring file modification date"));
+        SessionTrace trace;
+        trace.turn(path, 90);
+        QVERIFY(!trace.mainOutput().contains("Failed restoring file modification date"));
         QCOMPARE(
-            occurrences(detailedOutput(*window),
+            occurrences(trace.detailedOutput(),
                         path + ": no date in the photo; its file time is the time of the turn"),
             1);
     }

@@ -1,10 +1,9 @@
 // Where the window opens: within the screen it opens on, whatever size was
 // stored or is the default, at any scaling.
 
-
-#include "app/startup.h"
 #include "settings/settingskeys.h"
 #include "support/testapp.h"
+#include "ui/startup.h"
 
 class PlacementTest : public QObject
 {

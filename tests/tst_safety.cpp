@@ -65,16 +65,16 @@ private slots:
         const QString banner = "libjpeg-turbo version 2.1.5 (build 20230203)\nCopyright (C) "
                                "2009-2023 D. R. Commander\n\nEmulating The Independent JPEG "
                                "Group's software, version 6b  27-Mar-1998\n\n";
-        const QString trace = "Start of Image\nMiscellaneous marker 0xe1, length 192\nDefine "
+        const QString steps = "Start of Image\nMiscellaneous marker 0xe1, length 192\nDefine "
                               "Huffman Table 0x00\nStart Of Frame 0xc0: width=320, height=240, "
                               "components=3\n    Component 1: 2hx2v q=0\n";
-        QTest::newRow("turned") << 0 << banner + trace + "End Of Image\n"
+        QTest::newRow("turned") << 0 << banner + steps + "End Of Image\n"
                                 << int(JpegtranVerdict::Turned) << "";
         QTest::newRow("premature end")
-            << 2 << banner + trace + "Premature end of JPEG file\n"
+            << 2 << banner + steps + "Premature end of JPEG file\n"
             << int(JpegtranVerdict::Incomplete) << "Premature end of JPEG file";
         QTest::newRow("corrupt data")
-            << 2 << trace + "Corrupt JPEG data: 112 extraneous bytes before marker 0xd9\n"
+            << 2 << steps + "Corrupt JPEG data: 112 extraneous bytes before marker 0xd9\n"
             << int(JpegtranVerdict::Incomplete)
             << "Corrupt JPEG data: 112 extraneous bytes before marker 0xd9";
         QTest::newRow("harmless warning")
@@ -146,8 +146,8 @@ private slots:
         useTool("jpegtran", "echo 'Output file write error --- out of disk space?' >&2; exit 1");
         const QString path = photo("photo.jpg");
         const QByteArray before = readFile(path);
-        window->rotateFile(path, 90);
-        const QString output = mainOutput(*window);
+        trace->turn(path, 90);
+        const QString output = trace->mainOutput();
         QVERIFY2(output.contains("Oops, jpegtran says: Failure\nOutput file write error --- out of "
                                  "disk space?"),
                  qPrintable(output));
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(copiesLeftInTemp().isEmpty());
         QCOMPARE(readFile(path), before);
         QCOMPARE(filesIn(), QStringList{"photo.jpg"});
-        QCOMPARE(window->failedCount(), 1);
+        QCOMPARE(trace->session.failedCount(), 1);
     }
 
     void keepsWhatTheFileCarries()
@@ -178,7 +178,7 @@ private slots:
         const struct stat before = statOf(path);
         const QDateTime turnStarted = QDateTime::currentDateTime().addSecs(-1);
 
-        window->rotateFile(path, 90);
+        trace->turn(path, 90);
 
         QCOMPARE(orientationOf(path), quint16(1));
         const struct stat after = statOf(path);
@@ -194,7 +194,7 @@ private slots:
             QVERIFY(run("getfacl", {"-cn", path}).contains("user:65534:r--"));
         else
             QWARN("setfacl is missing: the ACL was not checked");
-        QCOMPARE(window->failedCount(), 0);
+        QCOMPARE(trace->session.failedCount(), 0);
     }
 
     void symlinkTurnsItsTargetAndStays_data()
@@ -217,14 +217,12 @@ private slots:
 
         if (found) {
             // A link in a folder may lead anywhere: the run writes nothing outside its tree.
-            window->show();
-            window->setCurrentFolder(dir->filePath("links"));
-            runToEnd(*window, [&] { window->rotateFilesInCurrentDirectory(); });
+            trace->runFolder(dir->filePath("links"));
             QCOMPARE(readFile(target), original);
-            QVERIFY(detailedOutput(*window).contains("Skipped " + link + ": a symbolic link"));
-            QCOMPARE(window->failedCount(), 0);
+            QVERIFY(trace->detailedOutput().contains("Skipped " + link + ": a symbolic link"));
+            QCOMPARE(trace->session.failedCount(), 0);
         } else {
-            window->rotateFile(link, 90);
+            trace->turn(link, 90);
             QCOMPARE(orientationOf(target), quint16(1));
             QVERIFY(maxDifference(storedPixels(target), expected) <= 3);
         }
@@ -258,12 +256,12 @@ private slots:
             QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         const QByteArray before = readFile(path);
 
-        window->rotateFile(path, 90);
+        trace->turn(path, 90);
 
-        QVERIFY2(mainOutput(*window).contains("Not rotated: " + path + ' ' + message),
-                 qPrintable(mainOutput(*window)));
+        QVERIFY2(trace->mainOutput().contains("Not rotated: " + path + ' ' + message),
+                 qPrintable(trace->mainOutput()));
         QCOMPARE(readFile(path), before);
-        QCOMPARE(window->failedCount(), 1);
+        QCOMPARE(trace->session.failedCount(), 1);
         QVERIFY(filesIn().filter(".tiltmend-").isEmpty());
     }
 
@@ -293,14 +291,14 @@ private slots:
                             "printf 'more' >> \"$last\"\n"
                             "exec /usr/bin/jpegtran \"$@\"");
         const QString path = photo("photo.jpg");
-        window->rotateFile(path, 90);
-        const QString output = mainOutput(*window);
+        trace->turn(path, 90);
+        const QString output = trace->mainOutput();
         QVERIFY2(output.contains("Not rotated: " + path + " changed while it was being turned"),
                  qPrintable(output));
         QVERIFY(readFile(path).endsWith("more"));
         QCOMPARE(orientationOf(path), quint16(6));
         QCOMPARE(filesIn(), QStringList{"photo.jpg"});
-        QCOMPARE(window->failedCount(), 1);
+        QCOMPARE(trace->session.failedCount(), 1);
     }
 
     void failedResetUndoesTheTurn()
@@ -315,15 +313,14 @@ private slots:
                  int(ExifCorrupt));
         const QByteArray before = readFile(path);
 
-        runToEnd(*window,
-                 [&] { window->rotateSingle(path, window->assessOrientation(path, false)); });
+        trace->turn(path, trace->assess(path));
 
-        QVERIFY2(mainOutput(*window).contains("Not rotated: the orientation of " + path +
+        QVERIFY2(trace->mainOutput().contains("Not rotated: the orientation of " + path +
                                               " could not be reset"),
-                 qPrintable(mainOutput(*window)));
+                 qPrintable(trace->mainOutput()));
         QCOMPARE(readFile(path), before);
         QCOMPARE(filesIn(), QStringList{"refused.jpg"});
-        QCOMPARE(window->failedCount(), 1);
+        QCOMPARE(trace->session.failedCount(), 1);
     }
 
     void photoRewrittenInPlaceWithItsOldTimeIsKept()
@@ -338,12 +335,12 @@ private slots:
         const QString path = photo("photo.jpg");
         QByteArray rewritten = readFile(path);
         rewritten.replace(200, 3, "NEW");
-        window->rotateFile(path, 90);
+        trace->turn(path, 90);
         QCOMPARE(readFile(path), rewritten);
-        QVERIFY2(mainOutput(*window).contains("Not rotated: " + path +
+        QVERIFY2(trace->mainOutput().contains("Not rotated: " + path +
                                               " changed while it was being "
                                               "turned"),
-                 qPrintable(mainOutput(*window)));
+                 qPrintable(trace->mainOutput()));
         QCOMPARE(filesIn(), QStringList{"photo.jpg"});
     }
 

@@ -40,8 +40,8 @@ private slots:
         OptionsStore().setValue(SettingsKeys::perfect, true);
         const QString path = photo("odd.jpg", 6, QSize(100, 75));
         const QByteArray before = readFile(path);
-        window->rotateFile(path, 90);
-        const QString output = mainOutput(*window);
+        trace->turn(path, 90);
+        const QString output = trace->mainOutput();
         // jpegtran's own words stand between the failure and the advice.
         QVERIFY2(output.contains(QRegularExpression(
                      "Oops, jpegtran says: Failure\n[^\n]*transformation is not perfect\nThis "
@@ -50,11 +50,11 @@ private slots:
                      "such metadata.")),
                  qPrintable(output));
         QVERIFY(!output.contains("Unicode/international"));
-        QVERIFY(detailedOutput(*window).contains("transformation is not perfect"));
+        QVERIFY(trace->detailedOutput().contains("transformation is not perfect"));
         QCOMPARE(readFile(path), before);
         QCOMPARE(filesIn(dir->path()), QStringList{"odd.jpg"});
         QVERIFY(copiesLeftInTemp().isEmpty());
-        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 0);
+        QCOMPARE(trace->session.turnedCount(), 0);
     }
 
     void incompletePhotoIsLeftAsItWas()
@@ -68,16 +68,16 @@ private slots:
         const QByteArray whole = encodeJpeg(noise, cameraExifSegment(6));
         writeFile(path, whole.left(whole.size() * 2 / 3));
         const QByteArray before = readFile(path);
-        window->rotateFile(path, 90);
-        const QString output = mainOutput(*window);
+        trace->turn(path, 90);
+        const QString output = trace->mainOutput();
         QVERIFY2(output.endsWith("Not rotated: " + path +
                                  " is incomplete or damaged, so it is left as it is. jpegtran "
                                  "says: Premature end of JPEG file"),
                  qPrintable(output));
         QCOMPARE(readFile(path), before);
         QCOMPARE(filesIn(dir->path()), QStringList{"damaged.jpg"});
-        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 0);
-        QCOMPARE(window->failedCount(), 1);
+        QCOMPARE(trace->session.turnedCount(), 0);
+        QCOMPARE(trace->session.failedCount(), 1);
     }
 
     void crashLeavesThePhoto()
@@ -85,8 +85,8 @@ private slots:
         useTool("jpegtran", "kill -SEGV $$");
         const QString path = photo("photo.jpg", 6);
         const QByteArray before = readFile(path);
-        window->rotateFile(path, 90);
-        QCOMPARE(mainOutput(*window),
+        trace->turn(path, 90);
+        QCOMPARE(trace->mainOutput(),
                  "\nNot rotated, jpegtran crashed: " + path + " is left as it was.");
         QCOMPARE(readFile(path), before);
         QCOMPARE(filesIn(dir->path()), QStringList{"photo.jpg"});
@@ -107,41 +107,41 @@ private slots:
         const QString path = photo(QString::fromUtf8("fot\xc3\xb3-\xc3\xbc.jpg"), 6);
         const QImage expected = storedPixels(path).transformed(QTransform().rotate(90));
 
-        window->rotateFile(path, 90);
+        trace->turn(path, 90);
 
-        const QString output = mainOutput(*window);
+        const QString output = trace->mainOutput();
         QVERIFY2(output.contains("Unicode/international characters in file name " + path),
                  qPrintable(output));
         QVERIFY(
             output.contains(QString::fromUtf8("Rotating 90° \u293E CW\nfot\xc3\xb3-\xc3\xbc.jpg")));
         QVERIFY(!output.contains("Oops, jpegtran says: Failure"));
-        QCOMPARE(window->failedCount(), 0);
+        QCOMPARE(trace->session.failedCount(), 0);
         QVERIFY(maxDifference(storedPixels(path), expected) <= 3);
         QCOMPARE(exifOf(path).orientation, quint16(1));
         QCOMPARE(filesIn(dir->path()), QStringList{QString::fromUtf8("fot\xc3\xb3-\xc3\xbc.jpg")});
         QVERIFY(copiesLeftInTemp().isEmpty());
-        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
+        QCOMPARE(trace->session.turnedCount(), 1);
     }
 
     void brokenPhotoFailsInJpegtransWords()
     {
         const QString path = dir->filePath("broken.jpg");
         writeFile(path, QByteArray("\xFF\xD8 this is no image", 20));
-        window->rotateFile(path, 180);
-        const QString output = mainOutput(*window);
+        trace->turn(path, 180);
+        const QString output = trace->mainOutput();
         // Every failure but an imperfect turn is tried once more on a plain-named copy.
         QVERIFY(output.contains("Unicode/international characters in file name"));
-        QVERIFY2(output.endsWith("Rotating 180° \u293E CW\nbroken.jpg \nOops, jpegtran says: "
+        QVERIFY2(output.endsWith("Rotating 180° \u293E CW\nbroken.jpg\nOops, jpegtran says: "
                                  "Failure\nPremature end of JPEG file\nJPEG datastream contains "
                                  "no image"),
                  qPrintable(output));
         QCOMPARE(occurrences(output, "Oops, jpegtran says: Failure"), 1);
-        QCOMPARE(window->failedCount(), 1);
+        QCOMPARE(trace->session.failedCount(), 1);
         QCOMPARE(readFile(path), QByteArray("\xFF\xD8 this is no image", 20));
         QCOMPARE(filesIn(dir->path()), QStringList{"broken.jpg"});
         QVERIFY(copiesLeftInTemp().isEmpty());
-        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 0);
-        QCOMPARE(window->failedCount(), 1);
+        QCOMPARE(trace->session.turnedCount(), 0);
+        QCOMPARE(trace->session.failedCount(), 1);
     }
 
     void retriedCopyReplacesThePhotoWhole()
@@ -152,13 +152,13 @@ private slots:
         // A file of the old swap's name is not in the way, and stays untouched.
         writeFile(dir->filePath("tmp_" + name), "in the way");
 
-        window->rotateFile(path, 90);
+        trace->turn(path, 90);
 
         QCOMPARE(exifOf(path).orientation, quint16(1));
         QCOMPARE(readFile(dir->filePath("tmp_" + name)), QByteArray("in the way"));
         QCOMPARE(filesIn(dir->path()), (QStringList{"tmp_" + name, name}));
         QVERIFY(copiesLeftInTemp().isEmpty());
-        QCOMPARE(TiltmendProbe::rotatedInRun(*window), 1);
+        QCOMPARE(trace->session.turnedCount(), 1);
     }
 
     void missingToolIsReportedOnce()
@@ -169,12 +169,12 @@ private slots:
         const QString a = photo("a.jpg", 6);
         const QString b = photo("b.jpg", 8);
         const QByteArray before = readFile(a);
-        window->rotateFile(a, 90);
-        window->rotateFile(b, 270);
+        trace->turn(a, 90);
+        trace->turn(b, 270);
         qputenv("PATH", path);
         const QString expected =
             QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/jpegtran");
-        QCOMPARE(mainOutput(*window), "\nCouldn't find " + expected);
+        QCOMPARE(trace->mainOutput(), "\nCouldn't find " + expected);
         QCOMPARE(readFile(a), before);
         QCOMPARE(filesIn(dir->path()), (QStringList{"a.jpg", "b.jpg"}));
     }
@@ -187,9 +187,9 @@ private slots:
         qputenv("PATH", tools->path().toLocal8Bit());
         const QString photoPath = dir->filePath("plain.jpg");
         writeFile(photoPath, encodeJpeg(quarterPattern(64, 48)));
-        window->rotateFile(photoPath, 90);
+        trace->turn(photoPath, 90);
         qputenv("PATH", path);
-        const QString output = mainOutput(*window);
+        const QString output = trace->mainOutput();
         const QString missing =
             "Couldn't find " +
             QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/exiv2");
@@ -236,12 +236,12 @@ private slots:
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
         });
-        window->rotateFile(path, 90);
+        trace->turn(path, 90);
         done = true;
         killer.join();
 
         QVERIFY2(killed, "jpegtran finished before it could be killed");
-        QCOMPARE(mainOutput(*window),
+        QCOMPARE(trace->mainOutput(),
                  "\nNot rotated, jpegtran crashed: " + path + " is left as it was.");
         QVERIFY(readFile(path) == before);
         QCOMPARE(filesIn(dir->path()), QStringList{"large.jpg"});

@@ -222,8 +222,8 @@ private slots:
         QDir(watched->path()).mkpath("sub");
         watch(true);
         window->setCurrentFolder(watched->path());
-        window->rewatchCurrentFolder();
-        window->watchFolder(watched->path());
+        window->runSession().rewatch();
+        window->runSession().watchFolder(watched->path());
         QStringList paths = TiltmendProbe::watchedPaths(*window);
         QCOMPARE(paths.size(), 2);
         QStringList watcher = TiltmendProbe::watcherDirectories(*window);

@@ -13,13 +13,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "app/startup.h"
 #include "engine/photoclaim.h"
 #include "engine/toolrunner.h"
 #include "settings/settingskeys.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/testapp.h"
+#include "ui/startup.h"
 
 namespace {
 

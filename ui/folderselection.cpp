@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/tiltmend.h"
 #include "folders/watcherdescriptors.h"
 #include "settings/settingskeys.h"
 #include "ui/recentfolders.h"
+#include "ui/tiltmend.h"
 #include "ui_tiltmend.h"
 
 namespace {
@@ -49,6 +49,8 @@ void Tiltmend::setCurrentFolder(const QString &path)
     BusyCursor busy;
     clearPreview();
     currentSingleFile.clear();
+    if (!path.isEmpty())
+        session.setFolder(QDir::toNativeSeparators(path));
     if (path.isEmpty() || !QFileInfo(path).isDir()) {
         ui->leftDockHelp->show();
         ui->tree->hide();
@@ -76,12 +78,10 @@ void Tiltmend::setCurrentFolder(const QString &path)
     }
     ui->directoryComboBox->setCurrentIndex(entry);
 
-    if (!monitor.paths().isEmpty())
-        removeAllWatches();
-    watchFolder(path);
+    session.rewatch();
 
     showFolderTree(path);
-    setWatchFolderSetting(getWatchFolderToggleValue());
+    setWatchFolderSetting(session.isWatching());
 }
 
 void Tiltmend::openWithoutTurning(const QString &path)

@@ -5,11 +5,11 @@
 #include <QTextEdit>
 #include <QUrl>
 
-#include "app/links.h"
-#include "app/tiltmend.h"
+#include "session/links.h"
+#include "session/platformwords.h"
 #include "ui/about.h"
-#include "ui/platformwords.h"
 #include "ui/preferences.h"
+#include "ui/tiltmend.h"
 #include "ui_tiltmend.h"
 
 void Tiltmend::buildHelpText()

@@ -4,9 +4,25 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "app/log.h"
-#include "app/tiltmend.h"
+#include "session/log.h"
+#include "ui/runlinehtml.h"
+#include "ui/tiltmend.h"
 #include "ui_tiltmend.h"
+
+void Tiltmend::showLine(const RunLine &line)
+{
+    if (line.kind == RunLine::Kind::Dot) {
+        emit queueFastAppendPlainText(line.text, ui->cmdLineOutput);
+        return;
+    }
+    const QString html = runLineHtml(line);
+    if (line.pane == RunLine::Pane::Main) {
+        emit queueFastLineAppend(html, ui->cmdLineOutput);
+        lastOutputMessage = html;
+    } else {
+        emit queueSlowLineAppend(html, ui->cmdLineOutput_2);
+    }
+}
 
 void Tiltmend::appendOutput(QString message, bool checkduplicate, bool plaintextNoNewline)
 {
@@ -32,11 +48,6 @@ void Tiltmend::appendOutputDetailed(QString message, bool checkduplicate)
     lastDetailedOutputMessage = message;
 }
 
-void Tiltmend::appendToDetailedWidget(const QString &message)
-{
-    ui->cmdLineOutput_2->append(message);
-}
-
 void Tiltmend::fastLineAppend(QString message, QTextEdit *editWidget)
 {
     if (QTextDocument *document = editWidget->document()) {
@@ -60,7 +71,12 @@ void Tiltmend::fastAppendPlainText(QString message, QTextEdit *editWidget)
 
 void Tiltmend::slowLineAppend(QString message, QTextEdit *editWidget)
 {
-    editWidget->append(message);
+    // As append() does, but always as rich text: a plain line may hold escaped characters.
+    QTextCursor cursor(editWidget->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!editWidget->document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertHtml(message);
 }
 
 void Tiltmend::on_actionIncrease_font_size_triggered()

@@ -3,9 +3,9 @@
 #include <QCheckBox>
 #include <QStyle>
 
-#include "app/log.h"
+#include "session/log.h"
+#include "session/platformwords.h"
 #include "settings/options.h"
-#include "ui/platformwords.h"
 #include "ui_preferences.h"
 
 Preferences::Preferences(QWidget *parent) : QDialog(parent), ui(new Ui::Preferences)

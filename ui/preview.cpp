@@ -2,11 +2,11 @@
 
 #include <QImageReader>
 
-#include "app/tiltmend.h"
 #include "folders/watcherdescriptors.h"
 #include "metadata/assessment.h"
 #include "metadata/orientation.h"
 #include "settings/options.h"
+#include "ui/tiltmend.h"
 #include "ui_tiltmend.h"
 
 namespace {
@@ -105,7 +105,7 @@ void Tiltmend::showPreview()
 
 void Tiltmend::rotateSingle(QString filePath, const Transform &transform)
 {
-    if (runGoing)
+    if (session.isRunning())
         return; // its buttons are back once the run is over
     if (filePath.isEmpty() || !QFileInfo(filePath).isFile())
         return;
@@ -120,21 +120,14 @@ void Tiltmend::rotateSingle(QString filePath, const Transform &transform)
 void Tiltmend::turnOnePhoto(const QString &path, const Transform &byHand, quint16 orientationAfter,
                             bool unattended)
 {
-    if (runGoing)
+    if (session.isRunning())
         return;
-    if (getWatchFolderToggleValue()) {
+    if (session.isWatching()) {
         makeWatcherDescriptorsNonBlocking();
         setWatchFolderSetting(false);
         appendOutput(tr("Turned off folder watching because manual rotating was triggered."));
     }
-    FolderRunSettings settings;
-    settings.folder = path;
-    // The start-up photo is what a dry run is asked about; a turn chosen in the
-    // preview is the user's own.
-    settings.dryRun = unattended && ui->action_Dry_run->isChecked();
-    settings.byHand = byHand;
-    settings.orientationAfter = orientationAfter;
-    startRun(settings, unattended);
+    session.turnPhoto(path, byHand, orientationAfter, unattended);
 }
 
 void Tiltmend::on_autorotateSingleButton_clicked()

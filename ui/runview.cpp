@@ -1,169 +1,84 @@
-// The window's face of a run over the current folder tree: its header, its
-// lines as the run reports each photo, its summary, and the controls it locks.
+// The window's face of a run: the controls it locks, its progress, and what
+// the window does once it is over.
 
 #include <QProgressBar>
 #include <QStatusBar>
 
-#include "app/log.h"
-#include "app/textformat.h"
-#include "app/tiltmend.h"
-#include "folders/folderrun.h"
-#include "folders/watcherdescriptors.h"
+#include "session/log.h"
+#include "ui/tiltmend.h"
 #include "ui_tiltmend.h"
 
-void Tiltmend::rotateFilesInCurrentDirectory(bool watcherInitiated, bool continueWatcherAfterBlock)
+void Tiltmend::connectSession()
 {
-    // The watch schedule starts a watcher's run only when none is going.
-    Q_UNUSED(continueWatcherAfterBlock)
-    if (runGoing)
-        return; // one run at a time
-    const QString folder = ui->directoryComboBox->currentText();
-    if (!watcherInitiated && !folder.isEmpty() && !QFileInfo(folder).isDir()) {
-        setCurrentFolder(folder); // says so, and locks what would start a run
-        return;
-    }
-    makeWatcherDescriptorsNonBlocking();
-    if (!watcherInitiated) {
-        if (!monitor.paths().isEmpty())
-            removeAllWatches();
-        ui->horizontalSlider->setEnabled(false);
-        watchSuspendedForRun = true;
-        runFrame().runHeader(ui->directoryComboBox->currentText());
-        if (ui->action_Dry_run->isChecked())
-            runFrame().dryRunNotice();
-        qCDebug(lcTiltmend) << "no watcher";
-    } else {
-        qCDebug(lcTiltmend) << "watcher";
-        statusBar()->showMessage(runFrame().changeDetectedText(), 10);
-        runFrame().changeDetected();
-    }
-    scanAndRotateFolder(watcherInitiated);
-}
-
-void Tiltmend::scanAndRotateFolder(bool watcherInitiated)
-{
-    FolderRunSettings settings;
-    settings.folder = ui->directoryComboBox->currentText();
-    settings.dryRun = ui->action_Dry_run->isChecked();
-    settings.watcherInitiated = watcherInitiated;
-    startRun(settings, !watcherInitiated);
-}
-
-void Tiltmend::startRun(FolderRunSettings settings, bool withSummary)
-{
-    rotatedInRun = 0;
-    stopRequested = false;
-    setRunGoing(true);
-    qCDebug(lcTiltmend) << "rotate while iterating directory start";
-    runTimer.start();
-
-    const bool single = !QFileInfo(settings.folder).isDir();
-    const bool watcherInitiated = settings.watcherInitiated;
-    settings.nameFilters = nameFilters;
-    settings.jobs = jobLimit();
-    settings.options = readRunOptions();
-    runWords().setDryRun(settings.dryRun);
-    // Only a watch needs the gate: it remembers each photo judged, a stat apiece.
-    auto *run = new FolderRun(settings, getWatchFolderToggleValue() ? &arrivals : nullptr, this);
+    // What the window shows, the session holds: the watch switch and the dry
+    // run are set in it as the user sets them.
+    session.setPauseWatchDuringRuns(true);
     // A closed window ends a run over a folder quietly, unless the user also
     // asked to stop; the one photo in hand is finished anyway.
-    if (!single)
-        run->setContinueCheck([this] { return isVisible() || isMinimized(); });
-    connect(run, &FolderRun::folderNotOpened, this,
-            [this] { runFrame().folderNotOpened(ui->directoryComboBox->currentText()); });
-    connect(run, &FolderRun::refused, this, &Tiltmend::showNote);
-    connect(run, &FolderRun::assessed, this,
-            [this, watcherInitiated, single, fixMirrored = settings.options.fixMirrored](
-                const QString &path, const Assessment &assessment) {
-                if (showAssessment(path, assessment, !watcherInitiated && !single, fixMirrored)
-                        .isNone() &&
-                    single)
-                    runFrame().needsNoTurn(path, assessment);
-            });
-    connect(run, &FolderRun::wouldTurn, this,
-            [this](const QString &path, const Transform &transform) {
-                reportRotation(path, transform, true);
-            });
-    connect(run, &FolderRun::turned, this,
-            [this](const QString &, const TurnOutcome &outcome) { showOutcome(outcome); });
-    connect(run, &FolderRun::progressed, this, [this](int found, int total) {
+    session.setContinueCheck([this] { return isVisible() || isMinimized(); });
+    connect(&session, &RunSession::line, this, &Tiltmend::showLine);
+    connect(&session, &RunSession::runStarted, this, &Tiltmend::runStarted);
+    connect(&session, &RunSession::runFinished, this, &Tiltmend::runFinished);
+    connect(&session, &RunSession::photoTurned, this,
+            [this] { ui->counter->setText(QString::number(session.turnedCount())); });
+    connect(&session, &RunSession::progressed, this, [this](int found, int total) {
         statusBar()->showMessage(
             tr("%1 photos with orientation tag were found, out of %2 photos total.")
                 .arg(found)
                 .arg(total));
     });
-    if (!watcherInitiated)
-        showRunProgress(*run);
-    connect(run, &FolderRun::stopping, this, [this] {
-        runFrame().interrupted();
+    connect(&session, &RunSession::advanced, runProgress,
+            [this](int looked, int expected, qint64 elapsedMs) {
+                if (expected >= 0)
+                    runProgress->setRange(0, qMax(1, expected));
+                runProgress->setValue(qMin(looked, runProgress->maximum()));
+                runProgress->setFormat(RunFrame::progressText(looked, expected, elapsedMs));
+            });
+    connect(&session, &RunSession::stopping, this, [this] {
         startedFromShell = false;
         ui->closeAppAfterRotatingFinishesFrame->hide();
-        stopRequested = false;
     });
-    connect(run, &FolderRun::finished, this,
-            [this, run, settings, withSummary](const RunSummary &summary, qint64 settling) {
-                currentRun = nullptr;
-                run->deleteLater();
-                endRun(settings, summary, withSummary);
-                if (watchSchedule.runEnded(settling) && summary.found > 0)
-                    runFrame().recheck();
-            });
-    currentRun = run;
-    watchSchedule.runStarted();
-    run->start();
 }
 
-void Tiltmend::showRunProgress(const FolderRun &run)
+void Tiltmend::rotateFilesInCurrentDirectory(bool watcherInitiated, bool continueWatcherAfterBlock)
 {
+    // The session starts the watcher's runs itself.
+    Q_UNUSED(watcherInitiated)
+    Q_UNUSED(continueWatcherAfterBlock)
+    if (session.isRunning())
+        return; // one run at a time
+    const QString folder = session.folder();
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+        setCurrentFolder(folder); // says so, and locks what would start a run
+        return;
+    }
+    session.runFolder();
+}
+
+void Tiltmend::runStarted(bool watcherInitiated)
+{
+    setRunGoing(true);
+    if (watcherInitiated) {
+        statusBar()->showMessage(runFrame().changeDetectedText(), 10);
+        return;
+    }
+    ui->horizontalSlider->setEnabled(false);
     runProgress->setRange(0, 0); // busy until the count is in
     runProgress->setValue(0);
     runProgress->show();
-    connect(&run, &FolderRun::advanced, runProgress, [this](int looked, int expected) {
-        if (expected >= 0)
-            runProgress->setRange(0, qMax(1, expected));
-        runProgress->setValue(qMin(looked, runProgress->maximum()));
-        runProgress->setFormat(RunFrame::progressText(looked, expected, runTimer.elapsed()));
-    });
 }
 
-void Tiltmend::endRun(const FolderRunSettings &settings, const RunSummary &summary,
-                      bool withSummary)
+void Tiltmend::runFinished(const RunSummary &summary, bool watcherInitiated)
 {
-    emit scanFinished(summary.found);
-    finishRun(settings, summary, withSummary);
-    if (!settings.watcherInitiated)
-        startCloseAppCountdown();
-    qCDebug(lcTiltmend) << "remaining:" << summary.found;
-    if (summary.found == 0) {
-        watchSuspendedForRun = false;
-        ui->horizontalSlider->setEnabled(true);
-    }
-    emit runEnded();
-}
-
-void Tiltmend::finishRun(const FolderRunSettings &settings, const RunSummary &summary,
-                         bool withSummary)
-{
+    Q_UNUSED(summary)
     setRunGoing(false);
-    if (watchSuspendedForRun) {
-        rewatchCurrentFolder();
-        ui->horizontalSlider->setEnabled(true);
-        qCDebug(lcTiltmend) << "rewatch";
-    }
-    watchSuspendedForRun = false;
-
-    qCDebug(lcTiltmend) << "finish";
+    ui->horizontalSlider->setEnabled(true);
     loadPreview(previewedFile);
     statusBar()->clearMessage();
     runProgress->hide();
-
-    if (!summary.movedFolder.isEmpty())
-        runFrame().folderMoved(summary);
-    if (withSummary)
-        runFrame().summary(summary, rotatedInRun, runTimer.elapsed(), settings.jobs > 1,
-                           settings.dryRun);
-    rotatedInRun = 0;
-    startCloseAppCountdown();
+    if (!watcherInitiated)
+        startCloseAppCountdown();
+    emit runEnded();
 }
 
 void Tiltmend::on_rotateNowButton_clicked()
@@ -178,6 +93,7 @@ void Tiltmend::on_actionRotate_folder_now_triggered()
 
 void Tiltmend::on_action_Dry_run_toggled(bool checked)
 {
+    session.setDryRun(checked);
     // Where the user looks: the button that starts the run, and the output.
     ui->rotateNowButton->setText(checked ? tr("Dry run: show what would turn") : autorotateLabel);
     if (checked) {
@@ -189,7 +105,6 @@ void Tiltmend::on_action_Dry_run_toggled(bool checked)
 
 void Tiltmend::setRunGoing(bool going)
 {
-    runGoing = going;
     // What would start a second turn of the same photos, or change the folder
     // under the run, waits until the run is over.
     QList<QObject *> controls{ui->rotateNowButton,
@@ -220,7 +135,5 @@ void Tiltmend::setRunGoing(bool going)
 
 void Tiltmend::on_stopRotatingButton_clicked()
 {
-    stopRequested = true;
-    if (currentRun)
-        currentRun->stop();
+    session.stop();
 }

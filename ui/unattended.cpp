@@ -4,16 +4,16 @@
 #include <QProgressBar>
 #include <QTimer>
 
-#include "app/tiltmend.h"
 #include "settings/options.h"
 #include "ui/switchstyle.h"
+#include "ui/tiltmend.h"
 #include "ui_tiltmend.h"
 
 void Tiltmend::startCloseAppCountdown()
 {
     if (!startedFromShell)
         return;
-    if (failedTotal > 0) {
+    if (session.failedCount() > 0) {
         // What went wrong must stay on screen for the user to read.
         startedFromShell = false;
         ui->closeAppAfterRotatingFinishesFrameProgressBar->hide();
@@ -21,9 +21,9 @@ void Tiltmend::startCloseAppCountdown()
             QStringLiteral("<span style='font-size:13pt;'>%1</span><br>%2")
                 .arg(tr("%n photo(s) could not be rotated, so Tiltmend stays open: the output "
                         "says why.",
-                        "", failedTotal),
-                     firstFailure.toHtmlEscaped().replace(QLatin1Char('\n'),
-                                                          QStringLiteral("<br>"))));
+                        "", session.failedCount()),
+                     session.firstFailure().toHtmlEscaped().replace(QLatin1Char('\n'),
+                                                                    QStringLiteral("<br>"))));
         return;
     }
     QTimer::singleShot(10000, ui->closeAppAfterRotatingFinishesFrame, &QWidget::hide);

@@ -1,23 +1,16 @@
 #pragma once
 
-#include "app/tiltmend.h"
+#include "ui/tiltmend.h"
 
 /// Read-only access to the window's state for the tests.
 struct TiltmendProbe
 {
     static bool startedFromShell(const Tiltmend &w) { return w.startedFromShell; }
-    static int rotatedInRun(const Tiltmend &w) { return w.rotatedInRun; }
-    static int rotatedTotal(const Tiltmend &w) { return w.rotatedTotal; }
-    static QStringList watchedPaths(const Tiltmend &w) { return w.monitor.paths(); }
+    static QStringList watchedPaths(Tiltmend &w) { return w.runSession().watchedPaths(); }
     static QString lastOutputMessage(const Tiltmend &w) { return w.lastOutputMessage; }
     static QString previewedFile(const Tiltmend &w) { return w.previewedFile; }
-    static QStringList watcherDirectories(const Tiltmend &w)
+    static QStringList watcherDirectories(Tiltmend &w)
     {
-        return w.monitor.watcherDirectories();
-    }
-    static void appendElapsedTime(Tiltmend &w, qint64 ms)
-    {
-        w.runFrame().elapsed(ms, QStringLiteral("took %1 minutes %2 seconds (%3)."),
-                             QStringLiteral("took  %2 seconds (%3)."), QStringLiteral("mode"));
+        return w.runSession().watcherDirectories();
     }
 };

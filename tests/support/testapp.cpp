@@ -7,8 +7,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "app/startup.h"
 #include "settings/settingskeys.h"
+#include "ui/startup.h"
 
 int runTiltmendTest(int argc, char **argv, QObject *testObject)
 {
@@ -20,7 +20,7 @@ int runTiltmendTest(int argc, char **argv, QObject *testObject)
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", config.path().toLocal8Bit());
     CatchExceptionApplication app(argc, argv);
-    applyApplicationIdentity();
+    applyWindowIdentity();
     app.setAttribute(Qt::AA_Use96Dpi, true);
     return QTest::qExec(testObject, argc, argv);
 }

@@ -8,8 +8,8 @@ class QAbstractButton;
 #include <QString>
 #include <QTest>
 
-#include "app/catchexceptionapplication.h"
-#include "app/tiltmend.h"
+#include "ui/catchexceptionapplication.h"
+#include "ui/tiltmend.h"
 
 /// Runs a Qt Test class inside the program's own application object, headless,
 /// with the settings kept in a temporary config folder for this process only.

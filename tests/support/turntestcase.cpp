@@ -33,13 +33,13 @@ void TurnTestCase::init()
     temp = std::make_unique<QTemporaryDir>();
     qputenv("TMPDIR", temp->path().toLocal8Bit());
     qunsetenv("TILTMEND_TOOLS_DIR");
-    window = makeWindow();
+    trace = std::make_unique<SessionTrace>();
     OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, false);
 }
 
 void TurnTestCase::cleanup()
 {
-    window.reset();
+    trace.reset();
     qunsetenv("TILTMEND_TOOLS_DIR");
     qputenv("TMPDIR", originalTemp);
 }

@@ -6,9 +6,9 @@
 #include <QSize>
 #include <QTemporaryDir>
 
-#include "app/tiltmend.h"
+#include "support/sessiontrace.h"
 
-/// A window that turns single photos in a folder of its own, with a folder for
+/// A session that turns single photos in a folder of its own, with a folder for
 /// stand-in tools and one as the temporary folder; the file time from the date
 /// is off. Test classes derive from it and get its init() and cleanup().
 class TurnTestCase : public QObject
@@ -19,11 +19,11 @@ protected:
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<QTemporaryDir> tools;
     std::unique_ptr<QTemporaryDir> temp;
-    std::unique_ptr<Tiltmend> window;
+    std::unique_ptr<SessionTrace> trace;
 
     /// A quarter-pattern photo in `dir` with a camera's EXIF and `orientation`.
     QString photo(const QString &name, quint16 orientation = 6, QSize size = QSize(64, 48));
-    /// Makes the window start the script `body` as the tool `name`.
+    /// Makes the session start the script `body` as the tool `name`.
     void useTool(const char *name, const QByteArray &body);
     /// The copies of a retry left behind in the temporary folder.
     QStringList copiesLeftInTemp() const;

@@ -1,8 +1,8 @@
-#include "app/catchexceptionapplication.h"
+#include "ui/catchexceptionapplication.h"
 
 #include <exception>
 
-#include "app/log.h"
+#include "session/log.h"
 
 CatchExceptionApplication::CatchExceptionApplication(int &argc, char **argv)
     : QApplication(argc, argv)

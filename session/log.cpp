@@ -1,4 +1,4 @@
-#include "app/log.h"
+#include "session/log.h"
 
 // Off unless QT_LOGGING_RULES asks for them ("tiltmend.debug=true"): a user who
 // starts the program from a terminal sees only what the program has to say.

@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "ui/startup.h"
 
 #include <cstdio>
 
@@ -9,9 +9,8 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
-#include <QTextCodec>
 
-#include "app/commandline.h"
+#include "session/commandline.h"
 #include "settings/settingskeys.h"
 
 void enableHighDpiScaling()
@@ -22,6 +21,12 @@ void enableHighDpiScaling()
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+void applyWindowIdentity()
+{
+    applyApplicationIdentity();
+    QApplication::setFont(QFont(QStringLiteral("Segoe UI"), 10));
 }
 
 std::optional<int> answerWithoutWindow(int argc, char **argv)
@@ -66,39 +71,6 @@ std::optional<int> answerWithoutWindow(int argc, char **argv)
     }
     return std::nullopt;
 #endif
-}
-
-void applyApplicationIdentity()
-{
-    QCoreApplication::setApplicationName(SettingsKeys::application);
-    QCoreApplication::setOrganizationName(SettingsKeys::organisation);
-    QCoreApplication::setApplicationVersion(SettingsKeys::version);
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-    QApplication::setFont(QFont(QStringLiteral("Segoe UI"), 10));
-}
-
-StartupOptions readStartupOptions(const QCommandLineParser &parser)
-{
-    StartupOptions options;
-    options.force = parser.isSet(QStringLiteral("force"));
-    options.tutorial = parser.isSet(QStringLiteral("tutorial"));
-    options.watch = parser.isSet(QStringLiteral("watch"));
-    options.open = parser.isSet(QStringLiteral("open"));
-    const QStringList positional = parser.positionalArguments();
-    if (!positional.isEmpty()) {
-        const QString destination = positional.first();
-        if (QFileInfo(destination).isDir())
-            options.startFolder = destination;
-        else
-            options.startFile = destination;
-    }
-    return options;
-}
-
-void recordForceOption(const StartupOptions &options)
-{
-    if (options.force)
-        OptionsStore().setValue(SettingsKeys::perfect, true);
 }
 
 QRect fittedGeometry(const QRect &wanted, const QRect &available, const QMargins &frame)

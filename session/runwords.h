@@ -8,6 +8,7 @@
 #include "folders/foldermonitor.h"
 #include "folders/folderrun.h"
 #include "metadata/assessment.h"
+#include "session/runlinesink.h"
 
 /// `filePath` as shown in the output: relative to `folder` when inside it.
 QString relativeDisplayPath(const QString &folder, const QString &filePath);
@@ -18,28 +19,17 @@ inline QString shownPath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-/// Where a face's lines go: the window's panes, or the console's streams.
-class OutputSink
-{
-public:
-    virtual ~OutputSink() = default;
-    /// A line of the main output (rich text). `checkDuplicate` drops a line
-    /// equal to the last one; `plainNoNewline` continues the current line.
-    virtual void writeOutput(const QString &message, bool checkDuplicate, bool plainNoNewline) = 0;
-    /// A line of the detailed output, remembered for the duplicate check.
-    virtual void writeDetailed(const QString &message, bool checkDuplicate) = 0;
-    /// A line of the detailed output that is not remembered.
-    virtual void writeDetailedLine(const QString &message) = 0;
-};
+/// The current time of day as the output shows it, for example 09:05:00.
+QString timeOfDay();
 
 /// The words of a run, the same for both faces: what a photo's assessment and
-/// turn come to, as lines for an OutputSink.
+/// turn come to, as lines for a RunLineSink.
 class RunWords
 {
     Q_DECLARE_TR_FUNCTIONS(Tiltmend)
 
 public:
-    explicit RunWords(OutputSink &output) : sink(output) {}
+    explicit RunWords(RunLineSink &output) : sink(output) {}
 
     /// The folder that paths are shown relative to.
     void setFolder(const QString &folder) { currentFolder = folder; }
@@ -61,11 +51,13 @@ public:
                          bool progressDot, bool *failed);
     /// The rotation line (and its detailed line).
     void rotation(const QString &filePath, const Transform &transform, bool wouldBe);
+    /// The line about a photo that was not rotated, as plain text.
     QString notRotatedText(const TurnNote &note) const;
     QString changedMessage(const QString &photoPath) const;
 
 private:
-    void write(const QString &message);
+    void write(const RunLine &line);
+    void detail(const QString &text, bool once = false);
     void failure(bool *failed, const QString &message);
     /// A line about a photo that is not rotated, in a dry run's words when it is one.
     void writeRefusal(const QString &message);
@@ -73,7 +65,7 @@ private:
     QString feedbackHint() const;
     static QString mirroringText(int angle);
 
-    OutputSink &sink;
+    RunLineSink &sink;
     QString currentFolder;
     QString perfectOptionLabel = tr("Require perfect metadata for rotation");
     bool forConsole = false;

@@ -15,14 +15,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
-#include "engine/phototurner.h"
-#include "folders/arrivalgate.h"
-#include "folders/foldermonitor.h"
-#include "folders/folderrun.h"
-#include "folders/watchschedule.h"
 #include "metadata/assessment.h"
-#include "ui/runframe.h"
-#include "ui/runwords.h"
+#include "session/runsession.h"
 
 class QProgressBar;
 class QTextEdit;
@@ -33,10 +27,9 @@ namespace Ui {
 class Tiltmend;
 }
 
-/// The main window. It owns the form, the dialogs, the folder model and watcher,
-/// and the state a run shares; its operations are spread over the source folders
-/// by subsystem (metadata/, engine/, folders/, ui/).
-class Tiltmend : public QMainWindow, private OutputSink
+/// The main window: the form, the dialogs and the folder model, showing what
+/// its session (the runs, the turns and watching) reports.
+class Tiltmend : public QMainWindow
 {
     Q_OBJECT
 
@@ -58,26 +51,11 @@ public:
     Transform showAssessment(const QString &filePath, const Assessment &assessment,
                              bool progressDot, bool fixMirrored);
 
-    // Rotation engine.
-    void rotateFile(const QString &filePath, const Transform &transform);
-    QStringList buildJpegtranArguments(const QString &filePath, const Transform &transform,
-                                       const QString &outputPath = QString(),
-                                       const QStringList &extra = QStringList()) const;
-    bool perfectModeEnabled() const;
-    void reportRotation(const QString &filePath, const Transform &transform, bool dryRun);
-    QString relativeDisplayPath(const QString &filePath) const;
-
     // Folder selection and watching.
     void loadRecentFolders();
     void rememberRecentFolder(const QString &path);
     void setCurrentFolder(const QString &path);
     QFileInfo selectedFileInfo() const;
-    void removeAllWatches();
-    void addSubfolderWatches();
-    /// Watches subfolders made since watching began (apps make one per day).
-    void watchNewSubfolders(const QString &directory);
-    void watchFolder(const QString &path);
-    void rewatchCurrentFolder();
 
     // Single-photo preview.
     void loadPreview(const QString &filePath);
@@ -92,15 +70,12 @@ public:
     void updateCloseAppToggleStyle();
 
     /// Photos turned since the window was built.
-    int rotatedCount() const { return rotatedTotal; }
+    int rotatedCount() const { return session.turnedCount(); }
     /// Photos that were not turned for a fault since the window was built.
-    int failedCount() const { return failedTotal; }
-    /// How many photos a batch turns at once: `jobs` > 0 fixes it (the console's
-    /// -j), 0 follows the preference (one per processor core when it is on).
-    void setJobLimit(int jobs) { fixedJobLimit = jobs; }
+    int failedCount() const { return session.failedCount(); }
     /// Whether a run over the folder, or a turn by hand, is going.
-    bool runInProgress() const { return runGoing; }
-    int jobLimit() const;
+    bool runInProgress() const { return session.isRunning(); }
+    RunSession &runSession() { return session; }
 
     // Texts.
     void buildHelpText();
@@ -112,8 +87,6 @@ signals:
     void queueSlowLineAppend(QString message, QTextEdit *editWidget);
     void queueFastLineAppend(QString message, QTextEdit *editWidget);
     void queueFastAppendPlainText(QString message, QTextEdit *editWidget);
-    /// A folder scan has ended; `found` photos in it needed a turn.
-    void scanFinished(int found);
     /// A run over the folder is over, its summary written.
     void runEnded();
 
@@ -131,11 +104,6 @@ private slots:
     void slowLineAppend(QString message, QTextEdit *editWidget);
     void on_actionPreferences_triggered();
     void on_browse_clicked();
-    void filesInserted(QString directory);
-    /// A photo in a watched folder is complete: turned without the settle time.
-    void photoArrived(const QString &path);
-    /// The system lost changes: the watched tree is looked at whole.
-    void eventsLost();
     void on_directoryComboBox_currentIndexChanged(QString arg1);
     void on_action_Detailed_output_triggered(bool checked);
     void on_actionAbout_triggered();
@@ -143,7 +111,6 @@ private slots:
     void on_horizontalSlider_sliderPressed();
     void on_horizontalSlider_actionTriggered(int value);
     void setWatchFolderSetting(bool checked);
-    bool getWatchFolderToggleValue();
     void on_actionFolderTree_triggered(bool checked);
     void on_rotateNowButton_clicked();
     void on_tree_clicked(QModelIndex index);
@@ -166,7 +133,6 @@ private slots:
     void on_actionQuit_triggered();
     void on_tree_activated(QModelIndex index);
     void closeAppAfterRotatingFinishesAndDelayHasPassed();
-    void watcherRotateFilesInCurrentDirectory();
     void on_openSingleFolder_clicked();
     void on_openSingle_clicked();
     void on_stopRotatingButton_clicked();
@@ -182,55 +148,31 @@ private:
     void buildStatusBarPanel();
     void showFolderTree(const QString &path);
     void carryOutStartupArgument(bool watch, QString startFolder, const QString &startFile);
-    void appendToDetailedWidget(const QString &message);
-    void scanAndRotateFolder(bool watcherInitiated);
-    /// Starts a run over a folder tree or one photo; `withSummary` for a run
-    /// that ends with its summary.
-    void startRun(FolderRunSettings settings, bool withSummary);
+    /// Shows a line of the session in its pane.
+    void showLine(const RunLine &line);
     /// Turns one photo as a run of one photo: by its orientation, or `byHand`
     /// leaving `orientationAfter`. `unattended`: the start-up photo, which
     /// follows the dry run and ends with a summary.
     void turnOnePhoto(const QString &path, const Transform &byHand, quint16 orientationAfter,
                       bool unattended);
-    void finishRun(const FolderRunSettings &settings, const RunSummary &summary, bool withSummary);
-    void endRun(const FolderRunSettings &settings, const RunSummary &summary, bool withSummary);
-    /// The status bar's progress bar: shown for a run the user started, hidden after it.
-    void showRunProgress(const FolderRun &run);
+    void connectSession();
+    void runStarted(bool watcherInitiated);
+    void runFinished(const RunSummary &summary, bool watcherInitiated);
     /// Marks a run as going (or over) and locks the controls that would start another.
     void setRunGoing(bool going);
     void toggleCloseAppSwitch();
-    void countRotation();
-    /// Writes what came of a photo's turn into the panes and counts it.
-    void showOutcome(const TurnOutcome &outcome);
-    void showNote(const TurnNote &note);
-    RunWords &runWords();
-    RunFrame &runFrame() { return frame; }
-    void writeOutput(const QString &message, bool checkDuplicate, bool plainNoNewline) override;
-    void writeDetailed(const QString &message, bool checkDuplicate) override;
-    void writeDetailedLine(const QString &message) override;
+    RunWords &runWords() { return session.words(); }
+    RunFrame &runFrame() { return session.frame(); }
 
     Ui::Tiltmend *ui;
     About *about;
     Preferences *preferences;
     QFileSystemModel folderModel;
-    FolderMonitor monitor;
+    RunSession session;
 
-    bool stopRequested = false;
-    bool runGoing = false;
     QHash<QObject *, bool> enabledBeforeRun;
-    bool watchSuspendedForRun = false;
     bool startedFromShell = false;
-    qint32 rotatedInRun = 0;
-    qint32 rotatedTotal = 0;
-    qint32 failedTotal = 0;
-    QString firstFailure; // the first failure's line, as plain text, for the unattended strip
-    QElapsedTimer runTimer;
     QStringList nameFilters;
-    ArrivalGate arrivals;        // what the watcher's runs may take
-    WatchSchedule watchSchedule; // the next look at photos that were still arriving
-
-    FolderRun *currentRun = nullptr;
-    int fixedJobLimit = 0;
     int recentFolderMax = 20;
     QString helpText;
     QProgressBar *runProgress = nullptr; // in the status bar, while a run goes
@@ -246,8 +188,6 @@ private:
     QImage rawPreviewImage;
     QImage transformedPreviewImage;
     bool previewNeedsRotation = false;
-    RunWords words{*this};
-    RunFrame frame{*this};
     quint16 previewMirroredValue = 0; // the mirrored orientation of the previewed photo, if any
     bool previewUpright = false;      // the previewed photo's orientation value is 1
     QString previewedFile;

@@ -1,19 +1,17 @@
-#include "app/console.h"
+#include "console/console.h"
 
 #include <cstring>
 #include <functional>
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSocketNotifier>
-#include <QTextCursor>
-#include <QTextDocument>
 
-#include "app/catchexceptionapplication.h"
-#include "app/commandline.h"
-#include "app/consolesession.h"
-#include "app/startup.h"
+#include "console/consoleface.h"
 #include "folders/undecodablenames.h"
+#include "session/commandline.h"
+#include "session/startupoptions.h"
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -22,52 +20,6 @@
 #include <io.h>
 #include <windows.h>
 #endif
-
-PaneEcho::PaneEcho(QTextDocument *doc, FILE *out, QObject *parent)
-    : QObject(parent), document(doc), stream(out), printedUpTo(doc->characterCount() - 1)
-{
-    document->setUndoRedoEnabled(false);
-    connect(document, &QTextDocument::contentsChange, this, &PaneEcho::echoNewText);
-}
-
-void PaneEcho::echoNewText()
-{
-    if (clearing)
-        return;
-    // The panes only ever grow at their end.
-    const int end = document->characterCount() - 1;
-    if (end <= printedUpTo)
-        return;
-    QTextCursor cursor(document);
-    cursor.setPosition(printedUpTo);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    QString text = cursor.selectedText();
-    printedUpTo = end;
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
-        .replace(QChar::LineSeparator, QLatin1Char('\n'))
-        .replace(QChar::Nbsp, QLatin1Char(' '));
-    // The pane's first paragraph is empty; a terminal needs no blank line for it.
-    if (!lineOpen && text.startsWith(QLatin1Char('\n')))
-        text.remove(0, 1);
-    lineOpen = true;
-    writeText(stream, text);
-    // What is printed is not needed again: a watch that runs for months must
-    // not keep every line it ever wrote.
-    if (end > 200000) {
-        clearing = true;
-        document->clear();
-        clearing = false;
-        printedUpTo = document->characterCount() - 1;
-    }
-}
-
-void PaneEcho::finish()
-{
-    if (lineOpen)
-        std::fputc('\n', stream);
-    std::fflush(stream);
-    lineOpen = false;
-}
 
 bool isTerminal(FILE *stream)
 {
@@ -125,7 +77,7 @@ void onTerminationSignal(int)
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }
 
-/// Calls `stop` on the GUI thread when SIGINT or SIGTERM arrives.
+/// Calls `stop` on the main thread when SIGINT or SIGTERM arrives.
 void watchTerminationSignals(QObject *context, const std::function<void()> &stop)
 {
     if (::pipe(signalPipe) != 0)
@@ -154,7 +106,7 @@ BOOL WINAPI onConsoleControl(DWORD)
     return TRUE; // the run ends after the photo in hand, not at once
 }
 
-/// Calls `stop` on the GUI thread on Ctrl+C, Ctrl+Break or when the console closes.
+/// Calls `stop` on the main thread on Ctrl+C, Ctrl+Break or when the console closes.
 void watchTerminationSignals(QObject *context, const std::function<void()> &stop)
 {
     stopContext = context;
@@ -171,8 +123,8 @@ int usageError(const QString &text)
     return 2;
 }
 
-// The terminal is the program's output here: Qt's own warnings (about the
-// offscreen platform, say) would only clutter it; errors still show.
+// The terminal is the program's output here: Qt's own warnings would only
+// clutter it; errors still show.
 void quietMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
@@ -186,10 +138,6 @@ int startConsole(int argc, char **argv)
 {
 #ifdef Q_OS_WIN
     SetConsoleOutputCP(CP_UTF8); // the output is written in UTF-8, as on Linux
-#else
-    // No window is ever shown in the console mode: it needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     return runConsole(argc, argv);
 }
@@ -197,11 +145,12 @@ int startConsole(int argc, char **argv)
 int runConsole(int argc, char **argv)
 {
     qInstallMessageHandler(quietMessageHandler);
-    CatchExceptionApplication app(argc, argv);
+    // No window, no display, no platform plugin: the console mode runs anywhere.
+    QCoreApplication app(argc, argv);
     applyApplicationIdentity();
     // From the start: a signal during the first run ends it after the photo in
     // hand, as it ends the watching that may follow.
-    ConsoleSession *session = nullptr;
+    ConsoleFace *session = nullptr;
     bool stopAsked = false;
     watchTerminationSignals(&app, [&session, &stopAsked] {
         stopAsked = true;
@@ -261,7 +210,7 @@ int runConsole(int argc, char **argv)
     task.verbose = parser.isSet(QStringLiteral("verbose"));
     task.fixMirrored = parser.isSet(QStringLiteral("fix-mirrored"));
 
-    ConsoleSession work(task);
+    ConsoleFace work(task);
     session = &work;
     if (stopAsked)
         work.stop(); // stopped before any photo was in hand

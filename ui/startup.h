@@ -6,26 +6,17 @@
 #include <QRect>
 #include <QString>
 
+#include "session/startupoptions.h"
+
 class QCommandLineParser;
 class QMainWindow;
-
-/// What the command line asks of a start.
-struct StartupOptions
-{
-    bool force = false;
-    bool watch = false;
-    bool tutorial = false;
-    bool open = false; ///< show the folder or photo, turn nothing
-    QString startFolder;
-    QString startFile;
-};
-
-/// Name, organisation, version, text codec and default font of the application.
-void applyApplicationIdentity();
 
 /// Scales the window to the display's scaling, as Windows users set it; must
 /// be called before the application object exists.
 void enableHighDpiScaling();
+
+/// The application's identity, and the window's font.
+void applyWindowIdentity();
 
 /// Answers `--help`, `--version` and `--manual-page`, refuses an unknown
 /// option, and says that the window needs a display when there is none, all
@@ -33,13 +24,6 @@ void enableHighDpiScaling();
 /// exit code when the command line was answered so, nothing when the program
 /// is to start.
 std::optional<int> answerWithoutWindow(int argc, char **argv);
-
-/// Reads a processed parser: the flags, and the first positional argument as a
-/// start folder when it names an existing directory, otherwise as a start file.
-StartupOptions readStartupOptions(const QCommandLineParser &parser);
-
-/// -f writes "perfect" permanently, before the window reads it.
-void recordForceOption(const StartupOptions &options);
 
 /// Gives the window its saved geometry (31 pixels higher) or the first-start
 /// geometry, then its saved dock layout.

@@ -1,4 +1,4 @@
-#include "ui/platformwords.h"
+#include "session/platformwords.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "app/tiltmend.h"
+#include "ui/tiltmend.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -9,14 +9,13 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "app/links.h"
-#include "app/log.h"
-#include "app/textformat.h"
 #include "folders/watcherdescriptors.h"
+#include "session/links.h"
+#include "session/log.h"
+#include "session/platformwords.h"
 #include "settings/settingskeys.h"
 #include "ui/about.h"
 #include "ui/panefollower.h"
-#include "ui/platformwords.h"
 #include "ui/preferences.h"
 #include "ui_tiltmend.h"
 
@@ -36,7 +35,6 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     Q_UNUSED(force) // already recorded as "perfect" by the entry function
     Q_UNUSED(resourcesRegistered)
     nameFilters = photoNamePatterns();
-    monitor.setNameFilters(nameFilters);
     feedbackPageAddress = QString::fromLatin1(Links::feedbackPage);
     perfectOptionLabel = tr("Require perfect metadata for rotation");
 
@@ -77,6 +75,7 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
 
     connect(this, &Tiltmend::quitApp, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 
+    connectSession();
     loadRecentFolders();
     setWatchFolderSetting(watch ? true : options.value(SettingsKeys::watch).toBool());
 
@@ -95,17 +94,6 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     ui->leftdock->hide();
     ui->imagedock->hide();
 
-    connect(&monitor, &FolderMonitor::changed, this, &Tiltmend::filesInserted);
-    connect(&monitor, &FolderMonitor::arrived, this, &Tiltmend::photoArrived);
-    connect(&monitor, &FolderMonitor::overflowed, this, &Tiltmend::eventsLost);
-    connect(&monitor, &FolderMonitor::polling, this,
-            [this](const QString &folder, FolderMonitor::PollReason reason) {
-                runFrame().polling(folder, reason, monitor.pollSeconds());
-            });
-    connect(&watchSchedule, &WatchSchedule::runDue, this, [this] {
-        if (getWatchFolderToggleValue())
-            watcherRotateFilesInCurrentDirectory();
-    });
     makeWatcherDescriptorsNonBlocking();
 
     ui->closeAppAfterRotatingFinishes->setValue(

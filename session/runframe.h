@@ -6,7 +6,7 @@
 #include "folders/foldermonitor.h"
 #include "folders/folderrun.h"
 #include "metadata/assessment.h"
-#include "ui/runwords.h"
+#include "session/runwords.h"
 
 /// The words around a run, the same for both faces: its header, its progress
 /// and summary, a folder that cannot be run on, a photo that needs no turn,
@@ -16,7 +16,7 @@ class RunFrame
     Q_DECLARE_TR_FUNCTIONS(Tiltmend)
 
 public:
-    explicit RunFrame(OutputSink &output) : sink(output) {}
+    explicit RunFrame(RunLineSink &output) : sink(output) {}
 
     void runHeader(const QString &folder);
     void folderNotOpened(const QString &folder);
@@ -55,7 +55,7 @@ public:
     void changeDetected();
 
 private:
-    void write(const QString &message);
+    void write(const RunLine &line);
 
-    OutputSink &sink;
+    RunLineSink &sink;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdio>
+
+#include <QString>
+
+/// Runs the program without a window: `tiltmend --console [--dry-run] [-w] [-v]
+/// FOLDER|PHOTO`. Returns the process exit code.
+int runConsole(int argc, char **argv);
+
+/// Runs the console mode.
+int startConsole(int argc, char **argv);
+
+/// Whether the command line asks for the console mode (-c, --console), so that
+/// the caller starts it rather than the window.
+bool wantsConsole(int argc, char **argv);
+
+/// Whether `stream` is a terminal (a console window on Windows).
+bool isTerminal(FILE *stream);
+
+/// Writes `text` to `stream`: UTF-8 to files and pipes; to a Windows console
+/// as UTF-16, which it shows whatever its code page.
+void writeText(FILE *stream, const QString &text);

@@ -1,0 +1,58 @@
+#include "console/consoleface.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+ConsoleFace::ConsoleFace(const ConsoleTask &consoleTask, QObject *parent)
+    : QObject(parent), task(consoleTask), output(consoleTask.verbose)
+{
+    session.setForConsole(true);
+    session.setDryRun(task.dryRun);
+    session.setJobs(task.jobs);
+    session.setAlwaysFixMirrored(task.fixMirrored);
+    session.setPollSeconds(task.pollSeconds);
+    connect(&session, &RunSession::line, this, [this](const RunLine &line) { output.add(line); });
+    connect(&session, &RunSession::advanced, this,
+            [this](int looked, int expected, qint64 elapsedMs) {
+                output.showProgress(RunFrame::progressText(looked, expected, elapsedMs));
+            });
+    connect(&session, &RunSession::runEnding, this, [this] { output.showProgress(QString()); });
+    connect(&session, &RunSession::runFinished, this, [this] {
+        if (stopped || !task.watch)
+            QCoreApplication::quit();
+    });
+}
+
+int ConsoleFace::exec()
+{
+    const QFileInfo target(task.path);
+    if (target.isDir()) {
+        const QString folder = QDir::toNativeSeparators(target.absoluteFilePath());
+        session.setFolder(folder);
+        if (task.watch) {
+            session.setWatching(true);
+            session.rewatch();
+            session.frame().watching(folder);
+        }
+        if (!stopped)
+            session.runFolder();
+    } else if (!stopped) {
+        // A photo given alone is a run of one photo; it is not watched.
+        session.turnPhoto(task.path, Transform(), 1, true);
+    }
+    if (!stopped)
+        QCoreApplication::exec();
+    output.finish();
+    return session.exitCode();
+}
+
+void ConsoleFace::stop()
+{
+    stopped = true;
+    session.setWatching(false);
+    if (session.isRunning())
+        session.stop(); // the loop ends once the photos in hand are done
+    else
+        QCoreApplication::quit();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+
+#include "console/consoleoutput.h"
+#include "session/runsession.h"
+
+/// What the console is asked to do.
+struct ConsoleTask
+{
+    QString path; ///< a folder, or a single photo
+    bool watch = false;
+    bool dryRun = false;
+    bool verbose = false;
+    int jobs = 0;             ///< 0 follows the preference
+    int pollSeconds = 0;      ///< with `watch`: look every so many seconds instead of waiting
+    bool fixMirrored = false; ///< also for this run, whatever the preference says
+};
+
+/// The console face: runs over a folder (and watches it), or turns one photo,
+/// printing what the session says as plain text. Needs no window.
+class ConsoleFace : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ConsoleFace(const ConsoleTask &task, QObject *parent = nullptr);
+
+    /// Does the work; returns the exit code once it is done (for a watch, once
+    /// stopped).
+    int exec();
+    /// Ends the work after the photos in hand (SIGINT, SIGTERM).
+    void stop();
+
+private:
+    ConsoleTask task;
+    ConsoleOutput output;
+    RunSession session;
+    bool stopped = false;
+};

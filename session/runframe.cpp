@@ -1,0 +1,181 @@
+// The words around a run, the same for the window and the console: its header,
+// its progress and summary, a folder that cannot be run on, and watching.
+
+#include "session/runframe.h"
+
+#include <QDir>
+
+void RunFrame::runHeader(const QString &folder)
+{
+    const QString wait = tr("Please wait. A summary will be shown after rotating is finished...");
+    write(RunLine::plain(
+              tr("Folder: %1\nScanning folder contents. \n%2\n").arg(shownPath(folder), wait))
+              .withStrong(wait)
+              .ruledAbove());
+}
+
+void RunFrame::folderNotOpened(const QString &folder)
+{
+    write(RunLine::failure(tr("Failed opening directory %1, this usually indicates corrupted file "
+                              "system or hardware.")
+                               .arg(shownPath(folder))));
+}
+
+void RunFrame::folderMissing(const QString &folder)
+{
+    write(RunLine::failure(
+        tr("Folder %1 does not exist (any more); nothing was rotated.").arg(shownPath(folder))));
+}
+
+void RunFrame::pathMissing(const QString &path)
+{
+    write(RunLine::plain(
+        tr("%1 does not exist (any more); nothing was rotated.").arg(shownPath(path))));
+}
+
+void RunFrame::folderMoved(const RunSummary &summary)
+{
+    write(RunLine::failure(
+        tr("Folder %1 was moved or removed during the run; %n photo(s) were not checked.", "",
+           summary.notChecked)
+            .arg(summary.movedFolder)));
+}
+
+void RunFrame::interrupted()
+{
+    write(RunLine::plain(tr("Rotating interrupted.")));
+}
+
+void RunFrame::summary(const RunSummary &summary, int rotated, qint64 elapsedMs, bool concurrent,
+                       bool wasDry)
+{
+    write(RunLine::plain(tr("%n image(s) with orientation tag were found,", "", summary.found) +
+                         tr(" out of %n photo(s) total.", "", summary.total))
+              .ruledAbove());
+    write(RunLine::plain(tr("%n image(s) were successfully rotated.", "", rotated)));
+    if (summary.stopped && summary.expected > summary.total)
+        write(RunLine::plain(tr("%n photo(s) were not checked: the run was stopped before it came "
+                                "to them.",
+                                "", summary.expected - summary.total)));
+    if (wasDry) {
+        const QString dry =
+            tr("Dry run: nothing was changed; %n photo(s) would be turned.", "", summary.wouldTurn);
+        write(RunLine::plain(dry).withStrong(dry));
+    }
+    if (summary.failed > 0)
+        write(RunLine::failure(wasDry ? tr("%n photo(s) would not be rotated; the output says why.",
+                                           "", summary.failed)
+                                      : tr("%n photo(s) could not be rotated; the output says why.",
+                                           "", summary.failed)));
+    elapsed(elapsedMs,
+            elapsedMs / 60000 == 1 ? tr("The operation took %1 minute %2 seconds (%3). ")
+                                   : tr("The operation took %1 minutes %2 seconds (%3). "),
+            tr("The operation took  %2 seconds (%3). "),
+            concurrent ? QStringLiteral("multi-process") : QStringLiteral("single-process"));
+    write(RunLine::plain(QString()));
+}
+
+QString RunFrame::progressText(int done, int expected, qint64 elapsedMs)
+{
+    if (expected < 0)
+        return tr("%1 photos").arg(done);
+    const int total = qMax(done, expected);
+    QString text = tr("%1 of %2 photos").arg(done).arg(total);
+    // The first photos and the first seconds say too little about the rest.
+    if (done > 0 && done < total && elapsedMs >= 2000) {
+        const qint64 seconds = elapsedMs * (total - done) / done / 1000 + 1;
+        text += seconds < 90 ? tr(", about %1 s left").arg(seconds)
+                             : tr(", about %1 min left").arg((seconds + 30) / 60);
+    }
+    return text;
+}
+
+void RunFrame::dryRunNotice()
+{
+    const QString dry = tr("Dry run: nothing will be changed.");
+    write(RunLine::plain(dry + tr(" The output shows what would be turned.")).withStrong(dry));
+}
+
+void RunFrame::elapsed(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,
+                       const QString &mode)
+{
+    const qint64 minutes = elapsedMs / 60000;
+    const qint64 seconds = elapsedMs / 1000 - 60 * minutes;
+    QString took = minutes == 0
+                       ? secondsText.arg(QString::number(double(elapsedMs) / 1000.0, 'g', 6))
+                       : minutesText.arg(minutes).arg(seconds);
+    if (!mode.isEmpty())
+        took = took.arg(mode);
+    write(RunLine::plain(timeOfDay() + QLatin1Char(' ') + took).withStrong(took));
+}
+
+void RunFrame::watching(const QString &folder)
+{
+    const QString heading = tr("Watching for changes in %1").arg(shownPath(folder));
+    write(RunLine::plain(heading + tr("\nDrop (copy) any file into this folder. Tiltmend will "
+                                      "detect new files and rotate them.\n(Only photos that "
+                                      "require rotating will show output here.)"))
+              .withStrong(heading)
+              .ruledAbove());
+}
+
+void RunFrame::polling(const QString &folder, FolderMonitor::PollReason reason, int seconds)
+{
+    const QString shown = shownPath(folder);
+    switch (reason) {
+    case FolderMonitor::PollReason::Unseen:
+        write(RunLine::plain(
+            tr("%1 is on a network or FUSE file system; Tiltmend looks for new photos every %2 s.")
+                .arg(shown)
+                .arg(seconds)));
+        break;
+    case FolderMonitor::PollReason::NoWatchesLeft:
+        write(RunLine::failure(tr("%1 cannot be watched: the system's limit of watched folders "
+                                  "(fs.inotify.max_user_watches) is reached; Tiltmend looks for "
+                                  "new photos in it every %2 s.")
+                                   .arg(shown)
+                                   .arg(seconds)));
+        break;
+    case FolderMonitor::PollReason::Asked:
+        write(RunLine::plain(
+            tr("Tiltmend looks for new photos in %1 every %2 s.").arg(shown).arg(seconds)));
+        break;
+    }
+}
+
+void RunFrame::recheck()
+{
+    write(
+        RunLine::plain(tr("Rechecking for changed photos since start of previous operation... ")));
+}
+
+QString RunFrame::changeDetectedText() const
+{
+    return tr("%1 Possible folder content change detected, please wait...").arg(timeOfDay());
+}
+
+void RunFrame::changeDetected()
+{
+    sink.add(RunLine::detail(changeDetectedText()).onlyOnce());
+}
+
+void RunFrame::noOrientation(const QString &filePath)
+{
+    write(RunLine::plain(tr("File %1 has no orientation metadata.").arg(shownPath(filePath))));
+}
+
+void RunFrame::needsNoTurn(const QString &filePath, const Assessment &assessment)
+{
+    if (assessment.kind != Assessment::Turn)
+        return;
+    if (assessment.value == 1)
+        write(RunLine::plain(
+            tr("File %1 is upright already (orientation value 1).").arg(shownPath(filePath))));
+    else
+        noOrientation(filePath);
+}
+
+void RunFrame::write(const RunLine &line)
+{
+    sink.add(line);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "session/runline.h"
+
+/// Where the words of a run go.
+class RunLineSink
+{
+public:
+    virtual ~RunLineSink() = default;
+    virtual void add(const RunLine &line) = 0;
+};

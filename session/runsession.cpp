@@ -1,0 +1,243 @@
+#include "session/runsession.h"
+
+#include <QFileInfo>
+
+#include "folders/watcherdescriptors.h"
+#include "session/log.h"
+
+RunSession::RunSession(QObject *parent) : QObject(parent)
+{
+    monitor.setNameFilters(photoNamePatterns());
+    connect(&monitor, &FolderMonitor::changed, this, &RunSession::folderChanged);
+    connect(&monitor, &FolderMonitor::arrived, this, [this](const QString &path) {
+        if (!watching)
+            return;
+        gate.completed(path);
+        schedule.noticeArrival();
+    });
+    // The system lost changes: the watched tree is looked at whole.
+    connect(&monitor, &FolderMonitor::overflowed, this, [this] { folderChanged(currentFolder); });
+    connect(&monitor, &FolderMonitor::polling, this,
+            [this](const QString &folder, FolderMonitor::PollReason reason) {
+                runFrame.polling(folder, reason, monitor.pollSeconds());
+            });
+    connect(&schedule, &WatchSchedule::runDue, this, [this] {
+        if (!watching || run)
+            return;
+        runFrame.changeDetected();
+        FolderRunSettings settings;
+        settings.folder = currentFolder;
+        settings.dryRun = dry_;
+        settings.watcherInitiated = true;
+        start(settings, false);
+    });
+}
+
+RunSession::~RunSession() = default;
+
+void RunSession::setFolder(const QString &path)
+{
+    currentFolder = path;
+    runWords.setFolder(path);
+}
+
+int RunSession::jobs() const
+{
+    return photosAtOnce(fixedJobs);
+}
+
+void RunSession::rewatch()
+{
+    monitor.clear();
+    if (!currentFolder.isEmpty())
+        watchFolder(currentFolder);
+}
+
+void RunSession::watchFolder(const QString &path)
+{
+    if (watching)
+        monitor.addBelow(currentFolder);
+    monitor.add(path);
+}
+
+void RunSession::folderChanged(const QString &directory)
+{
+    // Changes while the watch is off are no one's business, also those that
+    // a run of the user's own makes.
+    if (!watching)
+        return;
+    // Apps make a folder per day: new folders are watched too.
+    monitor.addBelow(directory);
+    // A dot for each change that waits for a run already due or going.
+    if (schedule.noticeChange())
+        add(RunLine::make(RunLine::Pane::Main, RunLine::Kind::Dot, QStringLiteral(". ")));
+}
+
+void RunSession::runFolder()
+{
+    if (run)
+        return; // one run at a time
+    makeWatcherDescriptorsNonBlocking();
+    const bool single = !QFileInfo(currentFolder).isDir();
+    if (pauseWatch && !monitor.paths().isEmpty()) {
+        monitor.clear();
+        watchPaused = true;
+    }
+    if (!single)
+        runFrame.runHeader(currentFolder);
+    if (dry_)
+        runFrame.dryRunNotice();
+    FolderRunSettings settings;
+    settings.folder = currentFolder;
+    settings.dryRun = dry_;
+    start(settings, true);
+}
+
+void RunSession::turnPhoto(const QString &path, const Transform &byHand, quint16 orientationAfter,
+                           bool unattended)
+{
+    if (run)
+        return;
+    FolderRunSettings settings;
+    settings.folder = path;
+    // The start-up photo is what a dry run is asked about; a turn chosen in the
+    // preview is the user's own.
+    settings.dryRun = unattended && dry_;
+    settings.byHand = byHand;
+    settings.orientationAfter = orientationAfter;
+    start(settings, unattended);
+}
+
+void RunSession::stop()
+{
+    if (run)
+        run->stop();
+}
+
+RunOptions RunSession::runOptions() const
+{
+    RunOptions options = readRunOptions();
+    options.fixMirrored = options.fixMirrored || alwaysFixMirrored;
+    return options;
+}
+
+void RunSession::start(FolderRunSettings settings, bool withSummary)
+{
+    const bool single = !QFileInfo(settings.folder).isDir();
+    settings.nameFilters = photoNamePatterns();
+    settings.jobs = jobs();
+    settings.options = runOptions();
+    runWords.setDryRun(settings.dryRun);
+    qCDebug(lcTiltmend) << "rotate while iterating directory start";
+    runTimer.start();
+    // Only a watch needs the gate: it remembers each photo judged, a stat apiece.
+    run = new FolderRun(settings, watching ? &gate : nullptr, this);
+    if (!single && continueCheck)
+        run->setContinueCheck(continueCheck);
+    connectLines(run, settings);
+    connect(run, &FolderRun::progressed, this, &RunSession::progressed);
+    if (!settings.watcherInitiated)
+        connect(run, &FolderRun::advanced, this, [this](int looked, int expected) {
+            emit advanced(looked, expected, runTimer.elapsed());
+        });
+    connect(run, &FolderRun::stopping, this, [this] {
+        runFrame.interrupted();
+        emit stopping();
+    });
+    connect(run, &FolderRun::finished, this,
+            [this, settings, withSummary](const RunSummary &summary, qint64 settling) {
+                finish(summary, settling, settings, withSummary);
+            });
+    schedule.runStarted();
+    emit runStarted(settings.watcherInitiated);
+    run->start();
+}
+
+void RunSession::connectLines(FolderRun *folderRun, const FolderRunSettings &settings)
+{
+    const bool single = !QFileInfo(settings.folder).isDir();
+    connect(folderRun, &FolderRun::folderNotOpened, this,
+            [this] { runFrame.folderNotOpened(currentFolder); });
+    connect(folderRun, &FolderRun::refused, this, [this](const TurnNote &note) {
+        if (runWords.note(note))
+            noteFailure(runWords.notRotatedText(note), note.path);
+    });
+    connect(folderRun, &FolderRun::assessed, this,
+            [this, single, dot = !settings.watcherInitiated && !single,
+             fixMirrored = settings.options.fixMirrored](const QString &path,
+                                                         const Assessment &assessment) {
+                bool failedHere = false;
+                const Transform transform =
+                    runWords.assessment(path, assessment, fixMirrored, dot, &failedHere);
+                if (failedHere)
+                    noteFailure(shownPath(path) + (assessment.error.isEmpty()
+                                                       ? QString()
+                                                       : QStringLiteral(": ") + assessment.error),
+                                path);
+                // A mirrored or odd photo given alone was spoken of already.
+                if (single && transform.isNone())
+                    runFrame.needsNoTurn(path, assessment);
+            });
+    connect(folderRun, &FolderRun::wouldTurn, this,
+            [this](const QString &path, const Transform &transform) {
+                runWords.rotation(path, transform, true);
+            });
+    connect(folderRun, &FolderRun::turned, this,
+            [this](const QString &, const TurnOutcome &outcome) {
+                for (const TurnNote &note : outcome.notes)
+                    if (runWords.note(note))
+                        noteFailure(runWords.notRotatedText(note), note.path);
+                if (outcome.result == TurnOutcome::Turned) {
+                    ++turned;
+                    emit photoTurned();
+                }
+            });
+}
+
+void RunSession::noteFailure(const QString &text, const QString &path)
+{
+    if (!firstFailureText.isEmpty())
+        return;
+    firstFailureText = text;
+    const QString name = QFileInfo(path).fileName();
+    if (!firstFailureText.contains(name)) // jpegtran's words name no photo
+        firstFailureText = name + QStringLiteral(": ") + firstFailureText;
+}
+
+void RunSession::finish(const RunSummary &summary, qint64 settling,
+                        const FolderRunSettings &settings, bool withSummary)
+{
+    run->deleteLater();
+    run = nullptr;
+    emit runEnding();
+    needed += summary.found;
+    failed += summary.failed + (summary.movedFolder.isEmpty() ? 0 : 1);
+    if (watchPaused) {
+        watchPaused = false;
+        rewatch();
+    }
+    if (!summary.movedFolder.isEmpty())
+        runFrame.folderMoved(summary);
+    if (withSummary)
+        runFrame.summary(summary, summary.turned, runTimer.elapsed(), settings.jobs > 1,
+                         settings.dryRun);
+    emit runFinished(summary, settings.watcherInitiated);
+    if (schedule.runEnded(settling) && summary.found > 0)
+        runFrame.recheck();
+}
+
+int RunSession::exitCode() const
+{
+    return failed > 0 || (!dry_ && turned < needed) ? 1 : 0;
+}
+
+void RunSession::add(const RunLine &said)
+{
+    if (said.kind != RunLine::Kind::Dot) {
+        RunLine &last = said.pane == RunLine::Pane::Main ? lastMain : lastDetailed;
+        if (said.once && said == last)
+            return;
+        last = said;
+    }
+    emit line(said);
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <functional>
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+#include "folders/arrivalgate.h"
+#include "folders/foldermonitor.h"
+#include "folders/folderrun.h"
+#include "folders/watchschedule.h"
+#include "session/runframe.h"
+#include "session/runline.h"
+#include "session/runwords.h"
+
+/// The work below both faces: runs over the current folder tree, turns of one
+/// photo (by its orientation or by hand), and watching the folder, with the
+/// counts they come to. What it has to say arrives as RunLine values through
+/// line(); the window and the console only render them. Every turn runs on
+/// the worker pool, never on the thread of the event loop.
+class RunSession : public QObject, private RunLineSink
+{
+    Q_OBJECT
+
+public:
+    explicit RunSession(QObject *parent = nullptr);
+    ~RunSession() override;
+
+    /// The folder that runs and watching are about, or one photo given alone.
+    void setFolder(const QString &path);
+    QString folder() const { return currentFolder; }
+    void setDryRun(bool dry) { dry_ = dry; }
+    bool dryRun() const { return dry_; }
+    /// How many photos a run turns at once: `jobs` > 0 fixes it (the console's
+    /// -j), 0 follows the preference.
+    void setJobs(int jobs) { fixedJobs = jobs; }
+    int jobs() const;
+    /// Mirrored photos are fixed too, whatever the preference says.
+    void setAlwaysFixMirrored(bool always) { alwaysFixMirrored = always; }
+    /// The words of the console, which has no buttons or Preferences to point to.
+    void setForConsole(bool console) { runWords.setForConsole(console); }
+    /// Asks for a folder to be looked at every so many seconds rather than waited on.
+    void setPollSeconds(int seconds) { monitor.setPollInterval(seconds); }
+    /// The folder's watches are taken down during a run the user starts, so
+    /// that its own turns do not wake the watcher.
+    void setPauseWatchDuringRuns(bool pause) { pauseWatch = pause; }
+    /// Asked between photos of a run over a folder: false ends it quietly.
+    void setContinueCheck(std::function<bool()> check) { continueCheck = std::move(check); }
+
+    /// The user's run over the folder: its header, its lines and its summary.
+    void runFolder();
+    /// Turns one photo as a run of one: by its orientation, or `byHand`
+    /// leaving `orientationAfter`. `unattended` (a photo given at start-up or to
+    /// the console) follows the dry run and ends with a summary.
+    void turnPhoto(const QString &path, const Transform &byHand = Transform(),
+                   quint16 orientationAfter = 1, bool unattended = false);
+    /// Ends the run that is going after the photos in hand.
+    void stop();
+    bool isRunning() const { return run != nullptr; }
+
+    /// Photos dropped into the folder are turned once they are complete.
+    void setWatching(bool on) { watching = on; }
+    bool isWatching() const { return watching; }
+    /// Watches the folder (and, while watching, the folders below it) afresh.
+    void rewatch();
+    /// Watches `path`, and the folders below it while watching.
+    void watchFolder(const QString &path);
+    QStringList watchedPaths() const { return monitor.paths(); }
+    QStringList watcherDirectories() const { return monitor.watcherDirectories(); }
+
+    int turnedCount() const { return turned; }
+    int failedCount() const { return failed; }
+    /// The first photo that failed, and why, as plain text.
+    QString firstFailure() const { return firstFailureText; }
+    /// 0 when every photo that needed a turn got it (or a dry run found no
+    /// fault), 1 otherwise.
+    int exitCode() const;
+
+    RunWords &words() { return runWords; }
+    RunFrame &frame() { return runFrame; }
+
+signals:
+    void line(const RunLine &line);
+    /// A run has started; `watcherInitiated` for one the watcher started.
+    void runStarted(bool watcherInitiated);
+    /// How far a run the user started is: `expected` -1 while not known.
+    void advanced(int looked, int expected, qint64 elapsedMs);
+    void progressed(int found, int total);
+    void photoTurned();
+    /// The user asked a run to stop, and it stops.
+    void stopping();
+    /// A run is over and its closing lines follow: progress is not shown any more.
+    void runEnding();
+    /// A run is over, its summary (if it has one) written.
+    void runFinished(const RunSummary &summary, bool watcherInitiated);
+
+private:
+    void add(const RunLine &line) override;
+    void start(FolderRunSettings settings, bool withSummary);
+    void connectLines(FolderRun *folderRun, const FolderRunSettings &settings);
+    void finish(const RunSummary &summary, qint64 settling, const FolderRunSettings &settings,
+                bool withSummary);
+    void noteFailure(const QString &text, const QString &path);
+    void folderChanged(const QString &directory);
+    RunOptions runOptions() const;
+
+    RunWords runWords{*this};
+    RunFrame runFrame{*this};
+    ArrivalGate gate;
+    FolderMonitor monitor;
+    WatchSchedule schedule;
+    FolderRun *run = nullptr;
+    QElapsedTimer runTimer;
+    std::function<bool()> continueCheck;
+    QString currentFolder;
+    QString firstFailureText;
+    RunLine lastMain;
+    RunLine lastDetailed;
+    bool dry_ = false;
+    bool watching = false;
+    bool pauseWatch = false;
+    bool watchPaused = false;
+    bool alwaysFixMirrored = false;
+    int fixedJobs = 0;
+    int needed = 0;
+    int turned = 0;
+    int failed = 0;
+};

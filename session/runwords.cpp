@@ -1,0 +1,357 @@
+// The words of a run, the same for the window and the console: what each
+// photo's assessment and turn come to, as the lines of the main and the
+// detailed output.
+
+#include "session/runwords.h"
+
+#include <QDir>
+#include <QTime>
+
+#include "session/links.h"
+#include "session/log.h"
+#include "settings/options.h"
+
+QString timeOfDay()
+{
+    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+}
+
+void RunWords::write(const RunLine &line)
+{
+    sink.add(line);
+}
+
+void RunWords::detail(const QString &text, bool once)
+{
+    sink.add(RunLine::detail(text).onlyOnce(once));
+}
+
+void RunWords::failure(bool *failed, const QString &message)
+{
+    writeRefusal(message);
+    if (failed)
+        *failed = true;
+}
+
+void RunWords::writeRefusal(const QString &message)
+{
+    if (!dryRun) {
+        write(RunLine::failure(message));
+        return;
+    }
+    QString foreseen = message;
+    write(RunLine::failure(foreseen.replace(tr("Not rotated:"), tr("Would not be rotated:"))));
+}
+
+QString RunWords::feedbackHint() const
+{
+    return forConsole ? tr("please contact us at %1").arg(QLatin1String(Links::feedbackPage))
+                      : tr("please contact us by clicking the Feedback button");
+}
+
+QString RunWords::changedMessage(const QString &photoPath) const
+{
+    return tr("Not rotated: %1 changed while it was being turned, so it is left as it is now.")
+        .arg(photoPath);
+}
+
+QString RunWords::notRotatedText(const TurnNote &note) const
+{
+    switch (note.reason) {
+    case TurnNote::Unreadable:
+        return tr("Not rotated: %1 cannot be read (%2).").arg(shownPath(note.path), note.text);
+    case TurnNote::HardLinks:
+        return tr("Not rotated: %1 has other hard links, which would keep the photo "
+                  "unturned.")
+            .arg(shownPath(note.path));
+    case TurnNote::ReadOnly:
+        return tr("Not rotated: %1 is read-only.").arg(shownPath(note.path));
+    case TurnNote::ForeignOwner:
+        return tr("Not rotated: %1 belongs to another user or group, which a turned copy "
+                  "could not keep.")
+            .arg(shownPath(note.path));
+    case TurnNote::NoWorkFile:
+        return tr("Not rotated: cannot create a temporary file in the folder of %1.")
+            .arg(shownPath(note.path));
+    case TurnNote::TrailerNotKept:
+        return tr("Not rotated: %1 carries data after its image that could not be kept: "
+                  "%2.")
+            .arg(shownPath(note.path), note.text);
+    case TurnNote::NotStarted:
+        // A tool that is missing was named already.
+        return note.text.isEmpty() ? QString()
+                                   : tr("Not rotated: jpegtran could not be started for %1 (%2).")
+                                         .arg(shownPath(note.path), note.text);
+    case TurnNote::Crashed:
+        return tr("Not rotated, jpegtran crashed: %1 is left as it was.").arg(shownPath(note.path));
+    case TurnNote::Incomplete:
+        return tr("Not rotated: %1 is incomplete or damaged, so it is left as it is. "
+                  "jpegtran says: %2")
+            .arg(shownPath(note.path), note.text);
+    case TurnNote::JpegtranFailed:
+        return tr("Oops, jpegtran says: Failure") +
+               (note.text.isEmpty() ? QString() : QLatin1Char('\n') + note.text);
+    case TurnNote::ResetNotDone:
+        return tr("Not rotated: the orientation of %1 could not be reset, so the photo is "
+                  "left as it was.")
+            .arg(shownPath(note.path));
+    case TurnNote::NotReplaced:
+        return tr("Rotating %1 succeeded but the photo could not be replaced; it is "
+                  "unchanged.")
+            .arg(shownPath(note.path));
+    case TurnNote::InUse:
+        return tr("Not rotated: %1 is open in another program that does not let it be "
+                  "replaced; it is unchanged. Close it there and run again.")
+            .arg(shownPath(note.path));
+    case TurnNote::PropertiesNotKept:
+        return tr("Not rotated: the turned copy of %1 could not be given its owner, "
+                  "permissions or attributes, so the photo is left as it was.")
+            .arg(shownPath(note.path));
+    case TurnNote::Changed:
+        return changedMessage(note.path);
+    case TurnNote::RestoreFailed:
+        return tr("Rotating %1 succeeded but restoring original filename %2 failed; the "
+                  "photo is unchanged.")
+            .arg(shownPath(note.path), note.text);
+    case TurnNote::CopyFailed:
+        return tr("Failed to create %1 to rotate file with unicode/international "
+                  "characters in name.")
+            .arg(shownPath(note.path));
+    case TurnNote::NotRegular:
+        return tr("Not rotated: %1 is not a regular file.").arg(shownPath(note.path));
+    case TurnNote::NoEndMarker:
+        return tr("Not rotated: %1 is incomplete: its image data has no end marker.")
+            .arg(shownPath(note.path));
+    case TurnNote::NameNotRepresentable:
+        return tr("Not rotated: %1 has a name that cannot be represented in this system's "
+                  "character set; rename it to turn it.")
+            .arg(shownPath(note.path));
+    case TurnNote::NoReason:
+        break;
+    }
+    return QString();
+}
+
+bool RunWords::note(const TurnNote &note)
+{
+    const QString shown = shownPath(note.path);
+    switch (note.kind) {
+    case TurnNote::Rotating:
+    case TurnNote::Mirroring:
+        rotation(note.path, Transform(note.number, note.kind == TurnNote::Mirroring), false);
+        break;
+    case TurnNote::RetryingOnCopy: {
+        const QString heading = tr("Unicode/international characters in file name");
+        write(
+            RunLine::notice(tr("\n%3 %2\nTo complete operation, renaming file temporarily to \n%1")
+                                .arg(shown, QDir::toNativeSeparators(note.text), heading))
+                .withStrong(heading));
+        break;
+    }
+    case TurnNote::ToolMissing:
+        write(RunLine::failure(tr("Couldn't find %1").arg(shown)).onlyOnce());
+        break;
+    case TurnNote::Warned:
+        write(RunLine::notice(tr("Done: %1; jpegtran says: Warning (return code 2).").arg(shown) +
+                              QLatin1Char(' ') + note.text));
+        break;
+    case TurnNote::ImperfectAdvice:
+        write(RunLine::plain(tr("This error is due to non-standard metadata.")));
+        if (forConsole)
+            write(RunLine::plain(
+                tr("Set \"perfect\" to false in %1 (the option \"%2\" in Preferences) to "
+                   "rotate also files with such metadata.")
+                    .arg(QDir::toNativeSeparators(OptionsStore().fileName()), perfectOptionLabel)));
+        else
+            write(RunLine::plain(tr("Uncheck the option \"%1\" in Preferences to rotate also files "
+                                    "with such metadata.")
+                                     .arg(perfectOptionLabel)));
+        break;
+    case TurnNote::ResetFailed:
+        write(RunLine::failure(tr("Failed clearing orientation tag.")));
+        break;
+    case TurnNote::ResetTimedOut:
+        write(RunLine::failure(
+            tr("Failed clearing orientation tag (unable to detect successful finish).")));
+        break;
+    case TurnNote::ResetStartError:
+        write(RunLine::failure(tr("Clear orientation start error  %1 ").arg(note.number)));
+        break;
+    case TurnNote::FileTimeFailed:
+        write(RunLine::plain(tr("\nFailed restoring file modification date from EXIF date field "
+                                "for:\n%1\nThis is likely because the file does not have a value "
+                                "in the EXIF date field.")
+                                 .arg(shown)));
+        break;
+    case TurnNote::FileTimeMissing:
+        write(RunLine::plain(note.text));
+        write(RunLine::failure(tr("Couldn't restore file modification date")));
+        break;
+    case TurnNote::FileTimeStartError:
+        write(RunLine::failure(tr("Timestamp restore start error  %1 ").arg(note.number)));
+        break;
+    case TurnNote::Busy:
+        write(RunLine::notice(
+            dryRun ? tr("Would not be rotated: another run is turning %1.").arg(shown)
+                   : tr("Skipped %1: another run is turning it.").arg(shown)));
+        break;
+    case TurnNote::NotRotated: {
+        const QString text = notRotatedText(note);
+        if (!text.isEmpty())
+            writeRefusal(text);
+        return true;
+    }
+    case TurnNote::LinkSkipped:
+        detail(tr("Skipped %1: a symbolic link, which may lead out of the folder; give the link "
+                  "itself to turn its photo.")
+                   .arg(shown));
+        break;
+    case TurnNote::Succeeded:
+        detail(tr("Done with success."));
+        break;
+    case TurnNote::Detail:
+    case TurnNote::Exiv2Output:
+        detail(note.text);
+        break;
+    case TurnNote::ToolOutput: {
+        RunLine line = RunLine::detail(note.text + note.extra);
+        line.quiet = note.extra;
+        write(line);
+        break;
+    }
+    case TurnNote::OrientationCleared:
+        detail(QLatin1Char('\n') + shown + QLatin1Char(' ') + tr("Cleared orientation"),
+               note.number == 1);
+        break;
+    case TurnNote::FileTimeKept:
+        detail(
+            note.text.isEmpty()
+                ? tr("%1: no date in the photo; its file time is the time of the turn").arg(shown)
+                : tr("%1: the photo's date \"%2\" is no date; its file time is the time of the "
+                     "turn")
+                      .arg(shown, note.text));
+        break;
+    case TurnNote::FileTimeSet:
+        detail(shown + QLatin1Char(' ') +
+                   tr("Restored file date to EXIF date value: %1").arg(note.text),
+               true);
+        break;
+    }
+    return false;
+}
+
+int RunWords::outcome(const TurnOutcome &outcome)
+{
+    int failures = 0;
+    for (const TurnNote &each : outcome.notes)
+        failures += note(each) ? 1 : 0;
+    return failures;
+}
+
+void RunWords::rotation(const QString &filePath, const Transform &transform, bool wouldBe)
+{
+    const QString shown = shownPath(relativeDisplayPath(currentFolder, filePath));
+    const QString dry = wouldBe ? tr(" (dry run)") : QString();
+    if (transform.mirror) {
+        const QString what = mirroringText(transform.angle);
+        write(RunLine::make(RunLine::Pane::Main, RunLine::Kind::Turned,
+                            QStringLiteral("\n%1\n%2%3").arg(what, shown, dry)));
+        detail(QStringLiteral("\n%1 %2 %3").arg(timeOfDay(), what, shown));
+        return;
+    }
+    const int angle = transform.angle;
+    const bool clockwise = angle == 90 || angle == 180;
+    const QString arrow = clockwise ? QStringLiteral("\u293E CW") : QStringLiteral("\u293F CCW");
+    write(RunLine::make(
+        RunLine::Pane::Main, RunLine::Kind::Turned,
+        QStringLiteral("\nRotating %1° %2\n%3%4")
+            .arg(clockwise ? QString::number(angle) : QStringLiteral("90"), arrow, shown, dry)));
+    detail(QStringLiteral("\n%1 Rotating %2° %3").arg(timeOfDay(), QString::number(angle), shown));
+}
+
+QString RunWords::mirroringText(int angle)
+{
+    switch (angle) {
+    case 0:
+        return tr("Flipping horizontally");
+    case 180:
+        return tr("Flipping vertically");
+    case 270:
+        return tr("Mirroring across the top-left to bottom-right diagonal");
+    default:
+        return tr("Mirroring across the top-right to bottom-left diagonal");
+    }
+}
+
+QString relativeDisplayPath(const QString &folderShown, const QString &filePath)
+{
+    const QString folder = QDir::fromNativeSeparators(folderShown);
+    const QString path = QDir::fromNativeSeparators(filePath);
+    if (folder.isEmpty() || !path.startsWith(folder))
+        return filePath;
+    QString rest = path.mid(folder.size());
+    if (rest.startsWith(QLatin1Char('/')))
+        return rest.mid(1);
+    // A sibling folder that merely starts with the same letters is not inside it.
+    return folder.endsWith(QLatin1Char('/')) ? rest : filePath;
+}
+
+Transform RunWords::assessment(const QString &filePath, const Assessment &assessment,
+                               bool fixMirrored, bool progressDot, bool *failed)
+{
+    const QString shown = shownPath(filePath);
+    if (assessment.fellBack) {
+        if (progressDot)
+            write(RunLine::make(RunLine::Pane::Main, RunLine::Kind::Dot, QStringLiteral(". ")));
+        if (assessment.exifCode >= 0)
+            detail(QLatin1Char('\n') + tr("Orientation: Error parsing EXIF: code %1, %2")
+                                           .arg(assessment.exifCode)
+                                           .arg(shown),
+                   true);
+    }
+    const Transform transform = transformFor(assessment, fixMirrored);
+    if (!transform.isNone())
+        return transform;
+    switch (assessment.kind) {
+    case Assessment::Turn:
+        break;
+    case Assessment::Mirrored:
+        write(RunLine::plain(tr("File %1 has unusual orientation value %2 %3. If you need Tiltmend "
+                                "to rotate this orientation too, %4.")
+                                 .arg(shown, QString::number(assessment.value),
+                                      tr(assessment.description), feedbackHint())));
+        break;
+    case Assessment::UnknownValue:
+        write(RunLine::plain(
+            tr("File %1 has unknown orientation value %2 and is possibly corrupt. %3. We will "
+               "likely need you to send this image as a sample to diagnose what went wrong.")
+                .arg(shown, QString::number(assessment.value),
+                     feedbackHint().replace(0, 1, feedbackHint().at(0).toUpper()))));
+        break;
+    case Assessment::UnusualForm:
+        failure(failed, tr("Not rotated: %1 stores its orientation in an unusual form, which "
+                           "Tiltmend does not change.")
+                            .arg(shown));
+        break;
+    case Assessment::Unreadable:
+        qCDebug(lcTiltmend) << "fail orientation" << filePath;
+        failure(failed, tr("Not rotated: %1 cannot be read (%2).").arg(shown, assessment.error));
+        break;
+    case Assessment::ChangedWhileRead:
+        failure(failed, tr("Not rotated: %1 changed while it was read.").arg(shown));
+        break;
+    case Assessment::ReaderFailed:
+        qCDebug(lcTiltmend) << "fail orientation file read 2" << filePath;
+        write(RunLine::plain(QStringLiteral("%1; %2").arg(assessment.error, shown)));
+        break;
+    case Assessment::ReaderMirrored: {
+        const QString value = tr(assessment.description);
+        write(RunLine::plain(tr("File %1 has unusual orientation value %2. If you expected these "
+                                "operations to happen, %3.")
+                                 .arg(shown, value, feedbackHint()))
+                  .withStrong(value));
+        break;
+    }
+    }
+    return Transform();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "session/runsession.h"
+
+/// A session driven as the faces drive it, with what it says kept as the plain
+/// text the console prints: for the tests of turns and runs, which need no window.
+class SessionTrace : public QObject
+{
+    Q_OBJECT
+
+public:
+    SessionTrace();
+
+    RunSession session;
+
+    /// The main and the detailed lines so far, one after another.
+    QString mainOutput() const { return mainText; }
+    QString detailedOutput() const { return detailedText; }
+    /// Turns `path` by `transform` as a turn by hand does, leaving orientation 1,
+    /// and waits for the run of one photo to end.
+    void turn(const QString &path, const Transform &transform);
+    /// Turns `path` as a photo given alone: by its orientation, with a summary.
+    void turnAlone(const QString &path);
+    /// Runs over `folder` as the user's run does, and waits for its end.
+    void runFolder(const QString &folder);
+    /// What the session's words say of `path`, and the turn they ask for.
+    Transform assess(const QString &path, bool progressDot = false, bool fixMirrored = false);
+
+private:
+    QString mainText;
+    QString detailedText;
+};

@@ -1,0 +1,64 @@
+#include "ui/runlinehtml.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+/// `text` as rich text, with `part` of it (if any) wrapped in `before` and `after`.
+QString marked(const QString &text, const QString &part, const QString &before,
+               const QString &after)
+{
+    const int at = part.isEmpty() ? -1 : text.indexOf(part);
+    if (at < 0)
+        return text.toHtmlEscaped();
+    return text.left(at).toHtmlEscaped() + before + part.toHtmlEscaped() + after +
+           text.mid(at + part.size()).toHtmlEscaped();
+}
+
+/// A turn's arrow and its direction, from the arrow to the end of its line.
+QString largeArrow(const QString &html)
+{
+    const int at = html.indexOf(QRegularExpression(QStringLiteral("[\u293E\u293F]")));
+    if (at < 0)
+        return html;
+    int end = html.indexOf(QLatin1Char('\n'), at);
+    if (end < 0)
+        end = html.size();
+    return html.left(at) + QStringLiteral("<span style='font-size:4em;'>") +
+           html.mid(at, end - at) + QStringLiteral("</span>") + html.mid(end);
+}
+
+QString colour(RunLine::Kind kind)
+{
+    switch (kind) {
+    case RunLine::Kind::Turned:
+        return QStringLiteral("#393");
+    case RunLine::Kind::Failure:
+        return QStringLiteral("#000");
+    case RunLine::Kind::Notice:
+        return QStringLiteral("#666");
+    case RunLine::Kind::Plain:
+    case RunLine::Kind::Dot:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+QString runLineHtml(const RunLine &line)
+{
+    QString html;
+    if (!line.strong.isEmpty())
+        html = marked(line.text, line.strong, QStringLiteral("<b>"), QStringLiteral("</b>"));
+    else
+        html = marked(line.text, line.quiet, QStringLiteral("<span style='color:#333'>"),
+                      QStringLiteral("</span>"));
+    if (line.kind == RunLine::Kind::Turned)
+        html = largeArrow(html);
+    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    const QString shade = colour(line.kind);
+    if (!shade.isEmpty())
+        html = QStringLiteral("<span style='color:%1'>%2</span>").arg(shade, html);
+    return line.ruled ? QStringLiteral("<hr>") + html : html;
+}
