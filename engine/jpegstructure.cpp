@@ -141,25 +141,25 @@ TiffView::TiffView(QByteArray &bytes, int tiffStart, int tiffEnd)
     valid = u16(2) == 42;
 }
 
+TiffReader TiffView::reader() const
+{
+    return TiffReader(reinterpret_cast<const unsigned char *>(data.constData()) + base,
+                      std::uint64_t(end - base), big);
+}
+
 bool TiffView::fits(qint64 offset, qint64 length) const
 {
-    return offset >= 0 && length >= 0 && base + offset + length <= end;
+    return offset >= 0 && length >= 0 && reader().fits(quint64(offset), quint64(length));
 }
 
 quint16 TiffView::u16(qint64 offset) const
 {
-    if (!fits(offset, 2))
-        return 0;
-    const int a = byteAt(data, int(base + offset));
-    const int b = byteAt(data, int(base + offset + 1));
-    return quint16(big ? a << 8 | b : b << 8 | a);
+    return offset < 0 ? 0 : reader().u16(quint64(offset));
 }
 
 quint32 TiffView::u32(qint64 offset) const
 {
-    const quint32 a = u16(offset);
-    const quint32 b = u16(offset + 2);
-    return big ? a << 16 | b : b << 16 | a;
+    return offset < 0 ? 0 : reader().u32(quint64(offset));
 }
 
 void TiffView::put16(qint64 offset, quint16 value)

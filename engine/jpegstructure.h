@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QVector>
 
+#include "metadata/tiffreader.h"
+
 /// One marker segment of a JPEG header: `start` is the offset of its FF byte,
 /// `size` counts marker, length and payload.
 struct JpegSegment
@@ -65,6 +67,9 @@ public:
     bool setNumber(const Entry &entry, quint32 value);
 
 private:
+    /// A reader of the bytes as they are now: a write may move them.
+    TiffReader reader() const;
+
     QByteArray &data;
     int base;
     int end;

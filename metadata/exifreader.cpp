@@ -1,5 +1,7 @@
 #include "metadata/exifreader.h"
 
+#include "metadata/tiffreader.h"
+
 namespace {
 
 constexpr std::uint16_t orientationTag = 0x0112;
@@ -12,36 +14,8 @@ constexpr std::uint16_t typeShort = 3;
 constexpr std::uint32_t tiffHeaderOffset = 6; // after "Exif\0\0"
 constexpr std::uint32_t noPosition = 0xFFFFFFFFu;
 
-// Offsets are checked in 64 bits so that a huge offset or count cannot wrap
-// around and pass a bounds check.
 using Offset = std::uint64_t;
-
-/// The TIFF structure of an EXIF payload, read in the byte order its header names.
-class Payload
-{
-public:
-    Payload(const unsigned char *bytes, std::uint32_t size) : data(bytes), length(size) {}
-
-    std::uint32_t size() const { return length; }
-    bool fits(Offset offset, Offset count) const { return offset + count <= length; }
-    void setBigEndian(bool big) { bigEndian = big; }
-
-    std::uint16_t u16(std::uint32_t at) const
-    {
-        return bigEndian ? std::uint16_t(data[at] << 8 | data[at + 1])
-                         : std::uint16_t(data[at + 1] << 8 | data[at]);
-    }
-    std::uint32_t u32(std::uint32_t at) const
-    {
-        return bigEndian ? std::uint32_t(u16(at)) << 16 | u16(at + 2)
-                         : std::uint32_t(u16(at + 2)) << 16 | u16(at);
-    }
-
-private:
-    const unsigned char *data;
-    std::uint32_t length;
-    bool bigEndian = false;
-};
+using Payload = TiffReader; // an EXIF payload: "Exif\0\0", then its TIFF structure
 
 /// Size of one value of a decoded type, 0 for types whose values are not decoded.
 Offset valueSize(std::uint16_t type)
