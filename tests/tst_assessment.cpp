@@ -167,10 +167,14 @@ private slots:
     {
         auto window = makeWindow();
         window->appendOutput("Scanning");
+        RunWords &words = window->runSession().words();
+        const auto look = [&](const QString &path) {
+            words.assessment(path, assessPhoto(path), false, true, nullptr);
+        };
         for (int i = 0; i < 3; ++i)
-            window->assessOrientation(photo(QString("plain%1.jpg").arg(i), QByteArray()), true);
-        window->assessOrientation(photo("turned.jpg", cameraExifSegment(6)), true);
-        window->assessOrientation(photo("upright.jpg", cameraExifSegment(1)), true);
+            look(photo(QString("plain%1.jpg").arg(i), QByteArray()));
+        look(photo("turned.jpg", cameraExifSegment(6)));
+        look(photo("upright.jpg", cameraExifSegment(1)));
         QCOMPARE(mainOutput(*window), QStringLiteral("\nScanning. . . "));
     }
 };

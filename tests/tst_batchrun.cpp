@@ -93,8 +93,8 @@ private slots:
                     if (!child<QWidget>(*window, name)->isEnabled())
                         lockedDuringRun << name;
                 rotateAll->click();
-                window->rotateFilesInCurrentDirectory(false, false);
-                window->rotateSingle(tree.turned.first(), 90);
+                window->rotateFilesInCurrentDirectory();
+                window->runSession().turnPhoto(tree.turned.first(), 90);
             });
         runToEnd(*window, [&] { rotateAll->click(); });
 

@@ -194,7 +194,7 @@ private slots:
         QFETCH(QSize, pane);
         const QString path = photo("big.jpg", 1, QSize(4000, 3000));
         this->pane("rawImage")->resize(pane);
-        window->loadPreview(path);
+        TiltmendProbe::preview(*window).load(path);
         QCOMPARE(pixmapOf(this->pane("rawImage")).size(), QSize(300, 225));
     }
 

@@ -1,22 +1,27 @@
 #include "ui/tiltmend.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QDirIterator>
+#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUrl>
 
 #include "folders/watcherdescriptors.h"
 #include "session/links.h"
-#include "session/log.h"
 #include "session/platformwords.h"
-#include "settings/settingskeys.h"
+#include "settings/options.h"
 #include "ui/about.h"
-#include "ui/panefollower.h"
+#include "ui/folderchooser.h"
+#include "ui/helptexts.h"
+#include "ui/outputpanes.h"
 #include "ui/preferences.h"
+#include "ui/previewpanel.h"
+#include "ui/runcontrols.h"
+#include "ui/toggleswitch.h"
+#include "ui/unattendedbanner.h"
 #include "ui_tiltmend.h"
 
 // The images are compiled into the library; register them before main() runs,
@@ -30,85 +35,37 @@ static const int resourcesRegistered = registerResources();
 
 Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, QString startFile,
                    QWidget *parent)
-    : QMainWindow(parent, Qt::WindowFlags())
+    : QMainWindow(parent, Qt::WindowFlags()), ui(new Ui::Tiltmend)
 {
     Q_UNUSED(force) // already recorded as "perfect" by the entry function
     Q_UNUSED(resourcesRegistered)
-    nameFilters = photoNamePatterns();
-    feedbackPageAddress = QString::fromLatin1(Links::feedbackPage);
-    perfectOptionLabel = tr("Require perfect metadata for rotation");
-
     about = new About(this);
     preferences = new Preferences(this);
-    ui = new Ui::Tiltmend;
     ui->setupUi(this);
-    ui->closeAppAfterRotatingFinishesLabel->setText(
-        QStringLiteral("<span style='font-size:13pt;'>%1</span>")
-            .arg(PlatformWords::closeAfterContextMenuSwitch()));
-    ui->openSingleFolder->setToolTip(PlatformWords::openFolderTip());
-    ui->openSingleFolder->setWhatsThis(PlatformWords::openFolderTip());
-    autorotateLabel = ui->rotateNowButton->text();
-    buildHelpText();
-
-    connect(this, &Tiltmend::queueFastLineAppend, this, &Tiltmend::fastLineAppend);
-    connect(this, &Tiltmend::queueFastAppendPlainText, this, &Tiltmend::fastAppendPlainText);
-    connect(this, &Tiltmend::queueSlowLineAppend, this, &Tiltmend::slowLineAppend);
+    buildParts();
+    connectParts();
+    connectSession();
 
     ui->counter->hide();
-    buildStatusBarPanel();
-
-    connect(preferences, &Preferences::closeAppAfterContextMenuRotate_toggled, this,
-            &Tiltmend::toggleCloseAppAfterContextMenuRotate);
-    connect(this, &Tiltmend::closeAppAfterContextMenuRotate_toggled, preferences,
-            &Preferences::toggleCloseAppAfterContextMenuRotate);
-
     ui->topdock->setTitleBarWidget(new QWidget(ui->topdock));
-
-    OptionsStore options;
     about->setModal(true);
     preferences->setModal(true);
-
     preferences->applyOptionDefaults();
-    preferences->setPerfectUILabel(perfectOptionLabel);
-    QApplication::setApplicationDisplayName(QCoreApplication::applicationName() + QLatin1Char(' ') +
-                                            majorVersion);
+    preferences->setPerfectUILabel(tr("Require perfect metadata for rotation"));
+    QApplication::setApplicationDisplayName(QCoreApplication::applicationName() +
+                                            QStringLiteral(" 3"));
 
-    connect(this, &Tiltmend::quitApp, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-
-    connectSession();
-    loadRecentFolders();
-    setWatchFolderSetting(watch ? true : options.value(SettingsKeys::watch).toBool());
-
-    ui->tree->setBackgroundRole(QPalette::Button);
-    ui->cmdLineOutput->setBackgroundRole(QPalette::Button);
-    ui->cmdLineOutput_2->setBackgroundRole(QPalette::Button);
-    // The panes only ever grow; an undo history of every line would grow with them.
-    ui->cmdLineOutput->document()->setUndoRedoEnabled(false);
-    ui->cmdLineOutput_2->document()->setUndoRedoEnabled(false);
-    new PaneFollower(ui->cmdLineOutput);
-    new PaneFollower(ui->cmdLineOutput_2);
+    setWatching(watch || OptionsStore().value(SettingsKeys::watch).toBool());
     statusBar()->showMessage(
         tr("This app uses Qt under the LGPL License. See the About... dialog for details. "));
-
     ui->detailedOutputDock->hide();
     ui->leftdock->hide();
     ui->imagedock->hide();
-
     makeWatcherDescriptorsNonBlocking();
 
-    ui->closeAppAfterRotatingFinishes->setValue(
-        options.value(SettingsKeys::closeAppAfterContextMenuRotate).toBool() ? 1 : 0);
-    updateCloseAppToggleStyle();
-
     if (tutorial)
-        showWelcomeText();
-
+        showWelcome();
     carryOutStartupArgument(watch, startFolder, startFile);
-
-    for (QLabel *image : {ui->rawImage, ui->transformedImage}) {
-        image->setBackgroundRole(QPalette::Base);
-        image->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    }
 }
 
 Tiltmend::~Tiltmend()
@@ -116,7 +73,23 @@ Tiltmend::~Tiltmend()
     delete ui;
 }
 
-void Tiltmend::buildStatusBarPanel()
+void Tiltmend::buildParts()
+{
+    panes = new OutputPanes(ui->cmdLineOutput, ui->cmdLineOutput_2, this);
+    folders = new FolderChooser(*ui, this);
+    preview = new PreviewPanel(*ui, session, this);
+    watchSwitch = new ToggleSwitch(ui->horizontalSlider);
+    auto *progress = new QProgressBar;
+    statusBar()->addPermanentWidget(buildStatusBarPanel(progress), 0);
+    statusBar()->setStyleSheet(QStringLiteral("QPushButton{margin:0;padding:0;}"));
+    controls = new RunControls(*ui, progress, this);
+    banner = new UnattendedBanner(
+        ui->closeAppAfterRotatingFinishesFrame, ui->closeAppAfterRotatingFinishesLabel,
+        ui->closeAppAfterRotatingFinishesFrameProgressBar, ui->closeAppAfterRotatingFinishes,
+        ui->closeContextMenuRotateNotification, this);
+}
+
+QWidget *Tiltmend::buildStatusBarPanel(QProgressBar *progress)
 {
     auto *panel = new QWidget(this);
     panel->setMaximumWidth(850);
@@ -124,13 +97,10 @@ void Tiltmend::buildStatusBarPanel()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
     layout->addStretch();
-
-    runProgress = new QProgressBar(panel);
-    runProgress->setObjectName(QStringLiteral("runProgress"));
-    runProgress->setMinimumWidth(260);
-    runProgress->setTextVisible(true);
-    runProgress->hide();
-    layout->addWidget(runProgress, 260);
+    progress->setObjectName(QStringLiteral("runProgress"));
+    progress->setMinimumWidth(260);
+    progress->setTextVisible(true);
+    layout->addWidget(progress, 260);
 
     auto *helpButton = new QPushButton(tr("Help"), panel);
     helpButton->setObjectName(QStringLiteral("helpButton"));
@@ -140,11 +110,78 @@ void Tiltmend::buildStatusBarPanel()
     feedbackButton->setMaximumWidth(230);
     layout->addWidget(helpButton, 130);
     layout->addWidget(feedbackButton, 130);
-    connect(helpButton, &QPushButton::clicked, this, &Tiltmend::helpTextShow);
-    connect(feedbackButton, &QPushButton::clicked, this, &Tiltmend::feedbackShow);
+    connect(helpButton, &QPushButton::clicked, this, &Tiltmend::showHelp);
+    connect(feedbackButton, &QPushButton::clicked, ui->actionSend_feedback_about_app,
+            &QAction::trigger);
+    return panel;
+}
 
-    statusBar()->addPermanentWidget(panel, 0);
-    statusBar()->setStyleSheet(QStringLiteral("QPushButton{margin:0;padding:0;}"));
+void Tiltmend::connectParts()
+{
+    connect(folders, &FolderChooser::chosen, this, &Tiltmend::setCurrentFolder);
+    connect(folders, &FolderChooser::entryClicked, preview, &PreviewPanel::select);
+    connect(folders, &FolderChooser::said, this,
+            [this](const QString &line) { appendOutput(line); });
+    connect(preview, &PreviewPanel::turnRequested, this,
+            [this](const QString &path, const Transform &byHand, quint16 orientationAfter) {
+                turnOnePhoto(path, byHand, orientationAfter, false);
+            });
+    connect(watchSwitch, &ToggleSwitch::flipped, this, &Tiltmend::setWatching);
+    connect(controls, &RunControls::runAsked, this, &Tiltmend::rotateFilesInCurrentDirectory);
+    connect(controls, &RunControls::stopAsked, &session, &RunSession::stop);
+    connect(controls, &RunControls::dryRunSwitched, this, [this](bool on) {
+        session.setDryRun(on);
+        if (!on)
+            return;
+        session.frame().dryRunNotice();
+        // Turns chosen in the preview are the user's own, outside the dry run.
+        appendOutput(tr("The preview's buttons still turn the photo they show."));
+    });
+    connect(banner, &UnattendedBanner::closeDue, this, &Tiltmend::quitApp);
+    connect(banner, &UnattendedBanner::closeAfterRunChanged, preferences,
+            &Preferences::toggleCloseAppAfterContextMenuRotate);
+    connect(preferences, &Preferences::closeAppAfterContextMenuRotate_toggled, banner,
+            &UnattendedBanner::setCloseAfterRun);
+    connect(this, &Tiltmend::quitApp, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+
+    connect(ui->actionHelp, &QAction::triggered, this, &Tiltmend::showHelp);
+    connect(ui->actionFirst_use_introduction, &QAction::triggered, this, &Tiltmend::showWelcome);
+    connect(ui->actionSend_feedback_about_app, &QAction::triggered, this, [] {
+        QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromLatin1(Links::feedbackPage)));
+    });
+    connect(ui->actionAbout, &QAction::triggered, about, &QWidget::show);
+    connect(ui->actionPreferences, &QAction::triggered, preferences, &QWidget::show);
+    connect(ui->actionQuit, &QAction::triggered, this, &Tiltmend::quitApp);
+    connect(ui->actionIncrease_font_size, &QAction::triggered, panes, &OutputPanes::zoomIn);
+    connect(ui->actionDecrease_font_size, &QAction::triggered, panes, &OutputPanes::zoomOut);
+    connect(ui->action_Detailed_output, &QAction::triggered, ui->detailedOutputDock,
+            &QWidget::setVisible);
+    connect(ui->detailedOutputDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (!visible)
+            ui->action_Detailed_output->setChecked(false);
+    });
+}
+
+void Tiltmend::connectSession()
+{
+    session.setPauseWatchDuringRuns(true);
+    // A closed window ends a run over a folder quietly, unless the user also
+    // asked to stop; the one photo in hand is finished anyway.
+    session.setContinueCheck([this] { return isVisible() || isMinimized(); });
+    connect(&session, &RunSession::line, panes, &OutputPanes::show);
+    connect(&session, &RunSession::runStarted, this, &Tiltmend::runStarted);
+    connect(&session, &RunSession::runFinished, this,
+            [this](const RunSummary &, bool watcherInitiated) { runFinished(watcherInitiated); });
+    connect(&session, &RunSession::photoTurned, this,
+            [this] { ui->counter->setText(QString::number(session.turnedCount())); });
+    connect(&session, &RunSession::progressed, this, [this](int found, int total) {
+        statusBar()->showMessage(
+            tr("%1 photos with orientation tag were found, out of %2 photos total.")
+                .arg(found)
+                .arg(total));
+    });
+    connect(&session, &RunSession::advanced, controls, &RunControls::advance);
+    connect(&session, &RunSession::stopping, banner, &UnattendedBanner::disarm);
 }
 
 void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QString &startFile)
@@ -157,14 +194,12 @@ void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QS
         startFolder = QDir::toNativeSeparators(QFileInfo(startFolder).absoluteFilePath());
         const QFileInfo folder(startFolder);
         if (folder.isDir() && folder.isReadable()) {
-            if (!watch) {
-                ui->closeAppAfterRotatingFinishesFrame->show();
-                startedFromShell = true;
-            }
+            if (!watch)
+                banner->arm(true);
             appendOutput(PlatformWords::startedWithFolder());
             setCurrentFolder(startFolder);
             appendTimeLine();
-            QTimer::singleShot(1000, this, [this] { rotateFilesInCurrentDirectory(); });
+            QTimer::singleShot(1000, this, &Tiltmend::rotateFilesInCurrentDirectory);
         } else {
             setCurrentFolder(startFolder); // says that it is gone
         }
@@ -173,20 +208,133 @@ void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QS
     if (!startFile.isEmpty()) {
         const QFileInfo file(startFile);
         if (!file.exists() && !file.isSymLink()) {
-            runFrame().pathMissing(startFile);
+            session.frame().pathMissing(startFile);
             return;
         }
         appendOutput(PlatformWords::startedWithPhoto().arg(startFile));
-        if (!watch)
-            ui->closeAppAfterRotatingFinishesFrame->show();
-        startedFromShell = true;
+        banner->arm(!watch);
         setCurrentFolder(file.absoluteDir().path());
         appendTimeLine();
         QTimer::singleShot(1000, this,
                            [this, startFile] { turnOnePhoto(startFile, Transform(), 1, true); });
         return;
     }
-    ui->closeAppAfterRotatingFinishesFrame->hide();
+    banner->disarm();
+}
+
+void Tiltmend::setCurrentFolder(const QString &path)
+{
+    preview->forget();
+    if (!path.isEmpty())
+        session.setFolder(QDir::toNativeSeparators(path));
+    if (!folders->show(path)) {
+        if (!path.isEmpty())
+            session.frame().folderMissing(path);
+        return;
+    }
+    session.rewatch();
+    setWatching(session.isWatching());
+}
+
+void Tiltmend::openWithoutTurning(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        session.frame().pathMissing(path);
+        return;
+    }
+    setCurrentFolder(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+    if (!info.isFile())
+        return;
+    ui->leftdock->show();
+    // The preview is scaled to its pane, which has its size only once the
+    // window is laid out: the photo is selected and shown then.
+    QTimer::singleShot(0, this, [this, file = info.absoluteFilePath()] {
+        folders->selectInTree(file);
+        preview->select(file);
+    });
+}
+
+void Tiltmend::rotateFilesInCurrentDirectory()
+{
+    if (session.isRunning())
+        return; // one run at a time
+    const QString folder = session.folder();
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+        setCurrentFolder(folder); // says so, and locks what would start a run
+        return;
+    }
+    session.runFolder();
+}
+
+void Tiltmend::turnOnePhoto(const QString &path, const Transform &byHand, quint16 orientationAfter,
+                            bool unattended)
+{
+    if (session.isRunning())
+        return;
+    if (session.isWatching()) {
+        makeWatcherDescriptorsNonBlocking();
+        setWatching(false);
+        appendOutput(tr("Turned off folder watching because manual rotating was triggered."));
+    }
+    session.turnPhoto(path, byHand, orientationAfter, unattended);
+}
+
+void Tiltmend::setWatching(bool on)
+{
+    session.setWatching(on);
+    watchSwitch->setOn(on);
+    if (!on) {
+        statusBar()->clearMessage();
+    } else if (session.watchedPaths().isEmpty()) {
+        statusBar()->showMessage(tr("No folder selected for watching."));
+    } else {
+        statusBar()->showMessage(tr("Watching for changes in %1").arg(session.folder()));
+        session.frame().watching(session.folder());
+    }
+}
+
+void Tiltmend::runStarted(bool watcherInitiated)
+{
+    controls->setRunGoing(true);
+    if (watcherInitiated) {
+        statusBar()->showMessage(session.frame().changeDetectedText(), 10);
+        return;
+    }
+    watchSwitch->setEnabled(false);
+    controls->showProgress();
+}
+
+void Tiltmend::runFinished(bool watcherInitiated)
+{
+    Q_UNUSED(watcherInitiated)
+    controls->setRunGoing(false);
+    watchSwitch->setEnabled(true);
+    preview->refresh();
+    statusBar()->clearMessage();
+    controls->hideProgress();
+    banner->runEnded(session.failedCount(), session.firstFailure());
+    emit runEnded();
+}
+
+void Tiltmend::appendOutput(const QString &message, bool checkDuplicate, bool continueLine)
+{
+    panes->append(message, checkDuplicate, continueLine);
+}
+
+void Tiltmend::appendOutputDetailed(const QString &message, bool checkDuplicate)
+{
+    panes->appendDetailed(message, checkDuplicate);
+}
+
+void Tiltmend::showHelp()
+{
+    panes->showInView(helpText());
+}
+
+void Tiltmend::showWelcome()
+{
+    appendOutput(welcomeText(), true);
 }
 
 void Tiltmend::closeEvent(QCloseEvent *event)

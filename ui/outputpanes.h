@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTextCursor>
+
+#include "session/runline.h"
+
+class QTextEdit;
+
+/// The two output panes: the main output everyone reads and the detailed
+/// output. Lines come as rich text from the window, or as a session's values.
+class OutputPanes : public QObject
+{
+    Q_OBJECT
+
+public:
+    OutputPanes(QTextEdit *main, QTextEdit *detailed, QObject *parent);
+
+    /// A line of the main output; `checkDuplicate` drops a line equal to the
+    /// last one, `continueLine` adds plain text to the current line.
+    void append(const QString &message, bool checkDuplicate = false, bool continueLine = false);
+    void appendDetailed(const QString &message, bool checkDuplicate = false);
+    /// Shows `html` (once, unless something came after it) and scrolls it into view.
+    void showInView(const QString &html);
+    /// A session's line, coloured by its kind.
+    void show(const RunLine &line);
+    QString lastMessage() const { return lastMain; }
+    void zoomIn();
+    void zoomOut();
+
+private:
+    void appendLine(QTextEdit *pane, const QString &html);
+
+    QTextEdit *mainPane;
+    QTextEdit *detailedPane;
+    QString lastMain;
+    QString lastDetailed;
+    QTextCursor shownPlace; ///< where showInView() last put its text
+};

@@ -1,0 +1,146 @@
+#include "ui/previewpanel.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QUrl>
+
+#include "metadata/assessment.h"
+#include "session/platformwords.h"
+#include "session/runsession.h"
+#include "settings/options.h"
+#include "ui_tiltmend.h"
+
+namespace {
+
+QImage decode(const QString &filePath, bool applyOrientation)
+{
+    QImageReader reader(filePath);
+    reader.setAutoTransform(applyOrientation);
+    return reader.read();
+}
+
+void openInTheSystem(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace
+
+PreviewPanel::PreviewPanel(Ui::Tiltmend &form, RunSession &runSession, QObject *parent)
+    : QObject(parent), ui(form), session(runSession)
+{
+    ui.openSingleFolder->setToolTip(PlatformWords::openFolderTip());
+    ui.openSingleFolder->setWhatsThis(PlatformWords::openFolderTip());
+    for (QLabel *image : {ui.rawImage, ui.transformedImage}) {
+        image->setBackgroundRole(QPalette::Base);
+        image->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
+    const auto byOrientation = [this] {
+        if (QFileInfo(selected).isFile())
+            emit turnRequested(selected, Transform(), 1);
+    };
+    connect(ui.autorotateSingleButton, &QPushButton::clicked, this, byOrientation);
+    connect(ui.actionRotate_currently_selected_file, &QAction::triggered, this, byOrientation);
+    connect(ui.rotateSingleClockwiseButton, &QPushButton::clicked, this,
+            [this] { turnByHand(90); });
+    connect(ui.rotateSingleCounterclockwiseButton, &QPushButton::clicked, this,
+            [this] { turnByHand(270); });
+    connect(ui.openSingle, &QPushButton::clicked, this, [this] {
+        if (QFileInfo(selected).isFile())
+            openInTheSystem(QFileInfo(selected).absoluteFilePath());
+    });
+    connect(ui.openSingleFolder, &QPushButton::clicked, this, [this] {
+        if (QFileInfo(selected).isFile())
+            openInTheSystem(QFileInfo(selected).absolutePath());
+    });
+}
+
+void PreviewPanel::select(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        forget();
+        return;
+    }
+    ui.actionRotate_currently_selected_file->setEnabled(true);
+    selected = path;
+    ui.detailedOutputDock->hide();
+    ui.action_Detailed_output->setChecked(false);
+    ui.imagedock->show();
+    load(path);
+}
+
+void PreviewPanel::forget()
+{
+    selected.clear();
+    clear();
+}
+
+void PreviewPanel::load(const QString &filePath)
+{
+    if (filePath.isEmpty())
+        return;
+    const QSize rawBox(qMin(ui.rawImage->width(), ui.rawImage->height()), ui.rawImage->height());
+    const QImage stored = decode(filePath, false);
+    raw = stored.isNull() ? QImage()
+                          : stored.scaled(rawBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    transformed = QImage();
+
+    const Assessment assessment = assessPhoto(filePath);
+    needsRotation =
+        !session.words()
+             .assessment(filePath, assessment, readOption(SettingsKeys::fixMirroredOrientation),
+                         false, nullptr)
+             .isNone();
+    mirroredValue = isMirroredOrientation(assessment.value) ? assessment.value : 0;
+    upright = assessment.value == 1;
+    if (needsRotation) {
+        const QImage turned = decode(filePath, true);
+        if (!turned.isNull())
+            transformed = turned.scaled(ui.transformedImage->size(), Qt::KeepAspectRatio,
+                                        Qt::SmoothTransformation);
+    }
+    if (raw.isNull()) {
+        clear(); // not a photo: what was shown before is not what is selected now
+        return;
+    }
+    previewed = filePath;
+    show();
+}
+
+void PreviewPanel::clear()
+{
+    previewed.clear();
+    raw = QImage();
+    transformed = QImage();
+    ui.rawImage->clear();
+    ui.transformedImage->clear();
+}
+
+void PreviewPanel::show()
+{
+    ui.rawImage->setPixmap(QPixmap::fromImage(raw));
+    if (!transformed.isNull() && needsRotation) {
+        ui.transformedImage->setPixmap(QPixmap::fromImage(transformed));
+        return;
+    }
+    ui.transformedImage->clear();
+    ui.transformedImage->setText(
+        mirroredValue
+            ? tr("This photo's orientation value %1 asks viewers to show it mirrored%2. "
+                 "Tiltmend mirrors photos only with \"Also fix mirrored photos\" in Preferences; a "
+                 "turn by hand keeps the mirror.")
+                  .arg(mirroredValue)
+                  .arg(tr(orientationRule(mirroredValue).description))
+        : upright ? tr("This photo is upright: its orientation value is 1.")
+                  : tr("No EXIF orientation metadata in this file: Photo may already have been "
+                       "rotated."));
+}
+
+void PreviewPanel::turnByHand(int angle)
+{
+    if (!QFileInfo(selected).isFile())
+        return;
+    emit turnRequested(selected, angle,
+                       orientationAfterQuarterTurn(assessPhoto(selected).value, angle));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include "metadata/orientation.h"
+
+class RunSession;
+namespace Ui {
+class Tiltmend;
+}
+
+/// The preview of the photo selected in the folder tree: as stored and as it
+/// would be turned, with the buttons that turn it (by its orientation or a
+/// quarter by hand) and open it or its folder.
+class PreviewPanel : public QObject
+{
+    Q_OBJECT
+
+public:
+    PreviewPanel(Ui::Tiltmend &form, RunSession &session, QObject *parent);
+
+    /// The photo chosen in the tree (or opened with Tiltmend), shown in its pane.
+    void select(const QString &path);
+    /// Shows `path`: what its orientation says, and the photo turned if it asks for it.
+    void load(const QString &path);
+    /// Shows the previewed photo again, as it is now.
+    void refresh() { load(previewed); }
+    /// Nothing, or no photo, is selected.
+    void forget();
+    QString selectedFile() const { return selected; }
+    QString previewedFile() const { return previewed; }
+
+signals:
+    /// A turn of `path` asked for: by its orientation (`byHand` none), or by hand
+    /// leaving `orientationAfter`.
+    void turnRequested(const QString &path, const Transform &byHand, quint16 orientationAfter);
+
+private:
+    void clear();
+    void show();
+    void turnByHand(int angle);
+
+    Ui::Tiltmend &ui;
+    RunSession &session;
+    QString selected;
+    QString previewed;
+    QImage raw;
+    QImage transformed;
+    bool needsRotation = false;
+    quint16 mirroredValue = 0; ///< the mirrored orientation of the previewed photo, if any
+    bool upright = false;      ///< the previewed photo's orientation value is 1
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+class ToggleSwitch;
+
+/// The strip shown when the file manager started Tiltmend on a folder or a
+/// photo: its switch closes the window ten seconds after the run, with the
+/// seconds counting down; a run with failures keeps the window open and says
+/// why instead.
+class UnattendedBanner : public QObject
+{
+    Q_OBJECT
+
+public:
+    UnattendedBanner(QFrame *frame, QLabel *label, QProgressBar *countdown, QSlider *closeSwitch,
+                     QPushButton *dismiss, QObject *parent);
+
+    /// Shown for a start from the file manager; the countdown follows its run.
+    void arm(bool show);
+    bool isArmed() const { return armed; }
+    /// The run is over: counts down to closing, or with `failed` photos stays
+    /// and names the first failure.
+    void runEnded(int failed, const QString &firstFailure);
+    /// The run was stopped, or the banner is not wanted.
+    void disarm();
+    /// The preference changed elsewhere.
+    void setCloseAfterRun(bool on);
+
+signals:
+    /// The countdown is over and the switch asks for the window to close.
+    void closeDue();
+    void closeAfterRunChanged(bool on);
+
+private:
+    QFrame *frame;
+    QLabel *label;
+    QProgressBar *countdown;
+    ToggleSwitch *closeSwitch;
+    bool armed = false;
+};
