@@ -15,6 +15,7 @@
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/probe.h"
+#include "support/sessiontrace.h"
 #include "support/testapp.h"
 
 namespace {
@@ -85,16 +86,16 @@ private slots:
         buildTree(sequentialTree);
         buildTree(concurrentTree);
 
-        auto sequential = runOn(sequentialDir.path(), false);
-        runToEnd(*sequential, [&] { child<QPushButton>(*sequential, "rotateNowButton")->click(); });
-        auto concurrent = runOn(concurrentDir.path(), true);
-        concurrent->runSession().setJobs(3);
-        runToEnd(*concurrent, [&] { child<QPushButton>(*concurrent, "rotateNowButton")->click(); });
+        SessionTrace sequential;
+        sequential.runFolder(sequentialDir.path());
+        SessionTrace concurrent;
+        concurrent.session.setJobs(3);
+        concurrent.runFolder(concurrentDir.path());
 
-        QStringList one = outcomeLines(mainOutput(*sequential), sequentialDir.path());
-        QStringList several = outcomeLines(mainOutput(*concurrent), concurrentDir.path());
-        QVERIFY(mainOutput(*concurrent).contains("(multi-process)"));
-        QVERIFY(mainOutput(*sequential).contains("(single-process)"));
+        QStringList one = outcomeLines(sequential.mainOutput(), sequentialDir.path());
+        QStringList several = outcomeLines(concurrent.mainOutput(), concurrentDir.path());
+        QVERIFY(concurrent.mainOutput().contains("(multi-process)"));
+        QVERIFY(sequential.mainOutput().contains("(single-process)"));
 
         // The summary is the same, and so are the lines of every photo.
         QCOMPARE(several.mid(several.size() - 4), one.mid(one.size() - 4));
@@ -106,12 +107,13 @@ private slots:
         QCOMPARE(several, one);
 
         // A failing photo's lines stand together: rotation line, failure, jpegtran's words.
-        const QStringList lines = mainOutput(*concurrent).split('\n');
+        const QStringList lines = concurrent.mainOutput().split('\n');
         const int failure = lines.indexOf("Oops, jpegtran says: Failure");
         QVERIFY(failure >= 2);
         QVERIFY(lines.at(failure - 2).startsWith("Rotating 90°"));
         QVERIFY(lines.at(failure - 1).startsWith("broken.jpg")); // the retry on a copy names it
-        QCOMPARE(lines.at(failure + 1), QStringLiteral("JPEG datastream contains no image"));
+        // (A progress dot of a photo looked at meanwhile may follow on the line.)
+        QVERIFY(lines.at(failure + 1).startsWith("JPEG datastream contains no image"));
 
         for (const QString &photo : concurrentTree.contents().keys())
             if (photo.contains(QRegularExpression("/p\\d+\\.jpg$")))

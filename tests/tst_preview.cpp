@@ -3,11 +3,15 @@
 #include <QAction>
 #include <QDir>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFileSystemModel>
+#include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
 
 #include "settings/settingskeys.h"
@@ -196,6 +200,41 @@ private slots:
         this->pane("rawImage")->resize(pane);
         TiltmendProbe::preview(*window).load(path);
         QCOMPARE(pixmapOf(this->pane("rawImage")).size(), QSize(300, 225));
+    }
+
+    void handTurnOfAHugePhotoKeepsTheWindowResponsive()
+    {
+        // 100 megapixels: jpegtran takes seconds, which the window must not wait for.
+#ifdef Q_OS_WIN
+        QSKIP("Wine's timers on a loaded machine say nothing about the program's waits");
+#endif
+        QImage huge(10000, 10000, QImage::Format_RGB888);
+        huge.fill(Qt::darkCyan);
+        QPainter(&huge).fillRect(0, 0, 5000, 5000, Qt::yellow);
+        const QString path = dir->filePath("huge.jpg");
+        writeFile(path, encodeJpeg(huge, cameraExifSegment(1)));
+        huge = QImage();
+        click(path);
+
+        QElapsedTimer sinceTick;
+        qint64 longest = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&] { longest = qMax(longest, sinceTick.restart()); });
+        QElapsedTimer turn;
+        runToEnd(*window, [&] {
+            turn.start();
+            sinceTick.start();
+            tick.start(10);
+            child<QPushButton>(*window, "rotateSingleClockwiseButton")->click();
+        });
+        tick.stop();
+        longest = qMax(longest, sinceTick.elapsed()); // the wait since the last tick counts too
+        QCOMPARE(orientationOf(path), quint16(1));
+        QCOMPARE(QImageReader(path).size(), QSize(10000, 10000));
+        QVERIFY2(turn.elapsed() >= 4 * longest && longest < 250,
+                 qPrintable(QString("the event loop waited %1 ms during a turn of %2 ms")
+                                .arg(longest)
+                                .arg(turn.elapsed())));
     }
 
     void manualClockwiseTurn()

@@ -13,10 +13,17 @@
 
 namespace {
 
-QImage decode(const QString &filePath, bool applyOrientation)
+/// The photo, decoded no larger than needed to fill `box` whichever way it is
+/// turned: a JPEG decoder skips most of the work for a small size, which keeps
+/// a 100-megapixel photo from holding up the window.
+QImage decode(const QString &filePath, bool applyOrientation, const QSize &box)
 {
     QImageReader reader(filePath);
     reader.setAutoTransform(applyOrientation);
+    const int side = qMax(box.width(), box.height());
+    const QSize stored = reader.size();
+    if (stored.isValid() && side > 0 && (stored.width() > side || stored.height() > side))
+        reader.setScaledSize(stored.scaled(side, side, Qt::KeepAspectRatio));
     return reader.read();
 }
 
@@ -81,7 +88,7 @@ void PreviewPanel::load(const QString &filePath)
     if (filePath.isEmpty())
         return;
     const QSize rawBox(qMin(ui.rawImage->width(), ui.rawImage->height()), ui.rawImage->height());
-    const QImage stored = decode(filePath, false);
+    const QImage stored = decode(filePath, false, rawBox);
     raw = stored.isNull() ? QImage()
                           : stored.scaled(rawBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     transformed = QImage();
@@ -95,7 +102,7 @@ void PreviewPanel::load(const QString &filePath)
     mirroredValue = isMirroredOrientation(assessment.value) ? assessment.value : 0;
     upright = assessment.value == 1;
     if (needsRotation) {
-        const QImage turned = decode(filePath, true);
+        const QImage turned = decode(filePath, true, ui.transformedImage->size());
         if (!turned.isNull())
             transformed = turned.scaled(ui.transformedImage->size(), Qt::KeepAspectRatio,
                                         Qt::SmoothTransformation);
