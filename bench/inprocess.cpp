@@ -78,10 +78,10 @@ int completion(const QString &photo)
                            QStringLiteral("all"), QStringLiteral("-outfile"), work, photo});
         jpegtranMs.push_back(timer.nsecsElapsed() / 1e6);
 
-        // What the engine adds for one photo: the plan from the mapped original,
+        // What the engine adds for one photo: the plan from the original,
         // the header edits, the in-place orientation reset and the end check.
         timer.start();
-        const PhotoFile original(photo, PhotoFile::Copied);
+        const PhotoFile original(photo, PhotoFile::Whole);
         const CompletionPlan plan =
             planCompletion(QByteArray::fromRawData(reinterpret_cast<const char *>(original.data()),
                                                    int(original.size())),

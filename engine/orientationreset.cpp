@@ -9,7 +9,7 @@ namespace {
 
 bool readRecord(const QString &path, ExifRecord &record)
 {
-    const PhotoFile photo(path);
+    PhotoFile photo(path);
     bool intact = false;
     return photo.isOpen() && photo.readExif(record, intact) == ExifOk && intact &&
            record.orientationOffset != 0;

@@ -97,7 +97,7 @@ TurnOutcome PhotoTurner::run(TurnJob &job) const
     };
     QStringList extra;
     if (options.keepComplete) {
-        const PhotoFile original(job.source, PhotoFile::Copied);
+        const PhotoFile original(job.source, PhotoFile::Whole);
         if (original.isOpen()) {
             job.plan = planCompletion(
                 QByteArray::fromRawData(reinterpret_cast<const char *>(original.data()),

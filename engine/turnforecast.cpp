@@ -28,7 +28,7 @@ TurnNote::Reason foreseenRefusal(const QString &path)
     if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable())
         return TurnNote::NoWorkFile;
     // jpegtran stops at a missing end marker with "Premature end of JPEG file".
-    const PhotoFile photo(path, PhotoFile::Copied);
+    const PhotoFile photo(path, PhotoFile::Whole);
     if (!photo.isOpen())
         return TurnNote::NoReason; // the turn itself says what it cannot read
     const QByteArray bytes =

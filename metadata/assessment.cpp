@@ -35,7 +35,7 @@ Assessment assessPhoto(const QString &path)
     int code = ExifOk;
     ExifRecord record;
     {
-        const PhotoFile photo(path);
+        PhotoFile photo(path);
         if (!photo.isOpen()) {
             assessment.kind = Assessment::Unreadable;
             assessment.error = photo.errorString();

@@ -15,7 +15,71 @@ constexpr std::uint32_t tiffHeaderOffset = 6; // after "Exif\0\0"
 constexpr std::uint32_t noPosition = 0xFFFFFFFFu;
 
 using Offset = std::uint64_t;
-using Payload = TiffReader; // an EXIF payload: "Exif\0\0", then its TIFF structure
+
+/// The bytes of the file as far as they were read; a look at one that was
+/// not read is remembered, and reads as 0.
+class FileBytes
+{
+public:
+    explicit FileBytes(const ExifBytes &read) : parts(read) {}
+
+    std::uint32_t length() const { return parts.length; }
+    unsigned char at(Offset i) const
+    {
+        if (i < parts.available)
+            return parts.head[i];
+        if (i >= parts.tailStart && i < parts.length)
+            return parts.tail[i - parts.tailStart];
+        missed = true;
+        return 0;
+    }
+    /// The read part from `start` on, for the TIFF reader.
+    TiffReader readerFrom(std::uint32_t start) const
+    {
+        return TiffReader(parts.head + start,
+                          start < parts.available ? parts.available - start : 0);
+    }
+    bool missedAny() const { return missed; }
+    void miss() const { missed = true; }
+
+private:
+    ExifBytes parts;
+    mutable bool missed = false;
+};
+
+/// An EXIF payload: "Exif\0\0", then its TIFF structure, which reaches (as far
+/// as bounds go) to `end`. Its numbers are read by the TIFF
+/// reader over the bytes that were read.
+class Payload
+{
+public:
+    Payload(const FileBytes &file, std::uint32_t start, std::uint32_t end)
+        : bytes(file), reader(file.readerFrom(start)), length(end - start)
+    {
+    }
+
+    std::uint32_t size() const { return length; }
+    bool fits(Offset offset, Offset count) const { return offset + count <= length; }
+    void setBigEndian(bool big) { reader.setBigEndian(big); }
+
+    std::uint16_t u16(std::uint32_t at) const
+    {
+        if (!reader.fits(at, 2))
+            bytes.miss();
+        return reader.u16(at);
+    }
+    std::uint32_t u32(std::uint32_t at) const
+    {
+        if (!reader.fits(at, 4))
+            bytes.miss();
+        return reader.u32(at);
+    }
+
+private:
+    const FileBytes &bytes;
+    TiffReader reader;
+    std::uint32_t length;
+};
 
 /// Size of one value of a decoded type, 0 for types whose values are not decoded.
 Offset valueSize(std::uint16_t type)
@@ -71,7 +135,7 @@ std::uint32_t findEntry(const Payload &payload, Offset first, std::uint16_t coun
 }
 
 /// Records the text of a date entry, up to its first NUL.
-void takeDate(const Payload &payload, const unsigned char *bytes, std::uint32_t entry,
+void takeDate(const Payload &payload, const FileBytes &file, std::uint32_t entry,
               std::uint32_t payloadStart, ExifRecord &record)
 {
     const std::uint32_t at =
@@ -82,35 +146,34 @@ void takeDate(const Payload &payload, const unsigned char *bytes, std::uint32_t 
     }
     const std::uint32_t count = payload.u32(entry + 4);
     std::uint32_t length = 0;
-    while (length < count && bytes[at + length] != 0)
+    while (length < count && file.at(Offset(payloadStart) + at + length) != 0)
         ++length;
     record.dateOffset = payloadStart + at;
     record.dateLength = length;
 }
 
-bool isEndOfImage(const unsigned char *buffer, std::uint32_t length)
+bool isEndOfImage(const FileBytes &file, std::uint32_t length)
 {
-    return buffer[length - 2] == 0xFF && buffer[length - 1] == 0xD9;
+    return file.at(length - 2) == 0xFF && file.at(length - 1) == 0xD9;
 }
 
-} // namespace
-
-int parseExif(const unsigned char *buffer, std::uint32_t length, ExifRecord &record)
+int parse(const FileBytes &file, ExifRecord &record)
 {
-    if (!buffer || length < 4 || buffer[0] != 0xFF || buffer[1] != 0xD8)
+    std::uint32_t length = file.length();
+    if (length < 4 || file.at(0) != 0xFF || file.at(1) != 0xD8)
         return ExifNotJpeg;
 
     // Anything after the last end-of-image marker is not part of the photo.
-    while (!isEndOfImage(buffer, length)) {
-        if (--length == 2)
+    while (!isEndOfImage(file, length)) {
+        if (--length == 2 || file.missedAny())
             return ExifNotJpeg;
     }
 
     record = ExifRecord();
 
     std::uint32_t marker = length - 1;
-    for (std::uint32_t i = 0; i + 1 < length; ++i) {
-        if (buffer[i] == 0xFF && buffer[i + 1] == 0xE1) {
+    for (std::uint32_t i = 0; i + 1 < length && !file.missedAny(); ++i) {
+        if (file.at(i) == 0xFF && file.at(i + 1) == 0xE1) {
             marker = i;
             break;
         }
@@ -118,28 +181,30 @@ int parseExif(const unsigned char *buffer, std::uint32_t length, ExifRecord &rec
     if (Offset(marker) + 4 > length)
         return ExifNoSegment;
 
-    const std::uint32_t segmentLength = std::uint32_t(buffer[marker + 2] << 8 | buffer[marker + 3]);
+    const std::uint32_t segmentLength =
+        std::uint32_t(file.at(marker + 2) << 8 | file.at(marker + 3));
     if (Offset(marker) + 2 + segmentLength > length || segmentLength < 16)
         return ExifCorrupt;
 
     const std::uint32_t payloadStart = marker + 4;
-    const unsigned char *bytes = buffer + payloadStart;
-    Payload payload(bytes, length - payloadStart);
-    if (payload.size() < 6 || bytes[0] != 'E' || bytes[1] != 'x' || bytes[2] != 'i' ||
-        bytes[3] != 'f' || bytes[4] != 0 || bytes[5] != 0)
+    // The payload reaches to the last end marker, as far as bounds go.
+    Payload payload(file, payloadStart, length);
+    const auto byte = [&](std::uint32_t i) { return file.at(Offset(payloadStart) + i); };
+    if (payload.size() < 6 || byte(0) != 'E' || byte(1) != 'x' || byte(2) != 'i' ||
+        byte(3) != 'f' || byte(4) != 0 || byte(5) != 0)
         return ExifNoSegment;
 
     if (payload.size() <= 13)
         return ExifCorrupt;
-    if (bytes[6] == 'I' && bytes[7] == 'I')
+    if (byte(6) == 'I' && byte(7) == 'I')
         payload.setBigEndian(false);
-    else if (bytes[6] == 'M' && bytes[7] == 'M')
+    else if (byte(6) == 'M' && byte(7) == 'M')
         payload.setBigEndian(true);
     else
         return ExifUnknownByteOrder;
     if (payload.u16(8) != 42)
         return ExifCorrupt;
-    record.bigEndian = bytes[6] == 'M';
+    record.bigEndian = byte(6) == 'M';
 
     const Offset ifd0 = payload.u32(10);
     if (!(ifd0 + 6 < payload.size()) || !payload.fits(ifd0, 8))
@@ -187,6 +252,25 @@ int parseExif(const unsigned char *buffer, std::uint32_t length, ExifRecord &rec
     if (dateEntry == noPosition)
         dateEntry = findEntry(payload, ifd0 + 8, entries, dateTimeTag);
     if (dateEntry != noPosition)
-        takeDate(payload, bytes, dateEntry, payloadStart, record);
+        takeDate(payload, file, dateEntry, payloadStart, record);
     return ExifOk;
+}
+
+} // namespace
+
+int parseExif(const unsigned char *buffer, std::uint32_t length, ExifRecord &record)
+{
+    if (!buffer)
+        return ExifNotJpeg;
+    return parse(FileBytes(ExifBytes{buffer, length, nullptr, length, length}), record);
+}
+
+int parseExifParts(const ExifBytes &bytes, ExifRecord &record)
+{
+    const FileBytes file(bytes);
+    const int code = parse(file, record);
+    if (!file.missedAny())
+        return code;
+    record = ExifRecord();
+    return ExifNeedsMore;
 }

@@ -44,3 +44,21 @@ enum ExifResult : int
 /// Reads the orientation value from a JPEG file held in memory. Never reads
 /// outside buffer[0, length), whatever the bytes; keeps no state between calls.
 int parseExif(const unsigned char *buffer, std::uint32_t length, ExifRecord &record);
+
+/// The parts of a JPEG file that were read: its first `available` bytes, and
+/// the bytes from `tailStart` to its end; `length` is the whole file's.
+struct ExifBytes
+{
+    const unsigned char *head = nullptr;
+    std::uint32_t available = 0;
+    const unsigned char *tail = nullptr;
+    std::uint32_t tailStart = 0;
+    std::uint32_t length = 0;
+};
+
+/// parseExif() over the parts of a file that were read: the same result as
+/// over the whole file, or ExifNeedsMore when the reader would have looked at
+/// a byte between the two parts (the whole file is needed then). Offsets in
+/// the record are the file's; the date's text lies within the head.
+constexpr int ExifNeedsMore = -1;
+int parseExifParts(const ExifBytes &bytes, ExifRecord &record);

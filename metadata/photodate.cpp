@@ -74,7 +74,7 @@ bool exifDateToSeconds(const QByteArray &text, qint64 *seconds)
 PhotoDate readPhotoDate(const QString &path)
 {
     PhotoDate date;
-    const PhotoFile photo(path);
+    PhotoFile photo(path);
     if (!photo.isOpen())
         return date;
     ExifRecord record;

@@ -2,128 +2,88 @@
 
 #include <limits>
 
-#ifdef Q_OS_UNIX
-#include <csetjmp>
-#include <csignal>
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
-static bool mappingEnabled = true;
-
-void PhotoFile::setMappingEnabled(bool enabled)
-{
-    mappingEnabled = enabled;
-}
-
-// Without the advice the first page fault pulls in megabytes of read-ahead,
-// which makes a memory map no cheaper than reading the file. The reader needs
-// the first page and the last (for the end marker): both are asked for at once,
-// so that a cold disk reads them side by side rather than one after the other.
-static void adviseRandomAccess(uchar *address, qint64 size)
-{
-#ifdef Q_OS_UNIX
-    posix_madvise(address, size_t(size), POSIX_MADV_RANDOM);
-    static const qint64 page = sysconf(_SC_PAGESIZE);
-    posix_madvise(address, size_t(qMin(size, page)), POSIX_MADV_WILLNEED);
-    const qint64 lastPage = (size - 1) / page * page;
-    if (lastPage > 0)
-        posix_madvise(address + lastPage, size_t(size - lastPage), POSIX_MADV_WILLNEED);
-#else
-    Q_UNUSED(address)
-    Q_UNUSED(size)
-#endif
-}
-
-PhotoFile::PhotoFile(const QString &path, Access access) : file(path)
-{
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return;
-    opened = true;
-    length = file.size();
-    if (access == Mapped && mappingEnabled && length > 0)
-        mapped = file.map(0, length);
-    if (mapped) {
-        adviseRandomAccess(mapped, length);
-        bytes = mapped;
-        return;
-    }
-    contents = file.readAll();
-    length = contents.size();
-    bytes = reinterpret_cast<const unsigned char *>(contents.constData());
-}
-
-PhotoFile::~PhotoFile()
-{
-    if (mapped)
-        file.unmap(mapped);
-}
-
-quint32 PhotoFile::size() const
-{
-    return quint32(qMin<qint64>(length, std::numeric_limits<quint32>::max()));
-}
-
-#ifdef Q_OS_UNIX
-
 namespace {
 
-// Where a read of a vanished page of the mapping jumps back to; null while no
-// guarded read runs on this thread.
-thread_local sigjmp_buf *busGuard = nullptr;
-struct sigaction previousBusAction;
+// Most photos keep their EXIF within the first few kilobytes, and end with
+// their end marker; a photo with more ahead of its EXIF, or data after its
+// image, is read further.
+int firstReadSize = 16 * 1024;
+constexpr int tailSize = 4 * 1024;
 
-void onBusError(int signal)
+quint32 clamped(qint64 size)
 {
-    if (busGuard)
-        siglongjmp(*busGuard, 1);
-    // Not one of ours: the fault it always was.
-    sigaction(SIGBUS, &previousBusAction, nullptr);
-    std::raise(signal);
-}
-
-void guardBusErrors()
-{
-    static const bool installed = [] {
-        struct sigaction action = {};
-        action.sa_handler = onBusError;
-        action.sa_flags = SA_NODEFER;
-        sigemptyset(&action.sa_mask);
-        return sigaction(SIGBUS, &action, &previousBusAction) == 0;
-    }();
-    Q_UNUSED(installed)
+    return quint32(qMin<qint64>(size, std::numeric_limits<quint32>::max()));
 }
 
 } // namespace
 
-int PhotoFile::readExif(ExifRecord &record, bool &intact) const
+void PhotoFile::setFirstReadSize(int bytes)
 {
-    intact = true;
-    if (!mapped)
-        return parseExif(bytes, size(), record);
-    guardBusErrors();
-    // The reader allocates nothing and holds nothing to clean up, so leaving
-    // it by a jump is safe.
-    sigjmp_buf jump;
-    if (sigsetjmp(jump, 1) != 0) {
-        busGuard = nullptr;
-        intact = false;
-        record = ExifRecord();
-        return ExifCorrupt;
+    firstReadSize = bytes;
+}
+
+PhotoFile::PhotoFile(const QString &path, Access access) : file(path)
+{
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return;
+    opened = true;
+    length = file.size();
+    if (access == Whole)
+        head = file.readAll();
+}
+
+const unsigned char *PhotoFile::data() const
+{
+    return reinterpret_cast<const unsigned char *>(head.constData());
+}
+
+quint32 PhotoFile::size() const
+{
+    return clamped(head.size());
+}
+
+bool PhotoFile::readAt(qint64 offset, int count, QByteArray &into)
+{
+    into.resize(count);
+    if (!file.seek(offset))
+        return false;
+    qint64 got = 0;
+    while (got < count) {
+        const qint64 n = file.read(into.data() + got, count - got);
+        if (n <= 0)
+            break;
+        got += n;
     }
-    busGuard = &jump;
-    const int code = parseExif(bytes, size(), record);
-    busGuard = nullptr;
-    return code;
+    into.resize(int(got));
+    return got == count;
 }
 
-#else
-
-// Windows refuses to shrink a file while a view of it is mapped.
-int PhotoFile::readExif(ExifRecord &record, bool &intact) const
+int PhotoFile::readExif(ExifRecord &record, bool &intact)
 {
     intact = true;
-    return parseExif(bytes, size(), record);
+    const quint32 whole = clamped(length);
+    if (head.size() == qint64(whole))
+        return parseExif(data(), whole, record);
+    for (qint64 want = firstReadSize;; want *= 4) {
+        const int headCount = int(qMin<qint64>(want, whole));
+        const int tailCount =
+            int(qMin<qint64>(want == firstReadSize ? tailSize : want, whole - headCount));
+        if (!readAt(0, headCount, head) || !readAt(whole - tailCount, tailCount, tail)) {
+            // Shorter than it was a moment ago: another program is changing it.
+            intact = false;
+            record = ExifRecord();
+            return ExifCorrupt;
+        }
+        if (headCount + tailCount == qint64(whole)) {
+            head += tail;
+            tail.clear();
+            return parseExif(data(), whole, record);
+        }
+        const ExifBytes parts{data(), quint32(headCount),
+                              reinterpret_cast<const unsigned char *>(tail.constData()),
+                              whole - quint32(tailCount), whole};
+        const int code = parseExifParts(parts, record);
+        if (code != ExifNeedsMore)
+            return code;
+    }
 }
-
-#endif

@@ -5,42 +5,43 @@
 
 #include "metadata/exifreader.h"
 
-/// A photo's bytes for the EXIF reader. Memory-mapped read-only where the
-/// platform allows, with random-access advice so that only the pages the reader
-/// touches are read from disk; read whole into memory otherwise.
+/// A photo's bytes for a reader. For the EXIF reader only its head and its
+/// last bytes are read, with plain reads into memory, growing only when the
+/// reader needs more; for any other reader the whole file.
 class PhotoFile
 {
 public:
     enum Access
     {
-        Mapped, ///< for the EXIF reader only: read it through readExif()
-        Copied, ///< read whole into memory, for any other reader
+        Parts, ///< for the EXIF reader only: read it through readExif()
+        Whole, ///< read whole into memory, for any other reader
     };
-    explicit PhotoFile(const QString &path, Access access = Mapped);
-    ~PhotoFile();
+    explicit PhotoFile(const QString &path, Access access = Parts);
     PhotoFile(const PhotoFile &) = delete;
     PhotoFile &operator=(const PhotoFile &) = delete;
 
     bool isOpen() const { return opened; }
     QString errorString() const { return file.errorString(); }
-    const unsigned char *data() const { return bytes; }
-    /// The length the reader works on (the reader counts in 32 bits).
+    /// The bytes read so far from the start of the file (after readExif(), at
+    /// least those the reader looked at), and how many.
+    const unsigned char *data() const;
     quint32 size() const;
-    bool isMapped() const { return mapped != nullptr; }
 
     /// Runs the EXIF reader over the bytes. A file that another program
-    /// shrinks meanwhile takes pages from under a mapping; then `intact` is
-    /// false and the result is ExifCorrupt instead of a crash.
-    int readExif(ExifRecord &record, bool &intact) const;
+    /// shrinks meanwhile gives `intact` false and ExifCorrupt.
+    int readExif(ExifRecord &record, bool &intact);
 
-    /// Maps files when true (the default); false reads them whole. For tests.
-    static void setMappingEnabled(bool enabled);
+    /// The first read's size, for tests: the reader's needs beyond it are met
+    /// by further reads.
+    static void setFirstReadSize(int bytes);
 
 private:
+    /// Reads `count` bytes at `offset` into `into`; false when fewer came.
+    bool readAt(qint64 offset, int count, QByteArray &into);
+
     QFile file;
     bool opened = false;
-    uchar *mapped = nullptr;
-    QByteArray contents;
-    const unsigned char *bytes = nullptr;
+    QByteArray head;
+    QByteArray tail;
     qint64 length = 0;
 };

@@ -1,5 +1,6 @@
 // The EXIF reader over byte buffers and over real JPEGs.
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -180,30 +181,84 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("photo.jpg");
         writeFile(path, encodeJpeg(quarterPattern(64, 48), segments));
-        for (bool mapped : {true, false}) {
-            PhotoFile::setMappingEnabled(mapped);
-            PhotoFile photo(path);
+        // Whole, in parts, and in parts that begin too small for the EXIF.
+        for (int firstRead : {0, 16 * 1024, 64}) {
+            PhotoFile::setFirstReadSize(qMax(firstRead, 64));
+            PhotoFile photo(path, firstRead ? PhotoFile::Parts : PhotoFile::Whole);
             QVERIFY(photo.isOpen());
-            QCOMPARE(photo.isMapped(), mapped);
             ExifRecord record;
-            QTEST(parseExif(photo.data(), photo.size(), record), "code");
+            bool intact = false;
+            QTEST(photo.readExif(record, intact), "code");
+            QVERIFY(intact);
             QTEST(int(record.orientation), "orientation");
         }
-        PhotoFile::setMappingEnabled(true);
+        PhotoFile::setFirstReadSize(16 * 1024);
+    }
+
+    void partsGiveTheWholeFilesResult_data() { buffers_data(); }
+
+    void partsGiveTheWholeFilesResult()
+    {
+        // Whatever was read of a file, the reader says what it says of the whole
+        // file, or that it needs more.
+        QFETCH(QByteArray, bytes);
+        ExifRecord whole;
+        const int code = parse(bytes, whole);
+        const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
+        const quint32 size = quint32(bytes.size());
+        for (quint32 available : {4u, 16u, 40u, size / 2, size})
+            for (quint32 tailSize : {0u, 2u, 8u}) {
+                if (available > size || tailSize > size - available)
+                    continue;
+                ExifRecord record;
+                const int got = parseExifParts(
+                    {data, available, data + size - tailSize, size - tailSize, size}, record);
+                if (available + tailSize == size)
+                    QCOMPARE(got, code);
+                if (got == ExifNeedsMore)
+                    continue;
+                QCOMPARE(got, code);
+                QCOMPARE(record.orientation, whole.orientation);
+                QCOMPARE(record.orientationOffset, whole.orientationOffset);
+                QCOMPARE(record.orientationEntries, whole.orientationEntries);
+                QCOMPARE(record.dateOffset, whole.dateOffset);
+                QCOMPARE(record.dateLength, whole.dateLength);
+                QCOMPARE(record.dateUnusual, whole.dateUnusual);
+            }
+    }
+
+    void photoWithMuchAheadOfItsExifAndDataAfterItsImage()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("photo.jpg");
+        // A phone's motion photo: a video after the image, which may end in the
+        // two bytes of an end marker.
+        const QByteArray trailer = QByteArray(300000, '\x07') + "\xFF\xD9";
+        QByteArray padding = app1Segment(QByteArray(20000, 'x'));
+        padding[1] = '\xE2'; // an APP2 segment: no APP1 comes before the EXIF
+        writeFile(path,
+                  encodeJpeg(quarterPattern(64, 48), padding + cameraExifSegment(6)) + trailer);
+        PhotoFile photo(path);
+        ExifRecord record;
+        bool intact = false;
+        QCOMPARE(photo.readExif(record, intact), int(ExifOk));
+        QVERIFY(intact);
+        QCOMPARE(int(record.orientation), 6);
+        QVERIFY(photo.size() < QFileInfo(path).size() / 2); // not read whole for that
     }
 
     void fileShrinkingUnderTheReader()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("photo.jpg");
-        // The orientation lies beyond the first page, so that the reader must
-        // touch a page that is gone.
+        // The orientation lies beyond the first read, so that the reader must
+        // read a part that is gone.
         writeFile(path, encodeJpeg(quarterPattern(64, 48),
                                    app1Segment(QByteArray(8000, 'x')) + cameraExifSegment(6)));
+        PhotoFile::setFirstReadSize(1024);
         PhotoFile photo(path);
-        QVERIFY(photo.isMapped());
 #ifdef Q_OS_WIN
-        QSKIP("Windows does not let a mapped file be shortened");
+        QSKIP("Windows does not let an open file be shortened");
 #endif
         QVERIFY(QFile::resize(path, 100));
         ExifRecord record;
@@ -211,6 +266,7 @@ private slots:
         QCOMPARE(photo.readExif(record, intact), int(ExifCorrupt));
         QVERIFY(!intact);
         QCOMPARE(int(record.orientation), 0);
+        PhotoFile::setFirstReadSize(16 * 1024);
 
         // And the reader still works afterwards.
         writeFile(path, encodeJpeg(quarterPattern(64, 48), cameraExifSegment(6)));
