@@ -14,29 +14,28 @@ SessionTrace::SessionTrace()
     });
 }
 
-void SessionTrace::turn(const QString &path, const Transform &transform)
+void SessionTrace::untilTheEnd(const std::function<void()> &start)
 {
     QSignalSpy ended(&session, &RunSession::runFinished);
-    session.turnPhoto(path, transform, 1, false);
+    start();
     if (!ended.wait(120000))
-        qFatal("the turn did not end");
+        qFatal("the run did not end");
+}
+
+void SessionTrace::turn(const QString &path, const Transform &transform)
+{
+    untilTheEnd([&] { session.turnPhoto(path, transform, 1, false); });
 }
 
 void SessionTrace::turnAlone(const QString &path)
 {
-    QSignalSpy ended(&session, &RunSession::runFinished);
-    session.turnPhoto(path, Transform(), 1, true);
-    if (!ended.wait(120000))
-        qFatal("the turn did not end");
+    untilTheEnd([&] { session.turnPhoto(path, Transform(), 1, true); });
 }
 
 void SessionTrace::runFolder(const QString &folder)
 {
-    QSignalSpy ended(&session, &RunSession::runFinished);
     session.setFolder(folder);
-    session.runFolder();
-    if (!ended.wait(120000))
-        qFatal("the run did not end");
+    untilTheEnd([&] { session.runFolder(); });
 }
 
 Transform SessionTrace::assess(const QString &path, bool progressDot, bool fixMirrored)

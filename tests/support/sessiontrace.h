@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 #include <QString>
 
@@ -30,6 +32,9 @@ public:
     Transform assess(const QString &path, bool progressDot = false, bool fixMirrored = false);
 
 private:
+    /// Does `start`, which starts a run, and waits for the run's end.
+    void untilTheEnd(const std::function<void()> &start);
+
     QString mainText;
     QString detailedText;
 };
