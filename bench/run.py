@@ -15,7 +15,12 @@ ROOT = sys.argv[1]
 BUILD = os.path.join(ROOT, "build")
 CORPUS = os.path.join(ROOT, "bench", "corpus")
 TURN = os.path.join(CORPUS, "turn")      # 40 photos of 4000x3000 with orientation 6
-UPRIGHT = os.path.join(CORPUS, "upright")  # 2000 upright photos of 1-2 MB
+# An upright library: 20,000 photos of about 350 KB in folders of 100, and its
+# first 2,000 (20 folders) for the smaller figure.
+UPRIGHT = os.path.join(CORPUS, "library")
+UPRIGHT_COUNT = 20000
+SMALL_LIBRARY = os.path.join(CORPUS, "library2000")
+PER_FOLDER = 100
 # As phones and cameras write them: optimised Huffman tables, a date, and half
 # of them an EXIF thumbnail of 160x120.
 PHONE12 = os.path.join(CORPUS, "phone12")  # 20 photos of 4000x3000
@@ -64,30 +69,37 @@ def make_phone_corpus(folder, count, width, height):
 def make_corpus():
     make_phone_corpus(PHONE12, 20, 4000, 3000)
     make_phone_corpus(PHONE2, 40, 1632, 1224)
-    if os.path.isdir(TURN) and len(os.listdir(UPRIGHT)) == 2000:
+    if not (os.path.isdir(TURN) and len(os.listdir(TURN)) == 40):
+        shutil.rmtree(TURN, ignore_errors=True)
+        os.makedirs(TURN)
+        print("making the photos to turn (once)...", flush=True)
+        for i in range(40):
+            make_photo(os.path.join(TURN, "photo%02d.jpg" % i), 4000, 3000, i, 6, 90)
+    if len(photos(UPRIGHT)) == UPRIGHT_COUNT and len(photos(SMALL_LIBRARY)) == 2000:
         return
-    shutil.rmtree(TURN, ignore_errors=True)
     shutil.rmtree(UPRIGHT, ignore_errors=True)
-    os.makedirs(TURN)
-    os.makedirs(UPRIGHT)
-    print("making the corpus (once)...", flush=True)
-    for i in range(40):
-        make_photo(os.path.join(TURN, "photo%02d.jpg" % i), 4000, 3000, i, 6, 90)
+    shutil.rmtree(SMALL_LIBRARY, ignore_errors=True)
+    print("making the upright library (once)...", flush=True)
     masters = []
     for i in range(20):
         path = os.path.join(CORPUS, "upright%02d.jpg" % i)
-        make_photo(path, 2000, 1500 + 8 * i, 100 + i, 1, 93)
+        make_photo(path, 1200, 900 + 8 * i, 100 + i, 1, 90)
         masters.append(path)
-    for i in range(2000):
-        shutil.copyfile(masters[i % 20], os.path.join(UPRIGHT, "u%04d.jpg" % i))
+    # Copies, not links: a cold look must read every photo from the disk.
+    for i in range(UPRIGHT_COUNT):
+        folder = os.path.join(UPRIGHT, "f%03d" % (i // PER_FOLDER))
+        os.makedirs(folder, exist_ok=True)
+        shutil.copyfile(masters[i % 20], os.path.join(folder, "u%05d.jpg" % i))
+    for i in range(2000 // PER_FOLDER):
+        shutil.copytree(os.path.join(UPRIGHT, "f%03d" % i), os.path.join(SMALL_LIBRARY, "f%03d" % i))
     for path in masters:
         os.remove(path)
 
 
 def drop_cache(folder):
-    """Takes the files of a folder out of the page cache, for cold reads."""
-    for name in os.listdir(folder):
-        fd = os.open(os.path.join(folder, name), os.O_RDONLY)
+    """Takes the photos below a folder out of the page cache, for cold reads."""
+    for path in photos(folder):
+        fd = os.open(path, os.O_RDONLY)
         try:
             os.fdatasync(fd)
             os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)
@@ -117,12 +129,19 @@ DEFAULT_ENV = environment(DEFAULTS)
 
 
 def photos(folder):
-    return sorted(os.path.join(folder, n) for n in os.listdir(folder))
+    """The photos below `folder`, folder by folder."""
+    found = []
+    for top, folders, names in os.walk(folder):
+        folders.sort()
+        found += [os.path.join(top, n) for n in sorted(names) if n.endswith(".jpg")]
+    return found
 
 
 def jpegtran_loop(folder):
+    # Run as Tiltmend runs it: the same allocator settings, and -trim.
     for path in photos(folder):
-        run(["jpegtran", "-rotate", "90", "-copy", "all", "-outfile", path, path])
+        run(["jpegtran", "-copy", "all", "-rotate", "90", "-trim", "-outfile", path, path],
+            env=TOOL_ENV)
 
 
 def turners(env):
@@ -130,8 +149,8 @@ def turners(env):
         "tiltmend": lambda d: run([TILTMEND, "--console", d], env=env, stdout=subprocess.DEVNULL),
         "tiltmend -j2": lambda d: run([TILTMEND, "--console", "-j", "2", d], env=env,
                                       stdout=subprocess.DEVNULL),
-        "exiftran -ai": lambda d: run(["exiftran", "-ai"] + photos(d), stdout=subprocess.DEVNULL,
-                                      stderr=subprocess.DEVNULL),
+        "exiftran -ai": lambda d: run(["exiftran", "-ai"] + photos(d), env=TOOL_ENV,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL),
         "jhead -autorot": lambda d: run(["jhead", "-autorot"] + photos(d),
                                         stdout=subprocess.DEVNULL),
         "jpegtran loop": jpegtran_loop,
@@ -186,11 +205,11 @@ def report_turning(title, turning):
         print("%-18s %7.3f s  %5.2fx jpegtran  %5.2fx exiftran" % (name, seconds,
                                                                      seconds / floor,
                                                                      seconds / exiftran))
-    print("targets: one at a time <= 1.10x exiftran: %s (%.2fx); -j2 >= 1.7x faster than "
-          "exiftran: %s (%.2fx)" % (turning["tiltmend"] <= 1.10 * exiftran,
-                                    turning["tiltmend"] / exiftran,
-                                    exiftran / turning["tiltmend -j2"] >= 1.7,
-                                    exiftran / turning["tiltmend -j2"]))
+    print("targets: one at a time <= 1.10x the jpegtran loop: %s (%.2fx); -j2 >= 1.7x faster "
+          "than exiftran: %s (%.2fx)" % (turning["tiltmend"] <= 1.10 * floor,
+                                         turning["tiltmend"] / floor,
+                                         exiftran / turning["tiltmend -j2"] >= 1.7,
+                                         exiftran / turning["tiltmend -j2"]))
 
 
 def children_cpu():
@@ -239,18 +258,29 @@ def thumbnail_cost(folder):
     return seconds
 
 
-def bench_scanning(cold):
+def bench_scanning(folder, cold):
+    count = len(photos(folder))
     times = {name: [] for name in SCANNERS}
     for round_ in range(ROUNDS):
         names = list(SCANNERS)
         names = names[round_ % len(names):] + names[:round_ % len(names)]
         for name in names:
             if cold:
-                drop_cache(UPRIGHT)
+                drop_cache(folder)
             else:
-                SCANNERS[name](UPRIGHT)  # warm the cache first
-            times[name].append(2000 / timed(SCANNERS[name], UPRIGHT))
+                SCANNERS[name](folder)  # warm the cache first
+            times[name].append(count / timed(SCANNERS[name], folder))
     return {name: statistics.median(values) for name, values in times.items()}
+
+
+def start_up_ms():
+    """A console dry run over an empty folder: the program's start and end alone."""
+    empty = tempfile.mkdtemp(prefix="tiltmend-bench-empty-")
+    spent = []
+    for _ in range(20):
+        spent.append(timed(SCANNERS["tiltmend --dry-run"], empty))
+    os.rmdir(empty)
+    return 1000 * statistics.median(spent)
 
 
 def peak_memory_kb(folder):
@@ -308,25 +338,21 @@ def main():
     print("\n== keeping a turned 12-megapixel photo complete: %s ms, next to jpegtran's own %s ms"
           % (completion[1], completion[3]))
 
+    print("\n== the console's start-up and end alone (a dry run over an empty folder): "
+          "%.1f ms, median of 20" % start_up_ms())
     for cold in (False, True):
-        scanning = bench_scanning(cold)
-        print("\n== scanning 2000 upright photos (%s cache), photos per second, median"
-              % ("cold" if cold else "warm"))
-        for name, rate in scanning.items():
-            print("%-22s %8.0f /s" % (name, rate))
-        if cold:
+        for folder, count in ((SMALL_LIBRARY, 2000), (UPRIGHT, UPRIGHT_COUNT)):
+            scanning = bench_scanning(folder, cold)
+            print("\n== scanning %d upright photos in folders of %d (%s cache), photos per "
+                  "second, median" % (count, PER_FOLDER, "cold" if cold else "warm"))
+            for name, rate in scanning.items():
+                print("%-22s %8.0f /s" % (name, rate))
             ours = scanning["tiltmend --dry-run"]
-            print("targets: >= 5x faster than reading whole files: %s (%.1fx); within 1.5x of "
-                  "jhead: %s (%.2fx)" % (ours / scanning["reading whole files"] >= 5,
-                                        ours / scanning["reading whole files"],
-                                        scanning["jhead"] / ours <= 1.5, scanning["jhead"] / ours))
+            print("target: no slower than jhead: %s (%.2fx jhead's time)"
+                  % (ours >= scanning["jhead"], scanning["jhead"] / ours))
 
-    small = tempfile.mkdtemp(prefix="tiltmend-bench-small-")
-    for path in photos(UPRIGHT)[:200]:
-        os.link(path, os.path.join(small, os.path.basename(path)))
-    print("\n== peak memory of a console dry run: 200 photos %d KiB, 2000 photos %d KiB" % (
-        peak_memory_kb(small), peak_memory_kb(UPRIGHT)))
-    shutil.rmtree(small)
+    print("\n== peak memory of a console dry run: 2000 photos %d KiB, %d photos %d KiB" % (
+        peak_memory_kb(SMALL_LIBRARY), UPRIGHT_COUNT, peak_memory_kb(UPRIGHT)))
 
     lines = subprocess.run([os.path.join(BUILD, "bench", "bench_inprocess"), "lines"],
                            capture_output=True, text=True, check=True).stdout
