@@ -29,6 +29,8 @@ PHONE2 = os.path.join(CORPUS, "phone2")    # 40 photos of 1632x1224
 TOOL_ENV = dict(os.environ, GLIBC_TUNABLES="glibc.malloc.hugetlb=1:"
                 "glibc.malloc.mmap_threshold=33554432:glibc.malloc.top_pad=16777216")
 ROUNDS = int(os.environ.get("BENCH_ROUNDS", "3"))
+# BENCH_PARTS=scanning (or turning) measures only that part.
+PARTS = os.environ.get("BENCH_PARTS", "turning,scanning").split(",")
 TILTMEND = os.path.join(BUILD, "tiltmend")
 
 
@@ -290,6 +292,24 @@ def peak_memory_kb(folder):
     return int(result.stderr.strip().splitlines()[-1])
 
 
+def scanning_report():
+    print("\n== the console's start-up and end alone (a dry run over an empty folder): "
+          "%.1f ms, median of 20" % start_up_ms())
+    for cold in (False, True):
+        for folder, count in ((SMALL_LIBRARY, 2000), (UPRIGHT, UPRIGHT_COUNT)):
+            scanning = bench_scanning(folder, cold)
+            print("\n== scanning %d upright photos in folders of %d (%s cache), photos per "
+                  "second, median" % (count, PER_FOLDER, "cold" if cold else "warm"))
+            for name, rate in scanning.items():
+                print("%-22s %8.0f /s" % (name, rate))
+            ours = scanning["tiltmend --dry-run"]
+            print("target: no slower than jhead: %s (%.2fx jhead's time)"
+                  % (ours >= scanning["jhead"], scanning["jhead"] / ours))
+
+    print("\n== peak memory of a console dry run: 2000 photos %d KiB, %d photos %d KiB" % (
+        peak_memory_kb(SMALL_LIBRARY), UPRIGHT_COUNT, peak_memory_kb(UPRIGHT)))
+
+
 def machine():
     model = ""
     with open("/proc/cpuinfo") as info:
@@ -311,49 +331,36 @@ def main():
     print("machine:", machine())
     print("rounds:", ROUNDS)
 
-    turning = bench_turning(TURN, ENV)
-    report_turning("40 photos of 4000x3000 (standard tables, no thumbnail, no file time)",
-                   turning)
-    print("target: one at a time <= 1.05x jpegtran: %s" % (
-        turning["tiltmend"] <= 1.05 * turning["jpegtran loop"]))
-    phone12 = bench_turning(PHONE12, DEFAULT_ENV)
-    report_turning("20 phone photos of 4000x3000 (optimised tables, a date, half with a "
-                   "thumbnail; default options)", phone12)
-    phone2 = bench_turning(PHONE2, DEFAULT_ENV)
-    report_turning("40 phone photos of 1632x1224 (optimised tables, a date, half with a "
-                   "thumbnail; default options)", phone2)
+    if "turning" in PARTS:
+        turning = bench_turning(TURN, ENV)
+        report_turning("40 photos of 4000x3000 (standard tables, no thumbnail, no file time)",
+                       turning)
+        print("target: one at a time <= 1.05x jpegtran: %s" % (
+            turning["tiltmend"] <= 1.05 * turning["jpegtran loop"]))
+        phone12 = bench_turning(PHONE12, DEFAULT_ENV)
+        report_turning("20 phone photos of 4000x3000 (optimised tables, a date, half with a "
+                       "thumbnail; default options)", phone12)
+        phone2 = bench_turning(PHONE2, DEFAULT_ENV)
+        report_turning("40 phone photos of 1632x1224 (optimised tables, a date, half with a "
+                       "thumbnail; default options)", phone2)
 
-    saved, more = optimize_cost(PHONE12)
-    print("\n== keeping optimised tables (-optimize) on the 4000x3000 phone photos: %.1f%% "
-          "smaller, %.0f%% more processor time: %.1f%% of the file per 10%% of time (on by "
-          "default only at >= 3%%)" % (saved, more, saved / max(more / 10.0, 0.01)))
-    thumb = thumbnail_cost(PHONE2)
-    print("== turning an EXIF thumbnail (a jpegtran of its own): %.1f ms, %.0f%% of the time "
-          "Tiltmend takes for the 1632x1224 photos one at a time (half of them have one)"
-          % (1000 * thumb, 100 * thumb / (2 * phone2["tiltmend"])))
+        saved, more = optimize_cost(PHONE12)
+        print("\n== keeping optimised tables (-optimize) on the 4000x3000 phone photos: %.1f%% "
+              "smaller, %.0f%% more processor time: %.1f%% of the file per 10%% of time (on by "
+              "default only at >= 3%%)" % (saved, more, saved / max(more / 10.0, 0.01)))
+        thumb = thumbnail_cost(PHONE2)
+        print("== turning an EXIF thumbnail (a jpegtran of its own): %.1f ms, %.0f%% of the time "
+              "Tiltmend takes for the 1632x1224 photos one at a time (half of them have one)"
+              % (1000 * thumb, 100 * thumb / (2 * phone2["tiltmend"])))
 
-    completion = subprocess.run([os.path.join(BUILD, "bench", "bench_inprocess"), "completion",
-                                 photos(TURN)[0]], capture_output=True, text=True,
-                                check=True).stdout.split()
-    print("\n== keeping a turned 12-megapixel photo complete: %s ms, next to jpegtran's own %s ms"
-          % (completion[1], completion[3]))
+        completion = subprocess.run([os.path.join(BUILD, "bench", "bench_inprocess"), "completion",
+                                     photos(TURN)[0]], capture_output=True, text=True,
+                                    check=True).stdout.split()
+        print("\n== keeping a turned 12-megapixel photo complete: %s ms, next to jpegtran's own %s ms"
+              % (completion[1], completion[3]))
 
-    print("\n== the console's start-up and end alone (a dry run over an empty folder): "
-          "%.1f ms, median of 20" % start_up_ms())
-    for cold in (False, True):
-        for folder, count in ((SMALL_LIBRARY, 2000), (UPRIGHT, UPRIGHT_COUNT)):
-            scanning = bench_scanning(folder, cold)
-            print("\n== scanning %d upright photos in folders of %d (%s cache), photos per "
-                  "second, median" % (count, PER_FOLDER, "cold" if cold else "warm"))
-            for name, rate in scanning.items():
-                print("%-22s %8.0f /s" % (name, rate))
-            ours = scanning["tiltmend --dry-run"]
-            print("target: no slower than jhead: %s (%.2fx jhead's time)"
-                  % (ours >= scanning["jhead"], scanning["jhead"] / ours))
-
-    print("\n== peak memory of a console dry run: 2000 photos %d KiB, %d photos %d KiB" % (
-        peak_memory_kb(SMALL_LIBRARY), UPRIGHT_COUNT, peak_memory_kb(UPRIGHT)))
-
+    if "scanning" in PARTS:
+        scanning_report()
     lines = subprocess.run([os.path.join(BUILD, "bench", "bench_inprocess"), "lines"],
                            capture_output=True, text=True, check=True).stdout
     print("\n== main output, cost of one more line (microseconds)")

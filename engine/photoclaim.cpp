@@ -124,7 +124,10 @@ PhotoIdentity identityOf(const QString &path)
 
 PhotoClaim::PhotoClaim(const QString &path)
 {
-    real = QFileInfo(path).canonicalFilePath();
+    // A link turns its target; any other path is the file's own: resolving
+    // each folder of it would cost a system call apiece, for every photo of a run.
+    const QFileInfo given(path);
+    real = given.isSymLink() ? given.canonicalFilePath() : given.absoluteFilePath();
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
     const int fd = ::open(QFile::encodeName(real.isEmpty() ? path : real).constData(),
                           O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);

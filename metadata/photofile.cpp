@@ -2,13 +2,28 @@
 
 #include <limits>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Most photos keep their EXIF within the first few kilobytes, and end with
 // their end marker; a photo with more ahead of its EXIF, or data after its
 // image, is read further.
-int firstReadSize = 16 * 1024;
-constexpr int tailSize = 4 * 1024;
+int firstReadSize = 4 * 1024;
+constexpr int tailSize = 512;
+
+/// Reads at `offset` without moving the file's position where the system can:
+/// one call instead of two, for each part of every photo a run looks at.
+qint64 readFileAt(QFile &file, qint64 offset, char *into, qint64 count)
+{
+#ifdef Q_OS_UNIX
+    return ::pread(file.handle(), into, size_t(count), off_t(offset));
+#else
+    return file.seek(offset) ? file.read(into, count) : -1;
+#endif
+}
 
 quint32 clamped(qint64 size)
 {
@@ -45,11 +60,9 @@ quint32 PhotoFile::size() const
 bool PhotoFile::readAt(qint64 offset, int count, QByteArray &into)
 {
     into.resize(count);
-    if (!file.seek(offset))
-        return false;
     qint64 got = 0;
     while (got < count) {
-        const qint64 n = file.read(into.data() + got, count - got);
+        const qint64 n = readFileAt(file, offset + got, into.data() + got, count - got);
         if (n <= 0)
             break;
         got += n;

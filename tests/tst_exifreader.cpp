@@ -182,7 +182,7 @@ private slots:
         const QString path = dir.filePath("photo.jpg");
         writeFile(path, encodeJpeg(quarterPattern(64, 48), segments));
         // Whole, in parts, and in parts that begin too small for the EXIF.
-        for (int firstRead : {0, 16 * 1024, 64}) {
+        for (int firstRead : {0, 4 * 1024, 64}) {
             PhotoFile::setFirstReadSize(qMax(firstRead, 64));
             PhotoFile photo(path, firstRead ? PhotoFile::Parts : PhotoFile::Whole);
             QVERIFY(photo.isOpen());
@@ -192,7 +192,7 @@ private slots:
             QVERIFY(intact);
             QTEST(int(record.orientation), "orientation");
         }
-        PhotoFile::setFirstReadSize(16 * 1024);
+        PhotoFile::setFirstReadSize(4 * 1024);
     }
 
     void partsGiveTheWholeFilesResult_data() { buffers_data(); }
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(photo.readExif(record, intact), int(ExifCorrupt));
         QVERIFY(!intact);
         QCOMPARE(int(record.orientation), 0);
-        PhotoFile::setFirstReadSize(16 * 1024);
+        PhotoFile::setFirstReadSize(4 * 1024);
 
         // And the reader still works afterwards.
         writeFile(path, encodeJpeg(quarterPattern(64, 48), cameraExifSegment(6)));
