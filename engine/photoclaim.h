@@ -52,6 +52,8 @@ public:
     Status status() const { return state; }
     /// The file itself: a symlink's target is turned, and the symlink stays.
     QString realPath() const { return real; }
+    /// The claimed photo's open file: a descriptor, or a Windows handle.
+    qintptr openFile() const { return handle; }
     PhotoIdentity identity() const { return recorded; }
     QString errorText() const { return error; }
     /// Whether the file at realPath() is still the one that was claimed.

@@ -247,7 +247,7 @@ void FolderRun::look(const QString &path, const QFileInfo &entry)
         startTurn(path, {claim->realPath(), settings.byHand, settings.orientationAfter}, claim);
         return;
     }
-    decide(path, assessPhoto(path), claim);
+    decide(path, assessPhoto(path, claim->openFile()), claim);
 }
 
 void FolderRun::decide(const QString &path, const Assessment &assessment,

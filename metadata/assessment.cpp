@@ -31,11 +31,16 @@ Assessment withImageReader(const QString &path, Assessment assessment)
 
 Assessment assessPhoto(const QString &path)
 {
+    return assessPhoto(path, -1);
+}
+
+Assessment assessPhoto(const QString &path, qintptr openFile)
+{
     Assessment assessment;
     int code = ExifOk;
     ExifRecord record;
     {
-        PhotoFile photo(path);
+        PhotoFile photo(path, openFile);
         if (!photo.isOpen()) {
             assessment.kind = Assessment::Unreadable;
             assessment.error = photo.errorString();

@@ -37,3 +37,6 @@ Transform transformFor(const Assessment &assessment, bool fixMirrored);
 /// Reads the photo at `path` with our EXIF reader, and with the image reader
 /// where ours finds no usable value, and decides.
 Assessment assessPhoto(const QString &path);
+/// The same for a photo that is open already: `openFile` is its descriptor on
+/// systems that read at an offset of one (elsewhere the photo is opened again).
+Assessment assessPhoto(const QString &path, qintptr openFile);

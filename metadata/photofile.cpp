@@ -3,6 +3,7 @@
 #include <limits>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -16,11 +17,13 @@ constexpr int tailSize = 512;
 
 /// Reads at `offset` without moving the file's position where the system can:
 /// one call instead of two, for each part of every photo a run looks at.
-qint64 readFileAt(QFile &file, qint64 offset, char *into, qint64 count)
+qint64 readFileAt(QFile &file, int descriptor, qint64 offset, char *into, qint64 count)
 {
 #ifdef Q_OS_UNIX
-    return ::pread(file.handle(), into, size_t(count), off_t(offset));
+    Q_UNUSED(file)
+    return ::pread(descriptor, into, size_t(count), off_t(offset));
 #else
+    Q_UNUSED(descriptor)
     return file.seek(offset) ? file.read(into, count) : -1;
 #endif
 }
@@ -42,9 +45,30 @@ PhotoFile::PhotoFile(const QString &path, Access access) : file(path)
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return;
     opened = true;
+    descriptor = file.handle();
     length = file.size();
     if (access == Whole)
         head = file.readAll();
+}
+
+PhotoFile::PhotoFile(const QString &path, qintptr openFile) : file(path)
+{
+#ifdef Q_OS_UNIX
+    struct stat info;
+    if (openFile >= 0 && ::fstat(int(openFile), &info) == 0) {
+        descriptor = int(openFile);
+        opened = true;
+        length = info.st_size;
+        return;
+    }
+#else
+    Q_UNUSED(openFile)
+#endif
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return;
+    opened = true;
+    descriptor = file.handle();
+    length = file.size();
 }
 
 const unsigned char *PhotoFile::data() const
@@ -62,7 +86,7 @@ bool PhotoFile::readAt(qint64 offset, int count, QByteArray &into)
     into.resize(count);
     qint64 got = 0;
     while (got < count) {
-        const qint64 n = readFileAt(file, offset + got, into.data() + got, count - got);
+        const qint64 n = readFileAt(file, descriptor, offset + got, into.data() + got, count - got);
         if (n <= 0)
             break;
         got += n;

@@ -17,6 +17,10 @@ public:
         Whole, ///< read whole into memory, for any other reader
     };
     explicit PhotoFile(const QString &path, Access access = Parts);
+    /// For the EXIF reader, a photo that is open already: `openFile` (a file
+    /// descriptor, -1 for none) is read where the system reads at an offset of
+    /// one, and not closed.
+    PhotoFile(const QString &path, qintptr openFile);
     PhotoFile(const PhotoFile &) = delete;
     PhotoFile &operator=(const PhotoFile &) = delete;
 
@@ -40,6 +44,7 @@ private:
     bool readAt(qint64 offset, int count, QByteArray &into);
 
     QFile file;
+    int descriptor = -1; ///< what is read: the borrowed one, or the file's own
     bool opened = false;
     QByteArray head;
     QByteArray tail;
