@@ -124,13 +124,18 @@ PhotoIdentity identityOf(const QString &path)
 
 PhotoClaim::PhotoClaim(const QString &path)
 {
-    // A link turns its target; any other path is the file's own: resolving
-    // each folder of it would cost a system call apiece, for every photo of a run.
-    const QFileInfo given(path);
-    real = given.isSymLink() ? given.canonicalFilePath() : given.absoluteFilePath();
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
-    const int fd = ::open(QFile::encodeName(real.isEmpty() ? path : real).constData(),
-                          O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    // A link turns its target; any other path is the file's own. Opening it
+    // without following a link tells the two apart, at no cost for the photos
+    // of a run, which are no links (resolving each folder of every path would
+    // cost a system call apiece).
+    real = QFileInfo(path).absoluteFilePath();
+    int fd = ::open(QFile::encodeName(real).constData(), flags | O_NOFOLLOW);
+    if (fd < 0 && (errno == ELOOP || errno == EMLINK)) {
+        real = QFileInfo(path).canonicalFilePath();
+        fd = ::open(QFile::encodeName(real.isEmpty() ? path : real).constData(), flags);
+    }
     if (fd < 0) {
         error = QString::fromLocal8Bit(std::strerror(errno));
         return;
