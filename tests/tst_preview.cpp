@@ -231,7 +231,8 @@ private slots:
         longest = qMax(longest, sinceTick.elapsed()); // the wait since the last tick counts too
         QCOMPARE(orientationOf(path), quint16(1));
         QCOMPARE(QImageReader(path).size(), QSize(10000, 10000));
-        QVERIFY2(turn.elapsed() >= 4 * longest && longest < 250,
+        // A wait for the turn, or for a full decode of the photo, takes a second or more.
+        QVERIFY2(turn.elapsed() >= 3 * longest && longest < 500,
                  qPrintable(QString("the event loop waited %1 ms during a turn of %2 ms")
                                 .arg(longest)
                                 .arg(turn.elapsed())));

@@ -70,6 +70,11 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
 
 Tiltmend::~Tiltmend()
 {
+    // The handlers of the session's and the docks' signals use the form, and the
+    // docks still say that they are hidden while the window is being taken down.
+    session.blockSignals(true);
+    disconnect(ui->detailedOutputDock, nullptr, this, nullptr);
+    disconnect(ui->leftdock, nullptr, folders, nullptr);
     delete ui;
 }
 
