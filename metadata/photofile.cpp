@@ -3,6 +3,7 @@
 #include <limits>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -25,6 +26,19 @@ qint64 readFileAt(QFile &file, int descriptor, qint64 offset, char *into, qint64
 #else
     Q_UNUSED(descriptor)
     return file.seek(offset) ? file.read(into, count) : -1;
+#endif
+}
+
+/// Asks the system to start reading a part that will be read next, so that on
+/// a cold disk it is under way while the part before it is read.
+void askAhead(int descriptor, qint64 offset, qint64 count)
+{
+#ifdef Q_OS_UNIX
+    posix_fadvise(descriptor, off_t(offset), off_t(count), POSIX_FADV_WILLNEED);
+#else
+    Q_UNUSED(descriptor)
+    Q_UNUSED(offset)
+    Q_UNUSED(count)
 #endif
 }
 
@@ -105,6 +119,7 @@ int PhotoFile::readExif(ExifRecord &record, bool &intact)
         const int headCount = int(qMin<qint64>(want, whole));
         const int tailCount =
             int(qMin<qint64>(want == firstReadSize ? tailSize : want, whole - headCount));
+        askAhead(descriptor, whole - tailCount, tailCount);
         if (!readAt(0, headCount, head) || !readAt(whole - tailCount, tailCount, tail)) {
             // Shorter than it was a moment ago: another program is changing it.
             intact = false;
