@@ -56,12 +56,7 @@ void PhotoFile::setFirstReadSize(int bytes)
 
 PhotoFile::PhotoFile(const QString &path, Access access) : file(path)
 {
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return;
-    opened = true;
-    descriptor = file.handle();
-    length = file.size();
-    if (access == Whole)
+    if (openByPath() && access == Whole)
         head = file.readAll();
 }
 
@@ -78,11 +73,17 @@ PhotoFile::PhotoFile(const QString &path, qintptr openFile) : file(path)
 #else
     Q_UNUSED(openFile)
 #endif
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return;
+    openByPath();
+}
+
+bool PhotoFile::openByPath()
+{
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
     opened = true;
     descriptor = file.handle();
     length = file.size();
+    return true;
 }
 
 const unsigned char *PhotoFile::data() const
@@ -119,7 +120,8 @@ int PhotoFile::readExif(ExifRecord &record, bool &intact)
         const int headCount = int(qMin<qint64>(want, whole));
         const int tailCount =
             int(qMin<qint64>(want == firstReadSize ? tailSize : want, whole - headCount));
-        askAhead(descriptor, whole - tailCount, tailCount);
+        if (tailCount > 0)
+            askAhead(descriptor, whole - tailCount, tailCount);
         if (!readAt(0, headCount, head) || !readAt(whole - tailCount, tailCount, tail)) {
             // Shorter than it was a moment ago: another program is changing it.
             intact = false;

@@ -40,6 +40,7 @@ public:
     static void setFirstReadSize(int bytes);
 
 private:
+    bool openByPath();
     /// Reads `count` bytes at `offset` into `into`; false when fewer came.
     bool readAt(qint64 offset, int count, QByteArray &into);
 

@@ -15,7 +15,6 @@ public:
     }
 
     std::uint64_t size() const { return length; }
-    bool isBigEndian() const { return big; }
     void setBigEndian(bool bigEndian) { big = bigEndian; }
     bool fits(std::uint64_t offset, std::uint64_t count) const
     {

@@ -44,8 +44,6 @@ public:
     void polling(const QString &folder, FolderMonitor::PollReason reason, int seconds);
     /// A watcher's run follows one during which changes came in.
     void recheck();
-    /// A single photo that needs no turn.
-    void noOrientation(const QString &filePath);
     /// What a photo given alone (or chosen in the preview) comes to when its
     /// assessment asks for no turn: upright, or without a value. A mirrored or
     /// odd value has its own line already.
@@ -56,6 +54,8 @@ public:
 
 private:
     void write(const RunLine &line);
+    /// A single photo that needs no turn.
+    void noOrientation(const QString &filePath);
 
     RunLineSink &sink;
 };

@@ -134,7 +134,7 @@ void RunSession::start(FolderRunSettings settings, bool withSummary)
     run = new FolderRun(settings, watching ? &gate : nullptr, this);
     if (!single && continueCheck)
         run->setContinueCheck(continueCheck);
-    connectLines(run, settings);
+    connectLines(run, settings, single);
     connect(run, &FolderRun::progressed, this, &RunSession::progressed);
     if (!settings.watcherInitiated)
         connect(run, &FolderRun::advanced, this, [this](int looked, int expected) {
@@ -153,15 +153,11 @@ void RunSession::start(FolderRunSettings settings, bool withSummary)
     run->start();
 }
 
-void RunSession::connectLines(FolderRun *folderRun, const FolderRunSettings &settings)
+void RunSession::connectLines(FolderRun *folderRun, const FolderRunSettings &settings, bool single)
 {
-    const bool single = !QFileInfo(settings.folder).isDir();
     connect(folderRun, &FolderRun::folderNotOpened, this,
             [this] { runFrame.folderNotOpened(currentFolder); });
-    connect(folderRun, &FolderRun::refused, this, [this](const TurnNote &note) {
-        if (runWords.note(note))
-            noteFailure(runWords.notRotatedText(note), note.path);
-    });
+    connect(folderRun, &FolderRun::refused, this, &RunSession::say);
     connect(folderRun, &FolderRun::assessed, this,
             [this, single, dot = !settings.watcherInitiated && !single,
              fixMirrored = settings.options.fixMirrored](const QString &path,
@@ -185,13 +181,18 @@ void RunSession::connectLines(FolderRun *folderRun, const FolderRunSettings &set
     connect(folderRun, &FolderRun::turned, this,
             [this](const QString &, const TurnOutcome &outcome) {
                 for (const TurnNote &note : outcome.notes)
-                    if (runWords.note(note))
-                        noteFailure(runWords.notRotatedText(note), note.path);
+                    say(note);
                 if (outcome.result == TurnOutcome::Turned) {
                     ++turned;
                     emit photoTurned();
                 }
             });
+}
+
+void RunSession::say(const TurnNote &note)
+{
+    if (runWords.note(note))
+        noteFailure(runWords.notRotatedText(note), note.path);
 }
 
 void RunSession::noteFailure(const QString &text, const QString &path)

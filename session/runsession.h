@@ -98,7 +98,9 @@ signals:
 private:
     void add(const RunLine &line) override;
     void start(FolderRunSettings settings, bool withSummary);
-    void connectLines(FolderRun *folderRun, const FolderRunSettings &settings);
+    void connectLines(FolderRun *folderRun, const FolderRunSettings &settings, bool single);
+    /// Writes a note of a photo, and remembers the first failure.
+    void say(const TurnNote &note);
     void finish(const RunSummary &summary, qint64 settling, const FolderRunSettings &settings,
                 bool withSummary);
     void noteFailure(const QString &text, const QString &path);

@@ -49,12 +49,6 @@ QString RunWords::feedbackHint() const
                       : tr("please contact us by clicking the Feedback button");
 }
 
-QString RunWords::changedMessage(const QString &photoPath) const
-{
-    return tr("Not rotated: %1 changed while it was being turned, so it is left as it is now.")
-        .arg(photoPath);
-}
-
 QString RunWords::notRotatedText(const TurnNote &note) const
 {
     switch (note.reason) {
@@ -108,7 +102,8 @@ QString RunWords::notRotatedText(const TurnNote &note) const
                   "permissions or attributes, so the photo is left as it was.")
             .arg(shownPath(note.path));
     case TurnNote::Changed:
-        return changedMessage(note.path);
+        return tr("Not rotated: %1 changed while it was being turned, so it is left as it is now.")
+            .arg(shownPath(note.path));
     case TurnNote::RestoreFailed:
         return tr("Rotating %1 succeeded but restoring original filename %2 failed; the "
                   "photo is unchanged.")

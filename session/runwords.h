@@ -33,8 +33,6 @@ public:
 
     /// The folder that paths are shown relative to.
     void setFolder(const QString &folder) { currentFolder = folder; }
-    /// The name of the option that the advice for refused photos points to.
-    void setPerfectLabel(const QString &label) { perfectOptionLabel = label; }
     /// The words of the console, which has no buttons or Preferences to point to.
     void setForConsole(bool console) { forConsole = console; }
     /// A dry run's refusals are foreseen: "Would not be rotated" for "Not rotated".
@@ -53,7 +51,6 @@ public:
     void rotation(const QString &filePath, const Transform &transform, bool wouldBe);
     /// The line about a photo that was not rotated, as plain text.
     QString notRotatedText(const TurnNote &note) const;
-    QString changedMessage(const QString &photoPath) const;
 
 private:
     void write(const RunLine &line);
