@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -113,6 +114,67 @@ bool isInAppsAndFeatures()
         .contains("Tiltmend");
 }
 
+/// A dialog of any program that holds a control of `controlClass` showing
+/// `text`; null while there is none.
+HWND dialogHolding(const wchar_t *controlClass, const wchar_t *text)
+{
+    HWND dialog = nullptr;
+    while ((dialog = FindWindowExW(nullptr, dialog, L"#32770", nullptr)))
+        if (FindWindowExW(dialog, nullptr, controlClass, text))
+            return dialog;
+    return nullptr;
+}
+
+/// Clicks a button of another program's dialog, as a mouse click would; false
+/// while the button is disabled.
+bool clickButton(HWND dialog, const wchar_t *text)
+{
+    HWND button = FindWindowExW(dialog, nullptr, L"Button", text);
+    if (!IsWindowEnabled(button))
+        return false;
+    return PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                        reinterpret_cast<LPARAM>(button));
+}
+
+/// The control of another program's dialog that has the keyboard focus.
+HWND focusOf(HWND dialog)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
+    return info.hwndFocus;
+}
+
+/// Ends the uninstallers still open when a test leaves them.
+struct UninstallerWindowsClosed
+{
+    ~UninstallerWindowsClosed()
+    {
+        HWND dialog = nullptr;
+        while ((dialog = FindWindowExW(nullptr, dialog, L"#32770", nullptr))) {
+            wchar_t title[64] = {};
+            GetWindowTextW(dialog, title, 64);
+            if (!QString::fromWCharArray(title).startsWith("Tiltmend Uninstall"))
+                continue;
+            DWORD pid = 0;
+            GetWindowThreadProcessId(dialog, &pid);
+            HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
+            TerminateProcess(process, 1);
+            WaitForSingleObject(process, 10000);
+            CloseHandle(process);
+        }
+    }
+};
+
+/// The uninstall command of the installed program, split into its parts.
+QStringList uninstallCommand(const char *value)
+{
+    return QProcess::splitCommand(QSettings("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\"
+                                            "CurrentVersion\\Uninstall\\Tiltmend",
+                                            QSettings::NativeFormat)
+                                      .value(value)
+                                      .toString());
+}
 } // namespace
 
 class WindowsTest : public QObject
@@ -355,6 +417,14 @@ private slots:
             QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) +
             "/Tiltmend.lnk";
         QVERIFY(QFileInfo::exists(shortcut));
+        // The licence page's text is installed, and every licence it points at is there.
+        const QString licence = QString::fromUtf8(readFile(home + "/licence.txt"));
+        const QRegularExpression named(R"(licences\\[\w.-]+)");
+        QVERIFY(licence.contains(named));
+        for (auto it = named.globalMatch(licence); it.hasNext();) {
+            const QString file = it.next().captured().replace('\\', '/');
+            QVERIFY2(QFileInfo::exists(home + '/' + file), qPrintable(file));
+        }
 
         // The folder's context-menu entry, as Explorer starts it.
         QTemporaryDir dir;
@@ -370,12 +440,7 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QVERIFY(isTurnedUpright(photo));
 
-        const QString uninstall = QSettings("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\"
-                                            "CurrentVersion\\Uninstall\\Tiltmend",
-                                            QSettings::NativeFormat)
-                                      .value("QuietUninstallString")
-                                      .toString();
-        command = QProcess::splitCommand(uninstall);
+        command = uninstallCommand("QuietUninstallString");
         QCOMPARE(runThroughShell(command.takeFirst(), command).exitCode, 0);
         // The uninstaller goes on from a copy of itself after its first process ends.
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(home), 60000);
@@ -386,6 +451,40 @@ private slots:
         QVERIFY(!isInAppsAndFeatures());
         QVERIFY(!QFileInfo::exists(shortcut));
         // The user's settings stay unless asked for.
+        QVERIFY(OptionsStore().value(SettingsKeys::closeAppAfterContextMenuRotate).toBool());
+    }
+
+    /// The uninstaller as a user meets it: asked whether to remove the settings
+    /// too, Enter keeps them.
+    void uninstallerKeepsSettingsByDefault()
+    {
+        const QString setup = qEnvironmentVariable("TILTMEND_SETUP");
+        if (!QFileInfo::exists(setup))
+            QSKIP("the installer is not built");
+        QCOMPARE(runThroughShell(setup, {"/S"}).exitCode, 0);
+        OptionsStore().setValue(SettingsKeys::closeAppAfterContextMenuRotate, true);
+
+        UninstallerWindowsClosed closed;
+        QStringList command = uninstallCommand("UninstallString");
+        const QString program = QDir::toNativeSeparators(command.takeFirst());
+        QVERIFY(
+            QProcess::startDetached("cmd", QStringList{"/c", "start", "\"\"", program} + command));
+        HWND page = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((page = dialogHolding(L"Button", L"&Uninstall")), 60000);
+        QVERIFY(clickButton(page, L"&Uninstall"));
+
+        HWND box = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (box = dialogHolding(L"Static", L"Also remove your Tiltmend settings?")), 60000);
+        // Enter answers with the button that has the focus.
+        HWND answer = nullptr;
+        QTRY_VERIFY((answer = focusOf(box)));
+        QCOMPARE(GetDlgCtrlID(answer), IDNO);
+        PostMessageW(answer, WM_KEYDOWN, VK_RETURN, 0);
+
+        QTRY_VERIFY_WITH_TIMEOUT(clickButton(page, L"&Close"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!IsWindow(page), 60000);
+        QVERIFY(!isInAppsAndFeatures());
         QVERIFY(OptionsStore().value(SettingsKeys::closeAppAfterContextMenuRotate).toBool());
     }
 };

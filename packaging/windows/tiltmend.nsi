@@ -43,6 +43,8 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Tiltmend.exe"
 ; The first start after an install shows the first-use introduction.
 !define MUI_FINISHPAGE_RUN_PARAMETERS "--tutorial"
+; Tiltmend's terms, and where the licences of what comes with it are.
+!insertmacro MUI_PAGE_LICENSE "${DIST}\licence.txt"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
