@@ -14,6 +14,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
@@ -348,6 +350,18 @@ private slots:
                                  "a binary of jpegtran by Independent JPEG Group (IJG), ",
                                  "LGPL Licensed Oxygen iconset"})
             QVERIFY2(credits.contains(QLatin1String(part)), part);
+        // Readable as it opens, without scrolling.
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        const auto *scroller = child<QScrollArea>(*about, "scrollArea");
+        QVERIFY2(
+            scroller->verticalScrollBar()->maximum() == 0,
+            qPrintable(QString("credits %1 px tall in %2x%3 px, box %4x%5, screen %6")
+                           .arg(scroller->widget()->heightForWidth(scroller->viewport()->width()))
+                           .arg(scroller->viewport()->width())
+                           .arg(scroller->viewport()->height())
+                           .arg(about->width())
+                           .arg(about->height())
+                           .arg(about->screen()->availableGeometry().height())));
         about->reject();
         QVERIFY(!about->isVisible());
     }

@@ -17,6 +17,12 @@ public:
 private slots:
     void on_pushButton_clicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void fitCredits();
+
     Ui::About *ui;
+    bool fitted = false;
 };

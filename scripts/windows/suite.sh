@@ -10,6 +10,10 @@ run_windows_suite() {
         wineboot --init >/dev/null 2>&1
         # Windows without a display: Wine's null driver.
         wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
+        # Windows' own user-interface font is not Wine's to give: a plain sans
+        # font of Segoe UI's size in its place, wider if anything, rather than
+        # whatever fontconfig falls back on (a mathematical font with very tall lines).
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Segoe UI' /d 'DejaVu Sans' /f >/dev/null
         wineserver --wait
     )
     # One suite at a time: they share the prefix, and with it one registry.
