@@ -101,6 +101,43 @@ private slots:
         QCOMPARE(TiltmendProbe::previewedFile(*window), path);
     }
 
+    void previewLiesWithinTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("as the tests open it") << QSize(1100, 800);
+        // What fits at 150 % on a 1600x1000 screen, its taskbar and frame excluded.
+        QTest::newRow("150 % on 1600x1000") << QSize(1050, 600);
+    }
+
+    /// No part of the preview is cut off at the window's edge, with the fonts of
+    /// the platform the tests run on.
+    void previewLiesWithinTheWindow()
+    {
+        QFETCH(QSize, size);
+        window->resize(size);
+        click(photo("six.jpg", 6, QSize(1600, 1200)));
+        QTRY_VERIFY(!pixmapOf(pane("transformedImage")).isNull());
+        QCOMPARE(window->size(), size);
+        const QRect inside = window->rect();
+        const QWidget *contents = child<QDockWidget>(*window, "imagedock")->widget();
+        QVERIFY2(contents->width() >= contents->minimumSizeHint().width(),
+                 qPrintable(QString("%1 wide, asks for %2")
+                                .arg(contents->width())
+                                .arg(contents->minimumSizeHint().width())));
+        for (const QWidget *part : contents->findChildren<QWidget *>()) {
+            const QRect where(part->mapTo(window.get(), QPoint(0, 0)), part->size());
+            QVERIFY2(!part->isVisible() || inside.contains(where),
+                     qPrintable(QString("%1 at %2,%3 %4x%5 in %6x%7")
+                                    .arg(part->objectName())
+                                    .arg(where.x())
+                                    .arg(where.y())
+                                    .arg(where.width())
+                                    .arg(where.height())
+                                    .arg(inside.width())
+                                    .arg(inside.height())));
+        }
+    }
+
     void photosThatNeedNoTurnShowTheText_data()
     {
         QTest::addColumn<quint16>("orientation");
