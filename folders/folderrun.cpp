@@ -247,7 +247,8 @@ void FolderRun::look(const QString &path, const QFileInfo &entry)
         startTurn(path, {claim->realPath(), settings.byHand, settings.orientationAfter}, claim);
         return;
     }
-    decide(path, assessPhoto(path, claim->openFile()), claim);
+    // The claim has just looked at the file: its size need not be asked for again.
+    decide(path, assessPhoto(path, claim->openFile(), claim->identity().size), claim);
 }
 
 void FolderRun::decide(const QString &path, const Assessment &assessment,

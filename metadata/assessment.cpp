@@ -34,13 +34,13 @@ Assessment assessPhoto(const QString &path)
     return assessPhoto(path, -1);
 }
 
-Assessment assessPhoto(const QString &path, qintptr openFile)
+Assessment assessPhoto(const QString &path, qintptr openFile, qint64 size)
 {
     Assessment assessment;
     int code = ExifOk;
     ExifRecord record;
     {
-        PhotoFile photo(path, openFile);
+        PhotoFile photo(path, openFile, size);
         if (!photo.isOpen()) {
             assessment.kind = Assessment::Unreadable;
             assessment.error = photo.errorString();

@@ -38,5 +38,6 @@ Transform transformFor(const Assessment &assessment, bool fixMirrored);
 /// where ours finds no usable value, and decides.
 Assessment assessPhoto(const QString &path);
 /// The same for a photo that is open already: `openFile` is its descriptor on
-/// systems that read at an offset of one (elsewhere the photo is opened again).
-Assessment assessPhoto(const QString &path, qintptr openFile);
+/// systems that read at an offset of one (elsewhere the photo is opened again),
+/// `size` its size when the caller has just asked the system for it.
+Assessment assessPhoto(const QString &path, qintptr openFile, qint64 size = -1);

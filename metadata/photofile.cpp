@@ -60,9 +60,15 @@ PhotoFile::PhotoFile(const QString &path, Access access) : file(path)
         head = file.readAll();
 }
 
-PhotoFile::PhotoFile(const QString &path, qintptr openFile) : file(path)
+PhotoFile::PhotoFile(const QString &path, qintptr openFile, qint64 size) : file(path)
 {
 #ifdef Q_OS_UNIX
+    if (openFile >= 0 && size >= 0) {
+        descriptor = int(openFile);
+        opened = true;
+        length = size;
+        return;
+    }
     struct stat info;
     if (openFile >= 0 && ::fstat(int(openFile), &info) == 0) {
         descriptor = int(openFile);

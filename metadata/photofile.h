@@ -19,8 +19,9 @@ public:
     explicit PhotoFile(const QString &path, Access access = Parts);
     /// For the EXIF reader, a photo that is open already: `openFile` (a file
     /// descriptor, -1 for none) is read where the system reads at an offset of
-    /// one, and not closed.
-    PhotoFile(const QString &path, qintptr openFile);
+    /// one, and not closed; its `size`, when the caller has it, is not asked
+    /// for again.
+    PhotoFile(const QString &path, qintptr openFile, qint64 size = -1);
     PhotoFile(const PhotoFile &) = delete;
     PhotoFile &operator=(const PhotoFile &) = delete;
 
