@@ -63,21 +63,16 @@ PhotoFile::PhotoFile(const QString &path, Access access) : file(path)
 PhotoFile::PhotoFile(const QString &path, qintptr openFile, qint64 size) : file(path)
 {
 #ifdef Q_OS_UNIX
-    if (openFile >= 0 && size >= 0) {
-        descriptor = int(openFile);
-        opened = true;
-        length = size;
-        return;
-    }
     struct stat info;
-    if (openFile >= 0 && ::fstat(int(openFile), &info) == 0) {
+    if (openFile >= 0 && (size >= 0 || ::fstat(int(openFile), &info) == 0)) {
         descriptor = int(openFile);
         opened = true;
-        length = info.st_size;
+        length = size >= 0 ? size : info.st_size;
         return;
     }
 #else
     Q_UNUSED(openFile)
+    Q_UNUSED(size)
 #endif
     openByPath();
 }
