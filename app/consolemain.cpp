@@ -2,8 +2,10 @@
 // so that cmd.exe and PowerShell wait for it, show its output in order and see
 // its exit code, which they do not for the windowed Tiltmend.exe.
 #include "console/console.h"
+#include "metadata/qtimagereader.h"
 
 int main(int argc, char *argv[])
 {
+    useImageReader(readImageWithQt);
     return startConsole(argc, argv);
 }

@@ -2,6 +2,8 @@
 #include <QCommandLineParser>
 
 #include "console/console.h"
+#include "console/withoutwindow.h"
+#include "metadata/qtimagereader.h"
 #include "session/commandline.h"
 #include "ui/catchexceptionapplication.h"
 #include "ui/startup.h"
@@ -9,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    useImageReader(readImageWithQt);
     if (wantsConsole(argc, argv))
         return startConsole(argc, argv);
 

@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include "engine/exiv2verdict.h"
 #include "engine/fileproperties.h"
@@ -17,6 +16,7 @@
 #include "engine/safereplace.h"
 #include "engine/toolrunner.h"
 #include "engine/turnjob.h"
+#include "metadata/imagereading.h"
 #include "metadata/photodate.h"
 
 namespace {
@@ -24,8 +24,8 @@ namespace {
 /// Whether a viewer would still turn or mirror the photo at `path`.
 bool asksForTransformation(const QString &path)
 {
-    QImageReader reader(path);
-    return reader.canRead() && reader.transformation() != QImageIOHandler::TransformationNone;
+    const ImageReading reading = readImage(path, ImageReading::Header);
+    return reading.read && reading.transformation != 0; // QImageIOHandler::TransformationNone
 }
 
 /// Puts `work` in the place of the claimed photo; `otherwise` is the reason when

@@ -2,9 +2,8 @@
 
 #include "metadata/assessment.h"
 
-#include <QImageReader>
-
 #include "metadata/exifreader.h"
+#include "metadata/imagereading.h"
 #include "metadata/orientation.h"
 #include "metadata/photofile.h"
 
@@ -13,14 +12,14 @@ namespace {
 Assessment withImageReader(const QString &path, Assessment assessment)
 {
     assessment.fellBack = true;
-    QImageReader reader(path);
-    if (reader.read().isNull()) {
+    const ImageReading reading = readImage(path, ImageReading::Whole);
+    if (!reading.read) {
         assessment.kind = Assessment::ReaderFailed;
-        assessment.error = reader.errorString();
+        assessment.error = reading.error;
         return assessment;
     }
-    assessment.value = orientationOfTransformation(int(reader.transformation()));
-    const TransformationRule rule = transformationRule(int(reader.transformation()));
+    assessment.value = orientationOfTransformation(reading.transformation);
+    const TransformationRule rule = transformationRule(reading.transformation);
     assessment.angle = rule.angle;
     assessment.description = rule.description;
     assessment.kind = rule.description ? Assessment::ReaderMirrored : Assessment::Turn;

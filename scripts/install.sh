@@ -87,6 +87,9 @@ put() { # put MODE SOURCE TARGET
 program="$prefix/bin/tiltmend"
 share="$prefix/share"
 put 755 "$TILTMEND_ROOT/build/tiltmend" "$program"
+# The window program and the image reader module, where tiltmend looks for them.
+put 755 "$TILTMEND_ROOT/build/tiltmend-window" "$prefix/libexec/tiltmend/tiltmend-window"
+put 644 "$TILTMEND_ROOT/build/tiltmend-imagereader.so" "$prefix/libexec/tiltmend/tiltmend-imagereader.so"
 put 644 "$TILTMEND_ROOT/resources/app-icon.png" "$share/icons/hicolor/48x48/apps/tiltmend.png"
 
 # Entries name the program by its full path, so they work without it on the PATH.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as Debian checks it: lintian finds no error, the AppStream
-# metadata validates, the unpacked program starts without a display, its manual
-# page renders, and (as root) an install with dpkg -i and a purge with dpkg -P
+# metadata validates, the unpacked program starts without a display and finds its
+# parts, its manual page renders, and (as root) an install with dpkg -i and a purge with dpkg -P
 # leave nothing of it behind. Exit 77 (skipped) when the package is not built.
 set -euo pipefail
 deb=$(ls "$1"/tiltmend_*_amd64.deb 2>/dev/null | head -1 || true)
@@ -17,6 +17,15 @@ dpkg-deb -x "$deb" "$work/root"
 appstreamcli validate --pedantic --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/tiltmend" --version)
 [ "$version" = "Tiltmend $(dpkg-deb -f "$deb" Version)" ] || { echo "--version said: $version"; exit 1; }
+# In the package's own layout: the console finds the image reader module (needed
+# for a photo without EXIF), and the window program is started for the window (Qt
+# then refuses the made-up platform).
+mkdir "$work/photos"
+{ printf 'P6\n8 8\n255\n'; head -c 192 /dev/zero; } | cjpeg > "$work/photos/plain.jpg"
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/tiltmend" --console --dry-run "$work/photos" 2>&1)
+if grep -q 'imagereader' <<<"$said"; then echo "$said"; exit 1; fi
+said=$(QT_QPA_PLATFORM=no-such-platform "$work/root/usr/bin/tiltmend" 2>&1 || true)
+grep -q 'platform plugin' <<<"$said" || { echo "the window program did not start: $said"; exit 1; }
 man -l --warnings "$work/root/usr/share/man/man1/tiltmend.1.gz" > "$work/page" 2> "$work/warnings"
 grep -q -- '--dry-run' "$work/page" || { echo "the manual page lacks the options"; exit 1; }
 [ ! -s "$work/warnings" ] || { cat "$work/warnings"; exit 1; }

@@ -10,7 +10,8 @@ desktop-file-validate "$root/packaging/tiltmend.desktop"
 desktop-file-validate "$root/packaging/tiltmend-servicemenu.desktop"
 
 bash "$root/scripts/install.sh" --user --prefix "$prefix"
-for file in bin/tiltmend share/applications/tiltmend.desktop \
+for file in bin/tiltmend libexec/tiltmend/tiltmend-window libexec/tiltmend/tiltmend-imagereader.so \
+    share/applications/tiltmend.desktop \
     share/icons/hicolor/48x48/apps/tiltmend.png share/kio/servicemenus/tiltmend.desktop \
     "share/nautilus/scripts/Rotate with Tiltmend"; do
     [ -e "$prefix/$file" ] || { echo "missing after install: $file"; exit 1; }

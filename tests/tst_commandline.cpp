@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "session/commandline.h"
+#include "support/photobuilder.h"
 #include "support/testapp.h"
 #include "ui/startup.h"
 
@@ -121,6 +122,32 @@ private slots:
         QFETCH(QString, printed);
         QVERIFY2(output.contains(printed), qPrintable(output));
         QVERIFY2(!QFile::exists(optionsFile()), "a refused command line wrote settings");
+    }
+
+    /// The program copied without the window program and the image reader
+    /// module beside it says so, rather than take a photo it cannot read for upright.
+    void programWithoutItsPartsSaysWhatIsMissing()
+    {
+        QTemporaryDir dir;
+        const QString lone = dir.filePath("tiltmend");
+        QVERIFY(QFile::copy(QStringLiteral(TILTMEND_EXE), lone));
+        QVERIFY(QDir(dir.path()).mkdir("photos"));
+        writeFile(dir.filePath("photos/plain.jpg"), encodeJpeg(quarterPattern(16, 8)));
+
+        QProcess window;
+        window.start(lone, QStringList());
+        QVERIFY(window.waitForFinished(20000));
+        QCOMPARE(window.exitCode(), 2);
+        QVERIFY2(window.readAllStandardError().contains("the window could not be started"),
+                 "no word of the missing window program");
+
+        QProcess console;
+        console.setProcessChannelMode(QProcess::MergedChannels);
+        console.start(lone, {"--console", "--dry-run", dir.filePath("photos")});
+        QVERIFY(console.waitForFinished(20000));
+        const QString said = QString::fromUtf8(console.readAll());
+        QVERIFY2(said.contains("tiltmend-imagereader") && said.contains("plain.jpg"),
+                 qPrintable(said));
     }
 
     void forceIsKeptForLaterStarts()

@@ -21,7 +21,8 @@ void buildTree(PhotoTree &tree)
     tree.add("a.jpg", 6);
     tree.add("sub/b.JPG", 3);
     tree.add("sub/c.jpeg", 1);
-    tree.add("d.jpg", 0);
+    tree.add("d.jpg", 0);                  // decided by the image reader,
+    tree.addOther("e.jpg", "not a photo"); // which cannot read this one
     tree.addOther("notes.txt", "text");
 }
 

@@ -1,16 +1,12 @@
 #include "ui/startup.h"
 
-#include <cstdio>
-
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
 
-#include "session/commandline.h"
 #include "settings/settingskeys.h"
 
 void enableHighDpiScaling()
@@ -27,50 +23,6 @@ void applyWindowIdentity()
 {
     applyApplicationIdentity();
     QApplication::setFont(QFont(QStringLiteral("Segoe UI"), 10));
-}
-
-std::optional<int> answerWithoutWindow(int argc, char **argv)
-{
-#ifdef Q_OS_WIN
-    // The windowed program has no console: Qt shows usage and errors in a message box.
-    Q_UNUSED(argc)
-    Q_UNUSED(argv)
-    return std::nullopt;
-#else
-    // Usage and usage errors need no display: they are answered before the
-    // window's application object, which needs one, exists.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    setUpCommandLine(parser);
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
-        return 1;
-    }
-    if (parser.isSet(QStringLiteral("version"))) {
-        std::printf("%s\n", qPrintable(versionText()));
-        return 0;
-    }
-    if (parser.isSet(QStringLiteral("manual-page"))) {
-        std::fputs(qPrintable(manualPage()), stdout);
-        return 0;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        // Only the usage needs an application object: it names the program by it.
-        QCoreApplication commandLineOnly(argc, argv);
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fputs("tiltmend: no display to show the window on; tiltmend --console FOLDER runs "
-                   "without one (tiltmend --help lists the options)\n",
-                   stderr);
-        return 2;
-    }
-    return std::nullopt;
-#endif
 }
 
 QRect fittedGeometry(const QRect &wanted, const QRect &available, const QMargins &frame)

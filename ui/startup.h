@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include <QMargins>
 #include <QRect>
 #include <QString>
@@ -17,13 +15,6 @@ void enableHighDpiScaling();
 
 /// The application's identity, and the window's font.
 void applyWindowIdentity();
-
-/// Answers `--help`, `--version` and `--manual-page`, refuses an unknown
-/// option, and says that the window needs a display when there is none, all
-/// without a display (on Windows the windowed program leaves that to Qt): the
-/// exit code when the command line was answered so, nothing when the program
-/// is to start.
-std::optional<int> answerWithoutWindow(int argc, char **argv);
 
 /// Gives the window its saved geometry (31 pixels higher) or the first-start
 /// geometry, then its saved dock layout.

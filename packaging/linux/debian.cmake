@@ -29,6 +29,10 @@ add_custom_target(linux_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/tiltmend.1.gz
                                          ${CMAKE_BINARY_DIR}/icons/16x16/apps/tiltmend.png)
 
 install(TARGETS tiltmend RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window program and the image reader module, which `tiltmend` looks for in
+# libexec/tiltmend beside its own folder.
+install(TARGETS tiltmend_window RUNTIME DESTINATION libexec/tiltmend)
+install(TARGETS tiltmend_imagereader_module LIBRARY DESTINATION libexec/tiltmend)
 install(FILES packaging/tiltmend.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 # Dolphin runs service menus only when they are executable.

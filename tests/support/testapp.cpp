@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "metadata/qtimagereader.h"
 #include "settings/settingskeys.h"
 #include "ui/startup.h"
 
@@ -21,6 +22,7 @@ int runTiltmendTest(int argc, char **argv, QObject *testObject)
     qputenv("XDG_RUNTIME_DIR", config.path().toLocal8Bit());
     CatchExceptionApplication app(argc, argv);
     applyWindowIdentity();
+    useImageReader(readImageWithQt); // as the window program does
     app.setAttribute(Qt::AA_Use96Dpi, true);
     return QTest::qExec(testObject, argc, argv);
 }

@@ -1,0 +1,97 @@
+#include "console/withoutwindow.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include "session/commandline.h"
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
+std::optional<int> answerWithoutWindow(int argc, char **argv)
+{
+#ifdef Q_OS_WIN
+    // The windowed program has no console: Qt shows usage and errors in a message box.
+    Q_UNUSED(argc)
+    Q_UNUSED(argv)
+    return std::nullopt;
+#else
+    // Usage and usage errors need no display: they are answered before the
+    // window's application object, which needs one, exists.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    setUpCommandLine(parser);
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        return 1;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s\n", qPrintable(versionText()));
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("manual-page"))) {
+        std::fputs(qPrintable(manualPage()), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        // Only the usage needs an application object: it names the program by it.
+        QCoreApplication commandLineOnly(argc, argv);
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("tiltmend: no display to show the window on; tiltmend --console FOLDER runs "
+                   "without one (tiltmend --help lists the options)\n",
+                   stderr);
+        return 2;
+    }
+    return std::nullopt;
+#endif
+}
+
+#ifndef Q_OS_WIN
+
+namespace {
+
+/// This program's folder; empty when the system does not say.
+std::string programFolder()
+{
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return {};
+    path[length] = '\0';
+    const char *slash = std::strrchr(path, '/');
+    return slash ? std::string(path, size_t(slash - path)) : std::string();
+}
+
+} // namespace
+
+int startWindowProgram(char **argv)
+{
+    const std::string folder = programFolder();
+    const std::string candidates[] = {folder + "/tiltmend-window",
+                                      folder + "/../libexec/tiltmend/tiltmend-window"};
+    int error = ENOENT;
+    for (const std::string &window : candidates) {
+        ::execv(window.c_str(), argv);
+        if (errno != ENOENT)
+            error = errno;
+    }
+    std::fprintf(stderr,
+                 "tiltmend: the window could not be started (%s/../libexec/tiltmend/"
+                 "tiltmend-window: %s); tiltmend --console FOLDER runs without it\n",
+                 folder.c_str(), std::strerror(error));
+    return 2;
+}
+
+#endif

@@ -1,0 +1,10 @@
+// The image reader as a module of its own, loaded by a program that does not
+// link Qt Gui the first time it needs the reader.
+
+#include "metadata/qtimagereader.h"
+
+extern "C" Q_DECL_EXPORT void tiltmend_read_image(const QString &path, int depth,
+                                                  ImageReading *reading)
+{
+    *reading = readImageWithQt(path, ImageReading::Depth(depth));
+}

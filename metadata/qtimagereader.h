@@ -1,0 +1,7 @@
+#pragma once
+
+#include "metadata/imagereading.h"
+
+/// Qt's image reader itself (Qt Gui): for the programs that link it, and the
+/// image reader module.
+ImageReading readImageWithQt(const QString &path, ImageReading::Depth depth);
