@@ -3,6 +3,7 @@
 #include <QFile>
 
 #ifdef Q_OS_UNIX
+#include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -15,6 +16,16 @@ bool isPhotoName(const QByteArray &name)
         if (lower.endsWith(extension))
             return true;
     return false;
+}
+
+/// Whether the name comes back the same from Qt's text: plain ASCII, as most
+/// names are, always does, and is told without decoding it.
+bool isRepresentable(const QByteArray &name)
+{
+    for (const char byte : name)
+        if (uchar(byte) >= 0x80)
+            return QFile::encodeName(QFile::decodeName(name)) == name;
+    return true;
 }
 
 QString shown(const QByteArray &bytes)
@@ -32,27 +43,31 @@ QString shown(const QByteArray &bytes)
 // Below a folder whose own name cannot be held, every photo is out of sight.
 void scan(const QByteArray &folder, QStringList &found, int depth, bool hidden)
 {
+    if (depth > 64)
+        return;
     DIR *entries = opendir(folder.constData());
-    if (!entries || depth > 64)
+    if (!entries)
         return;
     while (const dirent *entry = readdir(entries)) {
-        const QByteArray name(entry->d_name);
+        // Read where it stands: the plain names of files, most of a tree, cost no copy.
+        const QByteArray name =
+            QByteArray::fromRawData(entry->d_name, int(std::strlen(entry->d_name)));
         if (name == "." || name == "..")
             continue;
-        const QByteArray path = folder + '/' + name;
+        const auto path = [&] { return folder + '/' + name; };
         // The entry's type comes with it on most file systems: no stat per file.
         bool isFolder = entry->d_type == DT_DIR;
         if (entry->d_type == DT_UNKNOWN) {
             struct stat info;
-            if (lstat(path.constData(), &info) != 0)
+            if (lstat(path().constData(), &info) != 0)
                 continue;
             isFolder = S_ISDIR(info.st_mode);
         }
-        const bool representable = QFile::encodeName(QFile::decodeName(name)) == name;
+        const bool representable = isRepresentable(name);
         if (isFolder)
-            scan(path, found, depth + 1, hidden || !representable);
+            scan(path(), found, depth + 1, hidden || !representable);
         else if ((hidden || !representable) && isPhotoName(name))
-            found << shown(path);
+            found << shown(path());
     }
     closedir(entries);
 }

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -141,6 +142,9 @@ private slots:
                                             << "pipe.jpg is not a regular file.";
         QTest::newRow("name not UTF-8") << "name"
                                         << "caf\\xe9.jpg has a name that cannot be represented";
+        QTest::newRow("in a folder whose name is not UTF-8")
+            << "folder"
+            << "caf\\xe9/a.jpg has a name that cannot be represented";
     }
 
     void photosOutOfReachAreReported()
@@ -153,7 +157,9 @@ private slots:
         if (kind == "pipe") {
             QCOMPARE(::mkfifo(qPrintable(dir.filePath("pipe.jpg")), 0644), 0);
         } else {
-            const QByteArray raw = QFile::encodeName(dir.path()) + "/caf\xe9.jpg";
+            const QByteArray folder = QFile::encodeName(dir.path()) + "/caf\xe9";
+            QVERIFY(kind == "name" || ::mkdir(folder.constData(), 0755) == 0);
+            const QByteArray raw = kind == "name" ? folder + ".jpg" : folder + "/a.jpg";
             FILE *file = std::fopen(raw.constData(), "wb");
             QVERIFY(file);
             const QByteArray photo = readFile(dir.filePath("good.jpg"));
@@ -162,6 +168,8 @@ private slots:
         }
         const Result result = run({"--console", dir.path()});
         std::remove((QFile::encodeName(dir.path()) + "/caf\xe9.jpg").constData());
+        std::remove((QFile::encodeName(dir.path()) + "/caf\xe9/a.jpg").constData());
+        ::rmdir((QFile::encodeName(dir.path()) + "/caf\xe9").constData());
         QVERIFY2(result.out.contains(message), qPrintable(result.out));
         QVERIFY(result.out.contains("out of 2 photo(s) total."));
         QCOMPARE(result.exitCode, 1);
