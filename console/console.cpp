@@ -11,6 +11,7 @@
 #include "console/consoleface.h"
 #include "folders/undecodablenames.h"
 #include "session/commandline.h"
+#include "session/runwords.h"
 #include "session/startupoptions.h"
 
 #ifdef Q_OS_UNIX
@@ -181,12 +182,10 @@ int runConsole(int argc, char **argv)
         for (int i = 1; i < argc; ++i) {
             const QString shown = unrepresentableName(QByteArray(argv[i]));
             if (!shown.isEmpty() && argv[i][0] != '-') {
-                std::printf("%s\n", qPrintable(QCoreApplication::translate(
-                                                   "Tiltmend",
-                                                   "Not rotated: %1 has a name that cannot be "
-                                                   "represented in this system's character set; "
-                                                   "rename it to turn it.")
-                                                   .arg(shown)));
+                const TurnNote refusal{
+                    TurnNote::NotRotated,          shown, QString(), QString(), 0,
+                    TurnNote::NameNotRepresentable};
+                writeText(stdout, RunWords::notRotatedText(refusal) + QLatin1Char('\n'));
                 return 1;
             }
         }

@@ -49,7 +49,7 @@ QString RunWords::feedbackHint() const
                       : tr("please contact us by clicking the Feedback button");
 }
 
-QString RunWords::notRotatedText(const TurnNote &note) const
+QString RunWords::notRotatedText(const TurnNote &note)
 {
     switch (note.reason) {
     case TurnNote::Unreadable:
@@ -233,14 +233,6 @@ bool RunWords::note(const TurnNote &note)
         break;
     }
     return false;
-}
-
-int RunWords::outcome(const TurnOutcome &outcome)
-{
-    int failures = 0;
-    for (const TurnNote &each : outcome.notes)
-        failures += note(each) ? 1 : 0;
-    return failures;
 }
 
 void RunWords::rotation(const QString &filePath, const Transform &transform, bool wouldBe)

@@ -40,8 +40,6 @@ public:
 
     /// Writes a note; true when it is a failure (a photo not rotated).
     bool note(const TurnNote &note);
-    /// Writes every note of an outcome; returns how many were failures.
-    int outcome(const TurnOutcome &outcome);
     /// Writes what an assessment found; returns what makes the photo upright
     /// (`fixMirrored`: a mirrored photo too, rather than reported). `failed` is
     /// set when the photo counts as not rotated.
@@ -50,7 +48,7 @@ public:
     /// The rotation line (and its detailed line).
     void rotation(const QString &filePath, const Transform &transform, bool wouldBe);
     /// The line about a photo that was not rotated, as plain text.
-    QString notRotatedText(const TurnNote &note) const;
+    static QString notRotatedText(const TurnNote &note);
 
 private:
     void write(const RunLine &line);

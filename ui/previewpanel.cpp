@@ -89,59 +89,48 @@ void PreviewPanel::load(const QString &filePath)
         return;
     const QSize rawBox(qMin(ui.rawImage->width(), ui.rawImage->height()), ui.rawImage->height());
     const QImage stored = decode(filePath, false, rawBox);
-    raw = stored.isNull() ? QImage()
-                          : stored.scaled(rawBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    transformed = QImage();
-
     const Assessment assessment = assessPhoto(filePath);
-    needsRotation =
+    const bool needsRotation =
         !session.words()
              .assessment(filePath, assessment, readOption(SettingsKeys::fixMirroredOrientation),
                          false, nullptr)
              .isNone();
-    mirroredValue = isMirroredOrientation(assessment.value) ? assessment.value : 0;
-    upright = assessment.value == 1;
-    if (needsRotation) {
-        const QImage turned = decode(filePath, true, ui.transformedImage->size());
-        if (!turned.isNull())
-            transformed = turned.scaled(ui.transformedImage->size(), Qt::KeepAspectRatio,
-                                        Qt::SmoothTransformation);
-    }
-    if (raw.isNull()) {
+    if (stored.isNull()) {
         clear(); // not a photo: what was shown before is not what is selected now
         return;
     }
     previewed = filePath;
-    show();
+    ui.rawImage->setPixmap(
+        QPixmap::fromImage(stored.scaled(rawBox, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    const QImage turned =
+        needsRotation ? decode(filePath, true, ui.transformedImage->size()) : QImage();
+    if (!turned.isNull()) {
+        ui.transformedImage->setPixmap(QPixmap::fromImage(turned.scaled(
+            ui.transformedImage->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        return;
+    }
+    ui.transformedImage->clear();
+    ui.transformedImage->setText(noTurnText(assessment.value));
 }
 
 void PreviewPanel::clear()
 {
     previewed.clear();
-    raw = QImage();
-    transformed = QImage();
     ui.rawImage->clear();
     ui.transformedImage->clear();
 }
 
-void PreviewPanel::show()
+QString PreviewPanel::noTurnText(quint16 value)
 {
-    ui.rawImage->setPixmap(QPixmap::fromImage(raw));
-    if (!transformed.isNull() && needsRotation) {
-        ui.transformedImage->setPixmap(QPixmap::fromImage(transformed));
-        return;
-    }
-    ui.transformedImage->clear();
-    ui.transformedImage->setText(
-        mirroredValue
-            ? tr("This photo's orientation value %1 asks viewers to show it mirrored%2. "
-                 "Tiltmend mirrors photos only with \"Also fix mirrored photos\" in Preferences; a "
-                 "turn by hand keeps the mirror.")
-                  .arg(mirroredValue)
-                  .arg(tr(orientationRule(mirroredValue).description))
-        : upright ? tr("This photo is upright: its orientation value is 1.")
-                  : tr("No EXIF orientation metadata in this file: Photo may already have been "
-                       "rotated."));
+    if (isMirroredOrientation(value))
+        return tr("This photo's orientation value %1 asks viewers to show it mirrored%2. "
+                  "Tiltmend mirrors photos only with \"Also fix mirrored photos\" in "
+                  "Preferences; a turn by hand keeps the mirror.")
+            .arg(value)
+            .arg(tr(orientationRule(value).description));
+    return value == 1 ? tr("This photo is upright: its orientation value is 1.")
+                      : tr("No EXIF orientation metadata in this file: Photo may already have "
+                           "been rotated.");
 }
 
 void PreviewPanel::turnByHand(int angle)

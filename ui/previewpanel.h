@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QObject>
 #include <QString>
 
@@ -39,16 +38,13 @@ signals:
 
 private:
     void clear();
-    void show();
+    /// What the pane of the turned photo says instead of a picture, for a
+    /// photo whose orientation `value` asks for no turn.
+    static QString noTurnText(quint16 value);
     void turnByHand(int angle);
 
     Ui::Tiltmend &ui;
     RunSession &session;
     QString selected;
     QString previewed;
-    QImage raw;
-    QImage transformed;
-    bool needsRotation = false;
-    quint16 mirroredValue = 0; ///< the mirrored orientation of the previewed photo, if any
-    bool upright = false;      ///< the previewed photo's orientation value is 1
 };

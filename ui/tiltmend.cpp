@@ -175,8 +175,7 @@ void Tiltmend::connectSession()
     session.setContinueCheck([this] { return isVisible() || isMinimized(); });
     connect(&session, &RunSession::line, panes, &OutputPanes::show);
     connect(&session, &RunSession::runStarted, this, &Tiltmend::runStarted);
-    connect(&session, &RunSession::runFinished, this,
-            [this](const RunSummary &, bool watcherInitiated) { runFinished(watcherInitiated); });
+    connect(&session, &RunSession::runFinished, this, &Tiltmend::runFinished);
     connect(&session, &RunSession::photoTurned, this,
             [this] { ui->counter->setText(QString::number(session.turnedCount())); });
     connect(&session, &RunSession::progressed, this, [this](int found, int total) {
@@ -310,9 +309,8 @@ void Tiltmend::runStarted(bool watcherInitiated)
     controls->showProgress();
 }
 
-void Tiltmend::runFinished(bool watcherInitiated)
+void Tiltmend::runFinished()
 {
-    Q_UNUSED(watcherInitiated)
     controls->setRunGoing(false);
     watchSwitch->setEnabled(true);
     preview->refresh();

@@ -76,7 +76,7 @@ private:
                       bool unattended);
     void setWatching(bool on);
     void runStarted(bool watcherInitiated);
-    void runFinished(bool watcherInitiated);
+    void runFinished();
     void showHelp();
     void showWelcome();
 
