@@ -14,12 +14,11 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "ui/startup.h"
-#include "ui/tiltmend.h"
 #include "engine/completion.h"
 #include "engine/orientationreset.h"
 #include "engine/safereplace.h"
-#include "metadata/photofile.h"
+#include "ui/startup.h"
+#include "ui/tiltmend.h"
 
 namespace {
 
@@ -81,11 +80,9 @@ int completion(const QString &photo)
         // What the engine adds for one photo: the plan from the original,
         // the header edits, the in-place orientation reset and the end check.
         timer.start();
-        const PhotoFile original(photo, PhotoFile::Whole);
-        const CompletionPlan plan =
-            planCompletion(QByteArray::fromRawData(reinterpret_cast<const char *>(original.data()),
-                                                   int(original.size())),
-                           90, turner);
+        QFile original(photo);
+        original.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        const CompletionPlan plan = planCompletion(original, 90, turner);
         QStringList notes;
         const qint64 trailerSize = completeTurnedFile(work, plan, 90, turner, notes);
         resetOrientationInPlace(work);

@@ -204,19 +204,21 @@ void swapPixelDimensions(QByteArray &jpeg, QStringList &notes)
 
 } // namespace
 
-CompletionPlan planCompletion(const QByteArray &original, const Transform &transform,
-                              const JpegTurner &turn)
+CompletionPlan planCompletion(QFile &original, const Transform &transform, const JpegTurner &turn)
 {
     CompletionPlan plan;
-    plan.progressive = isProgressive(original);
-    plan.optimised = hasOptimisedTables(original);
-    const int end = primaryImageEnd(original);
-    if (end < 0)
+    // Only the header and what follows the image are read: the image data
+    // itself is walked a window at a time, jpegtran reads it anyway.
+    QByteArray head = readJpegHeader(original);
+    plan.progressive = isProgressive(head);
+    plan.optimised = hasOptimisedTables(head);
+    const qint64 end = primaryImageEnd(original, head);
+    if (end < 0 || !original.seek(end))
         return plan; // jpegtran decides about a photo it cannot read
-    plan.trailer = original.mid(end);
+    plan.trailer = original.readAll();
+    const qint64 fileEnd = end + plan.trailer.size();
 
-    QByteArray bytes = original;
-    const MpIndex index = readMpIndex(bytes);
+    const MpIndex index = readMpIndex(head);
     if (!index.tiff || index.table < 0)
         return plan;
     for (int i = 1; i < index.count; ++i) {
@@ -226,16 +228,17 @@ CompletionPlan planCompletion(const QByteArray &original, const Transform &trans
         if (size == 0 && offset == 0)
             continue;
         const qint64 at = index.tiff->start() + qint64(offset);
-        if (offset == 0 || at < end || at + size > original.size()) {
+        if (offset == 0 || at < end || at + size > fileEnd) {
             plan.problem = tr("its attached images are not where its multi-picture index says");
             return plan;
         }
-        const QByteArray turned = turn(original.mid(int(at), int(size)), transform, false);
+        const int inTrailer = int(at - end);
+        const QByteArray turned = turn(plan.trailer.mid(inTrailer, int(size)), transform, false);
         if (turned.isEmpty()) {
             plan.problem = tr("an attached image (a gain or depth map) cannot be turned");
             return plan;
         }
-        plan.attached.append({i, int(at - end), int(size), turned});
+        plan.attached.append({i, inTrailer, int(size), turned});
     }
     std::sort(plan.attached.begin(), plan.attached.end(),
               [](const CompletionPlan::Attached &a, const CompletionPlan::Attached &b) {
@@ -302,25 +305,12 @@ QStringList completeTurnedPhoto(QByteArray &head, qint64 primarySize, const Comp
     return notes;
 }
 
-// Reads the start of a JPEG until it holds every header segment.
-static QByteArray readHeader(QFile &file)
-{
-    QByteArray head;
-    for (qint64 want = 128 * 1024; head.size() < file.size(); want *= 4) {
-        file.seek(0);
-        head = file.read(want);
-        if (!headerSegments(head).isEmpty())
-            break;
-    }
-    return head;
-}
-
 QSize frameSizeOf(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QSize();
-    return frameSize(readHeader(file));
+    return frameSize(readJpegHeader(file));
 }
 
 QString trimmedEdgesNote(QSize original, QSize turned, const Transform &transform)
@@ -344,25 +334,37 @@ QString trimmedEdgesNote(QSize original, QSize turned, const Transform &transfor
         .arg(edges.join(tr(" and ")));
 }
 
+bool moveFileTail(QFile &file, qint64 from, qint64 by, int windowSize)
+{
+    QByteArray window(qMax(windowSize, 1), Qt::Uninitialized);
+    for (qint64 end = file.size(); end > from;) {
+        const qint64 start = qMax(from, end - window.size());
+        const qint64 count = end - start;
+        if (!file.seek(start) || file.read(window.data(), count) != count ||
+            !file.seek(start + by) || file.write(window.constData(), count) != count)
+            return false;
+        end = start;
+    }
+    return true;
+}
+
 qint64 completeTurnedFile(const QString &path, const CompletionPlan &plan,
                           const Transform &transform, const JpegTurner &turn, QStringList &notes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return 0;
-    QByteArray head = readHeader(file);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return -1;
+    QByteArray head = readJpegHeader(file);
     const int headSize = head.size();
     QByteArray trailer;
     notes = completeTurnedPhoto(head, file.size(), plan, transform, turn, trailer);
-    if (head.size() != headSize) {
-        file.seek(headSize);
-        head += file.readAll();
-        file.resize(0);
-    }
-    // The work file, not the photo: writing into it is safe.
-    file.seek(0);
-    file.write(head);
-    file.seek(file.size());
-    file.write(trailer);
+    // The work file, not the photo: writing into it is safe. A head that grew
+    // (a larger thumbnail) makes room for itself without reading the image
+    // data into memory.
+    if (head.size() > headSize && !moveFileTail(file, headSize, head.size() - headSize))
+        return -1;
+    if (!file.seek(0) || file.write(head) != head.size() || !file.seek(file.size()) ||
+        file.write(trailer) != trailer.size())
+        return -1;
     return trailer.size();
 }

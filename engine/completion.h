@@ -10,6 +10,8 @@
 
 #include "metadata/orientation.h"
 
+class QFile;
+
 /// Applies a transform to a whole JPEG held in memory; returns the turned
 /// bytes, or nothing when it cannot. `thumbnail` asks for edge blocks to be
 /// trimmed rather than fail.
@@ -38,10 +40,10 @@ struct CompletionPlan
     QString problem; ///< why the photo must not be turned; empty when it may
 };
 
-/// Reads the original photo. Attached images are turned now, so that a photo
-/// whose trailer cannot be kept correctly is left alone rather than cut short.
-CompletionPlan planCompletion(const QByteArray &original, const Transform &transform,
-                              const JpegTurner &turn);
+/// Reads the original photo, open in `original`. Attached images are turned
+/// now, so that a photo whose trailer cannot be kept correctly is left alone
+/// rather than cut short.
+CompletionPlan planCompletion(QFile &original, const Transform &transform, const JpegTurner &turn);
 
 /// jpegtran arguments that keep the photo's form: progressive coding where the
 /// original had it, and, when `keepSmall`, optimised Huffman tables where it
@@ -66,7 +68,13 @@ QSize frameSizeOf(const QString &path);
 /// output; empty when nothing was removed.
 QString trimmedEdgesNote(QSize original, QSize turned, const Transform &transform);
 
+/// Moves the bytes of `file` from `from` to its end `by` bytes further on, a
+/// window at a time from the end, so that none is overwritten before it has
+/// moved; the file grows by `by`. False when a read or write failed.
+bool moveFileTail(QFile &file, qint64 from, qint64 by, int windowSize = 256 * 1024);
+
 /// completeTurnedPhoto on the file jpegtran wrote at `path`: only its header is
-/// read and written back, and the trailer appended. Returns the trailer's size.
+/// read and written back, and the trailer appended. Returns the trailer's size,
+/// or -1 when the file could not be read or written.
 qint64 completeTurnedFile(const QString &path, const CompletionPlan &plan,
                           const Transform &transform, const JpegTurner &turn, QStringList &notes);

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <iterator>
 
+#include <QFile>
+
+#include "engine/bytewindow.h"
+
 namespace {
 
 int byteAt(const QByteArray &bytes, int at)
@@ -18,19 +22,50 @@ bool isStandalone(int marker)
 
 /// Offset of the first marker after entropy-coded data starting at `from`
 /// (stuffed zeros and restart markers belong to the data).
-int nextMarkerAfterScan(const QByteArray &jpeg, int from)
+qint64 nextMarkerAfterScan(ByteWindow &jpeg, qint64 from)
 {
-    const char *data = jpeg.constData();
-    for (int i = from; i + 1 < jpeg.size(); ++i) {
-        // Entropy-coded data is long and has few FF bytes: let memchr skip to them.
-        const void *ff = std::memchr(data + i, 0xFF, size_t(jpeg.size() - 1 - i));
-        if (!ff)
+    for (qint64 i = from; i + 1 < jpeg.size(); ++i) {
+        // Entropy-coded data is long and has few FF bytes: memchr skips to them.
+        i = jpeg.nextFF(i);
+        if (i < 0 || i + 1 >= jpeg.size())
             return -1;
-        i = int(static_cast<const char *>(ff) - data);
-        const int next = byteAt(jpeg, i + 1);
+        const int next = jpeg.byteAt(i + 1);
         if (next == 0x00 || (next >= 0xD0 && next <= 0xD7) || next == 0xFF)
             continue;
-        return i;
+        return next < 0 ? -1 : i;
+    }
+    return -1;
+}
+
+/// Walks the primary image's markers and scans from `at`, the end of its header.
+qint64 imageEndAfter(ByteWindow &jpeg, qint64 at)
+{
+    while (at + 1 < jpeg.size()) {
+        if (jpeg.byteAt(at) != 0xFF)
+            return -1;
+        const int marker = jpeg.byteAt(at + 1);
+        if (marker < 0)
+            return -1;
+        if (marker == 0xD9)
+            return at + 2;
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (isStandalone(marker)) {
+            at += 2;
+            continue;
+        }
+        const int high = jpeg.byteAt(at + 2);
+        const int low = jpeg.byteAt(at + 3);
+        if (high < 0 || low < 0)
+            return -1;
+        at += 2 + (high << 8 | low);
+        if (marker == 0xDA) {
+            at = nextMarkerAfterScan(jpeg, at);
+            if (at < 0)
+                return -1;
+        }
     }
     return -1;
 }
@@ -65,32 +100,31 @@ int primaryImageEnd(const QByteArray &jpeg)
     const QVector<JpegSegment> header = headerSegments(jpeg);
     if (header.isEmpty())
         return -1;
-    int at = header.last().end();
-    while (at + 1 < jpeg.size()) {
-        if (byteAt(jpeg, at) != 0xFF)
-            return -1;
-        const int marker = byteAt(jpeg, at + 1);
-        if (marker == 0xD9)
-            return at + 2;
-        if (marker == 0xFF) {
-            ++at;
-            continue;
-        }
-        if (isStandalone(marker)) {
-            at += 2;
-            continue;
-        }
-        if (at + 4 > jpeg.size())
-            return -1;
-        const int size = 2 + (byteAt(jpeg, at + 2) << 8 | byteAt(jpeg, at + 3));
-        at += size;
-        if (marker == 0xDA) {
-            at = nextMarkerAfterScan(jpeg, at);
-            if (at < 0)
-                return -1;
-        }
+    ByteWindow bytes(jpeg);
+    return int(imageEndAfter(bytes, header.last().end()));
+}
+
+qint64 primaryImageEnd(QFile &file, const QByteArray &head, int windowSize)
+{
+    const QVector<JpegSegment> header = headerSegments(head);
+    if (header.isEmpty())
+        return -1;
+    ByteWindow bytes(file, windowSize);
+    return imageEndAfter(bytes, header.last().end());
+}
+
+QByteArray readJpegHeader(QFile &file)
+{
+    QByteArray head;
+    for (qint64 want = 64 * 1024; head.size() < file.size(); want *= 4) {
+        if (!file.seek(0))
+            break;
+        head = file.read(want);
+        // Fewer bytes than asked for: the whole file, or all that can be read.
+        if (head.size() < want || !headerSegments(head).isEmpty())
+            break;
     }
-    return -1;
+    return head;
 }
 
 bool hasOptimisedTables(const QByteArray &jpeg)

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QVector>
 
+class QFile;
+
 #include "metadata/tiffreader.h"
 
 /// One marker segment of a JPEG header: `start` is the offset of its FF byte,
@@ -24,6 +26,14 @@ QVector<JpegSegment> headerSegments(const QByteArray &jpeg);
 /// Offset just past the end-of-image marker of the primary image, walking its
 /// scans; -1 when the image does not end properly.
 int primaryImageEnd(const QByteArray &jpeg);
+
+/// primaryImageEnd() of the JPEG in `file`, whose start up to its first scan
+/// is `head`, read a window at a time rather than whole.
+qint64 primaryImageEnd(QFile &file, const QByteArray &head, int windowSize = 64 * 1024);
+
+/// The start of the JPEG in `file`, read in growing steps until it holds every
+/// header segment (or the whole file, when it never does).
+QByteArray readJpegHeader(QFile &file);
 
 /// Whether any Huffman table of the header differs from the standard example
 /// tables, that is, the encoder optimised them.

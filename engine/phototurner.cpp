@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
@@ -17,7 +18,6 @@
 #include "engine/turnfinish.h"
 #include "engine/turnforecast.h"
 #include "engine/turnjob.h"
-#include "metadata/photofile.h"
 
 PhotoTurner::PhotoTurner(const RunOptions &runOptions) : options(runOptions)
 {
@@ -97,12 +97,9 @@ TurnOutcome PhotoTurner::run(TurnJob &job) const
     };
     QStringList extra;
     if (options.keepComplete) {
-        const PhotoFile original(job.source, PhotoFile::Whole);
-        if (original.isOpen()) {
-            job.plan = planCompletion(
-                QByteArray::fromRawData(reinterpret_cast<const char *>(original.data()),
-                                        int(original.size())),
-                job.request.transform, turner);
+        QFile original(job.source);
+        if (original.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            job.plan = planCompletion(original, job.request.transform, turner);
             job.plan.orientation = job.request.orientationAfter;
             if (!job.plan.problem.isEmpty()) {
                 discard();

@@ -224,7 +224,9 @@ void TurnFinisher::keep(TurnJob &job, const JpegtranVerdict &verdict, TurnOutcom
 
     bool timeSet = false;
     TurnNote::Reason problem = TurnNote::NoReason;
-    if (!resetOrientation(job, outcome, &timeSet))
+    if (trailerSize < 0)
+        problem = TurnNote::NotReplaced;
+    else if (!resetOrientation(job, outcome, &timeSet))
         problem = TurnNote::ResetNotDone;
     else if (!isCompleteJpeg(job.work, trailerSize))
         problem = TurnNote::NotReplaced;

@@ -23,6 +23,7 @@ private:
     bool resetOrientation(const TurnJob &job, TurnOutcome &outcome, bool *timeSet) const;
     /// The file time from the photo's date; true when it was set.
     bool setTimeFromPhotoDate(const TurnJob &job, TurnOutcome &outcome) const;
+    /// The trailer's size, or -1 when the work file could not be made complete.
     qint64 completeWorkFile(const TurnJob &job, TurnOutcome &outcome) const;
     TurnNote::Reason finishWorkFile(const TurnJob &job, const QString &work) const;
     /// `timeSet`: the turned copy carries the photo's date as its file time.

@@ -1,9 +1,9 @@
 #include "engine/turnforecast.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "engine/jpegstructure.h"
-#include "metadata/photofile.h"
 
 TurnNote::Reason refusalFor(ReplacementBar bar)
 {
@@ -28,10 +28,9 @@ TurnNote::Reason foreseenRefusal(const QString &path)
     if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable())
         return TurnNote::NoWorkFile;
     // jpegtran stops at a missing end marker with "Premature end of JPEG file".
-    const PhotoFile photo(path, PhotoFile::Whole);
-    if (!photo.isOpen())
+    QFile photo(path);
+    if (!photo.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return TurnNote::NoReason; // the turn itself says what it cannot read
-    const QByteArray bytes =
-        QByteArray::fromRawData(reinterpret_cast<const char *>(photo.data()), int(photo.size()));
-    return primaryImageEnd(bytes) < 0 ? TurnNote::NoEndMarker : TurnNote::NoReason;
+    return primaryImageEnd(photo, readJpegHeader(photo)) < 0 ? TurnNote::NoEndMarker
+                                                             : TurnNote::NoReason;
 }

@@ -54,10 +54,9 @@ void PhotoFile::setFirstReadSize(int bytes)
     firstReadSize = bytes;
 }
 
-PhotoFile::PhotoFile(const QString &path, Access access) : file(path)
+PhotoFile::PhotoFile(const QString &path) : file(path)
 {
-    if (openByPath() && access == Whole)
-        head = file.readAll();
+    openByPath();
 }
 
 PhotoFile::PhotoFile(const QString &path, qintptr openFile, qint64 size) : file(path)

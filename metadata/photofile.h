@@ -5,22 +5,15 @@
 
 #include "metadata/exifreader.h"
 
-/// A photo's bytes for a reader. For the EXIF reader only its head and its
-/// last bytes are read, with plain reads into memory, growing only when the
-/// reader needs more; for any other reader the whole file.
+/// A photo's bytes for the EXIF reader: only its head and its last bytes are
+/// read, with plain reads into memory, growing only when the reader needs more.
 class PhotoFile
 {
 public:
-    enum Access
-    {
-        Parts, ///< for the EXIF reader only: read it through readExif()
-        Whole, ///< read whole into memory, for any other reader
-    };
-    explicit PhotoFile(const QString &path, Access access = Parts);
-    /// For the EXIF reader, a photo that is open already: `openFile` (a file
-    /// descriptor, -1 for none) is read where the system reads at an offset of
-    /// one, and not closed; its `size`, when the caller has it, is not asked
-    /// for again.
+    explicit PhotoFile(const QString &path);
+    /// A photo that is open already: `openFile` (a file descriptor, -1 for
+    /// none) is read where the system reads at an offset of one, and not
+    /// closed; its `size`, when the caller has it, is not asked for again.
     PhotoFile(const QString &path, qintptr openFile, qint64 size = -1);
     PhotoFile(const PhotoFile &) = delete;
     PhotoFile &operator=(const PhotoFile &) = delete;

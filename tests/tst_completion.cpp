@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "engine/completion.h"
 #include "engine/jpegstructure.h"
 #include "settings/settingskeys.h"
 #include "support/jpegchecks.h"
@@ -113,6 +114,64 @@ private slots:
         QVERIFY2(after.size() <= original.size() * 101 / 100,
                  qPrintable(QString("%1 > 101% of %2").arg(after.size()).arg(original.size())));
         QVERIFY(trace->detailedOutput().contains("Turned the EXIF thumbnail."));
+    }
+
+    void imageEndFoundAWindowAtATime_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<qint64>("end");
+        // Noise, so that the coded data holds many FF bytes, some at window edges.
+        QImage noise(96, 64, QImage::Format_RGB32);
+        quint32 seed = 7;
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+        const QByteArray plain = encodeJpeg(noise, cameraExifSegment(6), 95);
+        const QByteArray trailer =
+            QByteArray("\xFF\xD8 a trailer that ends like an image \xFF\xD9");
+        QTest::newRow("plain") << plain << qint64(plain.size());
+        QTest::newRow("trailer") << plain + trailer << qint64(plain.size());
+        const QByteArray restarts = jpegtranOutput({"-restart", "1", "-copy", "all"}, plain);
+        QTest::newRow("restart markers") << restarts + trailer << qint64(restarts.size());
+        const QByteArray progressive = jpegtranOutput({"-progressive", "-copy", "all"}, plain);
+        QTest::newRow("progressive") << progressive << qint64(progressive.size());
+        QTest::newRow("cut short") << plain.left(plain.size() - 300) << qint64(-1);
+        QTest::newRow("end marker cut in two") << plain.chopped(1) << qint64(-1);
+    }
+
+    void imageEndFoundAWindowAtATime()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(qint64, end);
+        const QString path = dir->filePath("photo.jpg");
+        writeFile(path, file);
+        QFile photo(path);
+        QVERIFY(photo.open(QIODevice::ReadOnly));
+        const QByteArray head = readJpegHeader(photo);
+        QVERIFY(!headerSegments(head).isEmpty());
+        for (int window : {1, 2, 3, 7, 500, 4096, 1 << 20})
+            QVERIFY2(primaryImageEnd(photo, head, window) == end,
+                     qPrintable(QString("window of %1 bytes").arg(window)));
+        QCOMPARE(qint64(primaryImageEnd(file)), end);
+    }
+
+    void tailMovesAWindowAtATime()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 1000; ++i)
+            bytes += char(i * 7);
+        const QString path = dir->filePath("file");
+        for (int window : {1, 3, 64, 999, 4096}) {
+            writeFile(path, bytes);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(moveFileTail(file, 10, 37, window));
+            file.close();
+            const QByteArray moved = readFile(path);
+            QCOMPARE(moved.size(), bytes.size() + 37);
+            QCOMPARE(moved.left(10), bytes.left(10));
+            QCOMPARE(moved.mid(47), bytes.mid(10));
+        }
     }
 
     void grownThumbnail_data()

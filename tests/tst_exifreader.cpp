@@ -181,10 +181,10 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("photo.jpg");
         writeFile(path, encodeJpeg(quarterPattern(64, 48), segments));
-        // Whole, in parts, and in parts that begin too small for the EXIF.
-        for (int firstRead : {0, 4 * 1024, 64}) {
-            PhotoFile::setFirstReadSize(qMax(firstRead, 64));
-            PhotoFile photo(path, firstRead ? PhotoFile::Parts : PhotoFile::Whole);
+        // Whole at the first read, in parts, and in parts that begin too small for the EXIF.
+        for (int firstRead : {1024 * 1024, 4 * 1024, 64}) {
+            PhotoFile::setFirstReadSize(firstRead);
+            PhotoFile photo(path);
             QVERIFY(photo.isOpen());
             ExifRecord record;
             bool intact = false;
