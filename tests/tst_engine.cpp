@@ -1,6 +1,9 @@
 // The rotation engine with the real jpegtran and exiv2: what a turn asks of the
 // tools and what it leaves.
 
+#include <csignal>
+
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -11,6 +14,18 @@
 #include "support/photobuilder.h"
 #include "support/testapp.h"
 #include "support/turntestcase.h"
+
+namespace {
+
+/// Ended, but not yet collected by its parent.
+bool isZombie(pid_t pid)
+{
+    const QByteArray stat = readFile(QString("/proc/%1/stat").arg(pid));
+    const int afterName = stat.lastIndexOf(')');
+    return afterName > 0 && stat.mid(afterName + 2, 1) == "Z";
+}
+
+} // namespace
 
 class EngineTest : public TurnTestCase
 {
@@ -85,6 +100,71 @@ private slots:
         QVERIFY2(taken.contains("glibc.malloc.hugetlb: " + hugePages), qPrintable(taken));
         QVERIFY2(taken.contains("glibc.malloc.mmap_threshold: 0x2000000"), qPrintable(taken));
         QVERIFY2(taken.contains("glibc.malloc.top_pad: 0x1000000"), qPrintable(taken));
+    }
+
+    void toolsRunAsAsked_data()
+    {
+        QTest::addColumn<QByteArray>("script"); // empty: a file that is not a program
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<QByteArray>("errors");
+        const QByteArray large(3 * 1024 * 1024, 'x'); // far more than a pipe holds
+        QTest::newRow("input and output larger than a pipe")
+            << QByteArray("cat; echo done >&2") << large << int(ToolResult::Finished) << 0 << large
+            << QByteArray("done\n");
+        QTest::newRow("exit code, and no input: standard input at its end")
+            << QByteArray("cat; echo out; exit 3") << QByteArray() << int(ToolResult::Finished) << 3
+            << QByteArray("out\n") << QByteArray();
+        QTest::newRow("stops reading its input")
+            << QByteArray("exit 0") << large << int(ToolResult::Finished) << 0 << QByteArray()
+            << QByteArray();
+        QTest::newRow("crash") << QByteArray("echo before; kill -SEGV $$") << QByteArray()
+                               << int(ToolResult::Crashed) << int(SIGSEGV) << QByteArray("before\n")
+                               << QByteArray();
+        QTest::newRow("a group of its own, our allocator settings")
+            << QByteArray("test \"$(cut -d' ' -f5 /proc/$$/stat)\" = $$ && echo own group; "
+                          "echo \"$GLIBC_TUNABLES\" | grep -o hugetlb=1")
+            << QByteArray() << int(ToolResult::Finished) << 0
+            << QByteArray("own group\nhugetlb=1\n") << QByteArray();
+        QTest::newRow("not a program")
+            << QByteArray() << QByteArray() << int(ToolResult::NotStarted) << -1 << QByteArray()
+            << QByteArray();
+    }
+
+    void toolsRunAsAsked()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QByteArray, input);
+        const QString tool = tools->filePath("tool");
+        if (script.isEmpty())
+            writeFile(tool, "#!/bin/sh\n"); // not executable
+        else
+            writeScript(tool, script);
+        const ToolResult result = runTool(tool, {}, input);
+        QTEST(int(result.state), "state");
+        QTEST(result.exitCode, "exitCode");
+        QTEST(result.standardOutput, "output");
+        QTEST(result.standardError, "errors");
+        if (result.state == ToolResult::NotStarted)
+            QCOMPARE(result.error, QProcess::FailedToStart);
+    }
+
+    void toolThatHangsIsEndedWithWhatItStarted()
+    {
+        const QString tool = tools->filePath("tool");
+        const QString pidFile = tools->filePath("pid");
+        writeScript(tool, "sleep 60 & echo $! > '" + pidFile.toUtf8() + "'; echo waiting; wait");
+        QElapsedTimer timer;
+        timer.start();
+        const ToolResult result = runTool(tool, {}, QByteArray(), 500);
+        QCOMPARE(result.state, ToolResult::TimedOut);
+        QVERIFY(timer.elapsed() < 10000);
+        // The process it started in the background must not outlive it either.
+        const pid_t sleeper = readFile(pidFile).trimmed().toInt();
+        QVERIFY(sleeper > 0);
+        QTRY_VERIFY(::kill(sleeper, 0) != 0 || isZombie(sleeper));
     }
 
     void turnsLosslessly_data()
