@@ -146,6 +146,11 @@ int startConsole(int argc, char **argv)
 int runConsole(int argc, char **argv)
 {
     qInstallMessageHandler(quietMessageHandler);
+#ifdef Q_OS_UNIX
+    // A reader that goes away (`| head`) must not end a run in the middle of
+    // its photos: what is written from then on is lost, and the run goes on.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     // No window, no display, no platform plugin: the console mode runs anywhere.
     QCoreApplication app(argc, argv);
     applyApplicationIdentity();

@@ -295,6 +295,24 @@ private slots:
                  QStringList());
     }
 
+    void readerThatGoesAwayDoesNotEndTheRun()
+    {
+        // `tiltmend --console FOLDER | head -1`: the run goes on to its end.
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        QStringList photos;
+        for (int i = 0; i < 4; ++i)
+            photos << tree.add(QString("p%1.jpg").arg(i), 6);
+        auto process = console.start({"-c", "\"$0\" --console \"$1\" | true; exit ${PIPESTATUS[0]}",
+                                      TILTMEND_EXE, dir.path()},
+                                     "/bin/bash");
+        QVERIFY(process->waitForFinished(60000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+        for (const QString &photo : photos)
+            QCOMPARE(orientationOf(photo), quint16(1));
+    }
+
     void leftoverWorkFilesAreRemovedByTheNextRun()
     {
         QTemporaryDir dir;
