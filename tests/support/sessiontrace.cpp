@@ -4,6 +4,7 @@
 
 SessionTrace::SessionTrace()
 {
+    qRegisterMetaType<RunSummary>("RunSummary"); // for the spy on runFinished
     connect(&session, &RunSession::line, this, [this](const RunLine &line) {
         // As the panes show them: the main pane begins with an empty line.
         const bool main = line.pane == RunLine::Pane::Main;
