@@ -14,6 +14,7 @@
 #include "engine/turnforecast.h"
 #include "folders/arrivalgate.h"
 #include "folders/undecodablenames.h"
+#include "metadata/photofile.h"
 
 QStringList photoNamePatterns()
 {
@@ -180,9 +181,36 @@ void FolderRun::pump()
     }
 }
 
+void FolderRun::fetchAhead()
+{
+    // A few dozen ahead, taken in batches. Once a photo's reads had to wait
+    // for the disk, the system is asked to read the photos ahead, so that
+    // several photos' reads are in flight while one is looked at; with the
+    // photos in memory that would only cost time.
+    constexpr size_t batch = 32;
+    if (ahead.size() < batch)
+        while (ahead.size() < 2 * batch && entries->hasNext()) {
+            const QString path = entries->next();
+            ahead.push_back({path, entries->fileInfo()});
+        }
+    if (!readingAhead || askedAhead == ahead.size())
+        return;
+    QStringList names;
+    for (size_t i = askedAhead; i < ahead.size(); ++i)
+        if (ahead[i].info.isFile() && !ahead[i].info.isSymLink())
+            names << ahead[i].path;
+    askedAhead = ahead.size();
+    pool.start([names] {
+        for (const QString &name : names)
+            PhotoFile::readAhead(name);
+    });
+}
+
 bool FolderRun::takeEntry()
 {
-    if (single ? singlePhoto.isEmpty() : !entries->hasNext()) {
+    if (!single)
+        fetchAhead();
+    if (single ? singlePhoto.isEmpty() : ahead.empty()) {
         iterationCompleted = true;
         return false;
     }
@@ -193,8 +221,10 @@ bool FolderRun::takeEntry()
         path = std::exchange(singlePhoto, QString());
         entry = QFileInfo(path);
     } else {
-        path = entries->next();
-        entry = entries->fileInfo();
+        path = std::move(ahead.front().path);
+        entry = std::move(ahead.front().info);
+        ahead.pop_front();
+        askedAhead -= askedAhead > 0 ? 1 : 0;
     }
     look(path, entry);
     if (!settings.watcherInitiated &&
@@ -248,7 +278,9 @@ void FolderRun::look(const QString &path, const QFileInfo &entry)
         return;
     }
     // The claim has just looked at the file: its size need not be asked for again.
-    decide(path, assessPhoto(path, claim->openFile(), claim->identity().size), claim);
+    const Assessment assessment = assessPhoto(path, claim->openFile(), claim->identity().size);
+    readingAhead = readingAhead || assessment.readFromDisk;
+    decide(path, assessment, claim);
 }
 
 void FolderRun::decide(const QString &path, const Assessment &assessment,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -115,6 +116,9 @@ private:
     void pump();
     /// Looks at one entry; false when the iteration has ended.
     bool takeEntry();
+    /// Takes the next entries from the iteration ahead of their look, and,
+    /// once reads wait for the disk, has the pool ask the system to read them.
+    void fetchAhead();
     /// `entry` is what the iteration already knows of the file.
     void look(const QString &path, const QFileInfo &entry);
     /// Reports the assessment and turns the photo when it needs it and `claim`
@@ -133,6 +137,14 @@ private:
     FolderRunSettings settings;
     ArrivalGate *gate;
     std::unique_ptr<QDirIterator> entries;
+    struct Entry
+    {
+        QString path;
+        QFileInfo info;
+    };
+    std::deque<Entry> ahead; ///< taken from the iteration, not yet looked at
+    size_t askedAhead = 0;   ///< of those, how many the system was asked to read
+    bool readingAhead = false;
     std::unique_ptr<FolderHold> root;
     QString singlePhoto; ///< the photo of a run over one, until it is taken
     bool single = false;

@@ -47,6 +47,7 @@ Assessment assessPhoto(const QString &path, qintptr openFile, qint64 size)
         }
         bool intact = true;
         code = photo.readExif(record, intact);
+        assessment.readFromDisk = photo.waitedForDisk();
         if (!intact) {
             assessment.kind = Assessment::ChangedWhileRead;
             return assessment;

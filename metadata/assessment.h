@@ -28,6 +28,8 @@ struct Assessment
     bool fellBack = false;
     QString error;
     const char *description = nullptr; ///< translatable in the context "Tiltmend"
+    /// Reading the photo waited for the disk: it was not in memory.
+    bool readFromDisk = false;
 };
 
 /// What the assessed photo needs to stand upright: its turn, or, when

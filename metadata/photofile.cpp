@@ -1,10 +1,13 @@
 #include "metadata/photofile.h"
 
+#include <atomic>
+#include <cerrno>
 #include <limits>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #endif
 
@@ -18,13 +21,33 @@ constexpr int tailSize = 512;
 
 /// Reads at `offset` without moving the file's position where the system can:
 /// one call instead of two, for each part of every photo a run looks at.
-qint64 readFileAt(QFile &file, int descriptor, qint64 offset, char *into, qint64 count)
+/// `waited` becomes true when the bytes were not in memory and the read waited
+/// for the disk.
+qint64 readFileAt(QFile &file, int descriptor, qint64 offset, char *into, qint64 count,
+                  bool &waited)
 {
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_LINUX) && defined(RWF_NOWAIT)
     Q_UNUSED(file)
+    // A file system that cannot tell says so once, and is not asked again.
+    static std::atomic<bool> canTell{true};
+    if (canTell) {
+        iovec part{into, size_t(count)};
+        const ssize_t got = ::preadv2(descriptor, &part, 1, off_t(offset), RWF_NOWAIT);
+        if (got >= 0)
+            return got;
+        if (errno == EAGAIN)
+            waited = true;
+        else if (errno == EOPNOTSUPP || errno == ENOSYS)
+            canTell = false;
+    }
+    return ::pread(descriptor, into, size_t(count), off_t(offset));
+#elif defined(Q_OS_UNIX)
+    Q_UNUSED(file)
+    Q_UNUSED(waited)
     return ::pread(descriptor, into, size_t(count), off_t(offset));
 #else
     Q_UNUSED(descriptor)
+    Q_UNUSED(waited)
     return file.seek(offset) ? file.read(into, count) : -1;
 #endif
 }
@@ -48,6 +71,24 @@ quint32 clamped(qint64 size)
 }
 
 } // namespace
+
+void PhotoFile::readAhead(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    // Not blocking: a name that is not a regular file by now is passed over.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        askAhead(fd, 0, firstReadSize);
+        askAhead(fd, qMax<qint64>(0, info.st_size - tailSize), tailSize);
+    }
+    ::close(fd);
+#else
+    Q_UNUSED(path)
+#endif
+}
 
 void PhotoFile::setFirstReadSize(int bytes)
 {
@@ -101,7 +142,8 @@ bool PhotoFile::readAt(qint64 offset, int count, QByteArray &into)
     into.resize(count);
     qint64 got = 0;
     while (got < count) {
-        const qint64 n = readFileAt(file, descriptor, offset + got, into.data() + got, count - got);
+        const qint64 n =
+            readFileAt(file, descriptor, offset + got, into.data() + got, count - got, waited);
         if (n <= 0)
             break;
         got += n;

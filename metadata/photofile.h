@@ -29,6 +29,15 @@ public:
     /// shrinks meanwhile gives `intact` false and ExifCorrupt.
     int readExif(ExifRecord &record, bool &intact);
 
+    /// Whether a read so far had to wait for the disk (known on Linux; false
+    /// elsewhere).
+    bool waitedForDisk() const { return waited; }
+
+    /// Asks the system to read the parts of the photo at `path` that
+    /// readExif() reads first, without waiting for them: on a cold disk the
+    /// photos a run looks at next are read while it looks at one.
+    static void readAhead(const QString &path);
+
     /// The first read's size, for tests: the reader's needs beyond it are met
     /// by further reads.
     static void setFirstReadSize(int bytes);
@@ -44,4 +53,5 @@ private:
     QByteArray head;
     QByteArray tail;
     qint64 length = 0;
+    bool waited = false;
 };

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #ifndef Q_OS_WIN
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -30,6 +31,8 @@ QVector<TurnNote::Kind> kinds(const TurnOutcome &outcome)
 /// What a run reported, collected from its signals.
 struct Recorder
 {
+    QStringList assessed; ///< every photo assessed, in the order reported
+    int readFromDisk = 0;
     QStringList assessedUpright;
     QMap<QString, TurnOutcome> outcomes;
     QStringList wouldTurn;
@@ -42,6 +45,8 @@ struct Recorder
     {
         QObject::connect(&run, &FolderRun::assessed,
                          [this](const QString &path, const Assessment &assessment) {
+                             assessed << path;
+                             readFromDisk += assessment.readFromDisk ? 1 : 0;
                              if (assessment.kind == Assessment::Turn && assessment.angle == 0)
                                  assessedUpright << QFileInfo(path).fileName();
                          });
@@ -208,6 +213,37 @@ private slots:
             turned += orientationOf(path) == 1 ? 1 : 0;
         QCOMPARE(turned, record.summary.turned);
     }
+
+#ifndef Q_OS_WIN
+    void photosOnDiskAreLookedAtInTheSameOrder()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        // Several batches of photos ahead, in folders and between other files.
+        for (int i = 0; i < 150; ++i)
+            tree.add(QString("f%1/p%2.jpg").arg(i % 3).arg(i), quint16(i % 4 == 0 ? 6 : 1));
+        tree.addOther("f1/notes.jpg.txt", "text");
+        const auto warm = runToEnd(settingsFor(dir.path(), true));
+        QCOMPARE(warm->assessed.size(), 150);
+        QCOMPARE(warm->readFromDisk, 0);
+
+        // Out of memory: the system forgets what it has read of the photos, and
+        // the run, waiting for the disk, reads ahead. What it gains shows in bench/.
+        for (const QString &path : tree.contents().keys()) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+            QVERIFY(fd >= 0);
+            ::fdatasync(fd);
+            ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+            ::close(fd);
+        }
+        const auto cold = runToEnd(settingsFor(dir.path(), true));
+        if (cold->readFromDisk == 0)
+            QSKIP("this file system keeps the photos in memory");
+        QCOMPARE(cold->assessed, warm->assessed);
+        QCOMPARE(cold->wouldTurn, warm->wouldTurn);
+        QCOMPARE(cold->summary.total, warm->summary.total);
+    }
+#endif
 
     void watcherRunsTakeSettledPhotosOnce()
     {
