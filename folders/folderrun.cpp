@@ -38,11 +38,11 @@ int countRunEntries(const QString &folder, const QStringList &nameFilters,
     return count;
 }
 
-int photosAtOnce(int fixed)
+int photosAtOnce(int fixed, bool severalAtOnce)
 {
     if (fixed > 0)
         return fixed;
-    return readOption(SettingsKeys::turnSeveralAtOnce) ? qMax(1, QThread::idealThreadCount()) : 1;
+    return severalAtOnce ? qMax(1, QThread::idealThreadCount()) : 1;
 }
 
 FolderRun::FolderRun(const FolderRunSettings &runSettings, ArrivalGate *arrivalGate,
@@ -183,8 +183,8 @@ void FolderRun::pump()
 
 void FolderRun::fetchAhead()
 {
-    // A few dozen ahead, taken in batches. Once a photo's reads had to wait
-    // for the disk, the system is asked to read the photos ahead, so that
+    // A few dozen ahead, taken in batches. Once photos' reads wait for the
+    // disk, the system is asked to read the photos ahead, so that
     // several photos' reads are in flight while one is looked at; with the
     // photos in memory that would only cost time.
     constexpr size_t batch = 32;
@@ -279,7 +279,10 @@ void FolderRun::look(const QString &path, const QFileInfo &entry)
     }
     // The claim has just looked at the file: its size need not be asked for again.
     const Assessment assessment = assessPhoto(path, claim->openFile(), claim->identity().size);
-    readingAhead = readingAhead || assessment.readFromDisk;
+    // A quarter of the last photos waited for the disk: the tree is not in
+    // memory (a photo now and then may be one the system has let go).
+    recentWaits = quint16(recentWaits << 1 | (assessment.readFromDisk ? 1 : 0));
+    readingAhead = readingAhead || qPopulationCount(recentWaits) >= 4;
     decide(path, assessment, claim);
 }
 

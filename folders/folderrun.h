@@ -32,8 +32,9 @@ int countRunEntries(const QString &folder, const QStringList &nameFilters,
                     const std::atomic<bool> &cancel);
 
 /// How many photos a run turns at once: `fixed` when above 0 (the console's
-/// -j), else one per processor core when the preference asks for several.
-int photosAtOnce(int fixed);
+/// -j), else one per processor core when `severalAtOnce`, the preference, asks
+/// for several.
+int photosAtOnce(int fixed, bool severalAtOnce);
 
 /// What one run works with: a folder tree, or one photo.
 struct FolderRunSettings
@@ -144,6 +145,7 @@ private:
     };
     std::deque<Entry> ahead; ///< taken from the iteration, not yet looked at
     size_t askedAhead = 0;   ///< of those, how many the system was asked to read
+    quint16 recentWaits = 0; ///< a bit for each of the last photos looked at: it waited
     bool readingAhead = false;
     std::unique_ptr<FolderHold> root;
     QString singlePhoto; ///< the photo of a run over one, until it is taken

@@ -19,12 +19,32 @@ namespace {
 int firstReadSize = 4 * 1024;
 constexpr int tailSize = 512;
 
+/// A part of a file that is read next.
+struct NextPart
+{
+    qint64 offset = 0;
+    qint64 count = 0;
+};
+
+/// Asks the system to start reading `part`, so that on a cold disk it is under
+/// way while the part before it is read.
+void askAhead(int descriptor, const NextPart &part)
+{
+#ifdef Q_OS_UNIX
+    if (part.count > 0)
+        posix_fadvise(descriptor, off_t(part.offset), off_t(part.count), POSIX_FADV_WILLNEED);
+#else
+    Q_UNUSED(descriptor)
+    Q_UNUSED(part)
+#endif
+}
+
 /// Reads at `offset` without moving the file's position where the system can:
-/// one call instead of two, for each part of every photo a run looks at.
-/// `waited` becomes true when the bytes were not in memory and the read waited
-/// for the disk.
+/// one call instead of two, for each part of every photo a run looks at. When
+/// the read is to wait for the disk, `waited` becomes true and the system is
+/// asked for `next` first; where the system cannot tell, it is asked anyway.
 qint64 readFileAt(QFile &file, int descriptor, qint64 offset, char *into, qint64 count,
-                  bool &waited)
+                  bool &waited, const NextPart &next)
 {
 #if defined(Q_OS_LINUX) && defined(RWF_NOWAIT)
     Q_UNUSED(file)
@@ -40,28 +60,18 @@ qint64 readFileAt(QFile &file, int descriptor, qint64 offset, char *into, qint64
         else if (errno == EOPNOTSUPP || errno == ENOSYS)
             canTell = false;
     }
+    askAhead(descriptor, next);
     return ::pread(descriptor, into, size_t(count), off_t(offset));
 #elif defined(Q_OS_UNIX)
     Q_UNUSED(file)
     Q_UNUSED(waited)
+    askAhead(descriptor, next);
     return ::pread(descriptor, into, size_t(count), off_t(offset));
 #else
     Q_UNUSED(descriptor)
     Q_UNUSED(waited)
+    Q_UNUSED(next)
     return file.seek(offset) ? file.read(into, count) : -1;
-#endif
-}
-
-/// Asks the system to start reading a part that will be read next, so that on
-/// a cold disk it is under way while the part before it is read.
-void askAhead(int descriptor, qint64 offset, qint64 count)
-{
-#ifdef Q_OS_UNIX
-    posix_fadvise(descriptor, off_t(offset), off_t(count), POSIX_FADV_WILLNEED);
-#else
-    Q_UNUSED(descriptor)
-    Q_UNUSED(offset)
-    Q_UNUSED(count)
 #endif
 }
 
@@ -81,8 +91,8 @@ void PhotoFile::readAhead(const QString &path)
         return;
     struct stat info;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        askAhead(fd, 0, firstReadSize);
-        askAhead(fd, qMax<qint64>(0, info.st_size - tailSize), tailSize);
+        askAhead(fd, {0, firstReadSize});
+        askAhead(fd, {qMax<qint64>(0, info.st_size - tailSize), tailSize});
     }
     ::close(fd);
 #else
@@ -137,13 +147,14 @@ quint32 PhotoFile::size() const
     return clamped(head.size());
 }
 
-bool PhotoFile::readAt(qint64 offset, int count, QByteArray &into)
+bool PhotoFile::readAt(qint64 offset, int count, QByteArray &into, qint64 nextOffset,
+                       qint64 nextCount)
 {
     into.resize(count);
     qint64 got = 0;
     while (got < count) {
-        const qint64 n =
-            readFileAt(file, descriptor, offset + got, into.data() + got, count - got, waited);
+        const qint64 n = readFileAt(file, descriptor, offset + got, into.data() + got, count - got,
+                                    waited, {nextOffset, nextCount});
         if (n <= 0)
             break;
         got += n;
@@ -162,9 +173,9 @@ int PhotoFile::readExif(ExifRecord &record, bool &intact)
         const int headCount = int(qMin<qint64>(want, whole));
         const int tailCount =
             int(qMin<qint64>(want == firstReadSize ? tailSize : want, whole - headCount));
-        if (tailCount > 0)
-            askAhead(descriptor, whole - tailCount, tailCount);
-        if (!readAt(0, headCount, head) || !readAt(whole - tailCount, tailCount, tail)) {
+        // A head that is to wait for the disk has the tail read meanwhile.
+        if (!readAt(0, headCount, head, whole - tailCount, tailCount) ||
+            !readAt(whole - tailCount, tailCount, tail)) {
             // Shorter than it was a moment ago: another program is changing it.
             intact = false;
             record = ExifRecord();

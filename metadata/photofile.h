@@ -45,7 +45,10 @@ public:
 private:
     bool openByPath();
     /// Reads `count` bytes at `offset` into `into`; false when fewer came.
-    bool readAt(qint64 offset, int count, QByteArray &into);
+    /// `nextCount` bytes at `nextOffset` are asked for at once when the read
+    /// waits for the disk.
+    bool readAt(qint64 offset, int count, QByteArray &into, qint64 nextOffset = 0,
+                qint64 nextCount = 0);
 
     QFile file;
     int descriptor = -1; ///< what is read: the borrowed one, or the file's own

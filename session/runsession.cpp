@@ -43,7 +43,7 @@ void RunSession::setFolder(const QString &path)
 
 int RunSession::jobs() const
 {
-    return photosAtOnce(fixedJobs);
+    return photosAtOnce(fixedJobs, readOption(SettingsKeys::turnSeveralAtOnce));
 }
 
 void RunSession::rewatch()
@@ -125,8 +125,8 @@ void RunSession::start(FolderRunSettings settings, bool withSummary)
 {
     const bool single = !QFileInfo(settings.folder).isDir();
     settings.nameFilters = photoNamePatterns();
-    settings.jobs = jobs();
     settings.options = runOptions();
+    settings.jobs = photosAtOnce(fixedJobs, settings.options.severalAtOnce);
     runWords.setDryRun(settings.dryRun);
     qCDebug(lcTiltmend) << "rotate while iterating directory start";
     runTimer.start();

@@ -1,19 +1,30 @@
 #include "settings/options.h"
 
+namespace {
+
+bool readFrom(const OptionsStore &store, const char *key)
+{
+    return store.value(key, optionDefault(key)).toBool();
+}
+
+} // namespace
+
 bool readOption(const char *key)
 {
-    return OptionsStore().value(key, optionDefault(key)).toBool();
+    return readFrom(OptionsStore(), key);
 }
 
 RunOptions readRunOptions()
 {
+    // One store for all: each one opened looks for its files again.
+    const OptionsStore store;
     RunOptions options;
-    options.perfect = readOption(SettingsKeys::perfect);
-    options.trim = readOption(SettingsKeys::trim);
-    options.setFileTime = readOption(SettingsKeys::setFileToExifTimestamp);
-    options.keepComplete = readOption(SettingsKeys::keepTurnedPhotosComplete);
-    options.severalAtOnce = readOption(SettingsKeys::turnSeveralAtOnce);
-    options.fixMirrored = readOption(SettingsKeys::fixMirroredOrientation);
-    options.keepSmall = readOption(SettingsKeys::keepFileAsSmallAsBefore);
+    options.perfect = readFrom(store, SettingsKeys::perfect);
+    options.trim = readFrom(store, SettingsKeys::trim);
+    options.setFileTime = readFrom(store, SettingsKeys::setFileToExifTimestamp);
+    options.keepComplete = readFrom(store, SettingsKeys::keepTurnedPhotosComplete);
+    options.severalAtOnce = readFrom(store, SettingsKeys::turnSeveralAtOnce);
+    options.fixMirrored = readFrom(store, SettingsKeys::fixMirroredOrientation);
+    options.keepSmall = readFrom(store, SettingsKeys::keepFileAsSmallAsBefore);
     return options;
 }
