@@ -3,27 +3,31 @@
 #include <QtGlobal>
 
 #ifdef Q_OS_LINUX
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <QDir>
-#include <QFile>
 #endif
 
 void makeWatcherDescriptorsNonBlocking()
 {
 #ifdef Q_OS_LINUX
-    const QDir descriptors(QStringLiteral("/proc/self/fd"));
-    const QStringList entries =
-        descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
+    // Plain calls: this runs before every run, and the program's start counts.
+    DIR *descriptors = ::opendir("/proc/self/fd");
+    if (!descriptors)
+        return;
+    const int own = ::dirfd(descriptors);
+    while (const dirent *entry = ::readdir(descriptors)) {
         char target[64] = {};
-        const QByteArray link = QFile::encodeName(descriptors.filePath(entry));
-        if (::readlink(link.constData(), target, sizeof target - 1) <= 0 ||
-            qstrcmp(target, "anon_inode:inotify") != 0)
+        char *end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        if (*end != '\0' || fd == own ||
+            ::readlinkat(own, entry->d_name, target, sizeof target - 1) <= 0 ||
+            std::strcmp(target, "anon_inode:inotify") != 0)
             continue;
-        const int fd = entry.toInt();
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        ::fcntl(int(fd), F_SETFL, ::fcntl(int(fd), F_GETFL) | O_NONBLOCK);
     }
+    ::closedir(descriptors);
 #endif
 }
