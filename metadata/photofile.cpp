@@ -26,18 +26,15 @@ struct NextPart
     qint64 count = 0;
 };
 
+#ifdef Q_OS_UNIX
 /// Asks the system to start reading `part`, so that on a cold disk it is under
 /// way while the part before it is read.
 void askAhead(int descriptor, const NextPart &part)
 {
-#ifdef Q_OS_UNIX
     if (part.count > 0)
         posix_fadvise(descriptor, off_t(part.offset), off_t(part.count), POSIX_FADV_WILLNEED);
-#else
-    Q_UNUSED(descriptor)
-    Q_UNUSED(part)
-#endif
 }
+#endif
 
 /// Reads at `offset` without moving the file's position where the system can:
 /// one call instead of two, for each part of every photo a run looks at. When
