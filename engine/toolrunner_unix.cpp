@@ -162,6 +162,8 @@ void readAvailable(int &fd, QByteArray &into)
 /// is written or the tool stopped reading.
 void writeAvailable(int &fd, const QByteArray &input, qint64 &written)
 {
+    if (fd < 0)
+        return;
     const BrokenPipeGuard guard;
     while (fd >= 0 && written < input.size()) {
         const ssize_t put =
