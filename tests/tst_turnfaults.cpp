@@ -92,6 +92,26 @@ private slots:
         QCOMPARE(filesIn(dir->path()), QStringList{"photo.jpg"});
     }
 
+    void workFileThatCannotBeCompletedLeavesThePhoto()
+    {
+        // jpegtran succeeds, but what it wrote cannot be opened to be made complete.
+        useTool("jpegtran", "out=; previous=\n"
+                            "for argument in \"$@\"; do\n"
+                            "  [ \"$previous\" = -outfile ] && out=$argument; previous=$argument\n"
+                            "done\n"
+                            "/usr/bin/jpegtran \"$@\" || exit $?\n"
+                            "[ -z \"$out\" ] || { rm -f \"$out\" && mkdir \"$out\"; }");
+        const QString path = photo("photo.jpg", 6);
+        const QByteArray before = readFile(path);
+        trace->turn(path, 90);
+        QVERIFY2(trace->mainOutput().contains(
+                     "succeeded but the photo could not be replaced; it is unchanged."),
+                 qPrintable(trace->mainOutput()));
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(trace->session.turnedCount(), 0);
+        QCOMPARE(trace->session.failedCount(), 1);
+    }
+
     void refusedNameIsRetriedOnACopy_data()
     {
         QTest::addColumn<bool>("perfect");
