@@ -14,6 +14,7 @@
 #include "engine/phototurner.h"
 #include "folders/arrivalgate.h"
 #include "folders/folderrun.h"
+#include "support/folderrunrecorder.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/testapp.h"
@@ -27,46 +28,6 @@ QVector<TurnNote::Kind> kinds(const TurnOutcome &outcome)
         found << note.kind;
     return found;
 }
-
-/// What a run reported, collected from its signals.
-struct Recorder
-{
-    QStringList assessed; ///< every photo assessed, in the order reported
-    int readFromDisk = 0;
-    QStringList assessedUpright;
-    QMap<QString, TurnOutcome> outcomes;
-    QStringList wouldTurn;
-    QVector<TurnNote> refused;
-    RunSummary summary;
-    bool finished = false;
-    bool stopping = false;
-
-    explicit Recorder(FolderRun &run)
-    {
-        QObject::connect(&run, &FolderRun::assessed,
-                         [this](const QString &path, const Assessment &assessment) {
-                             assessed << path;
-                             readFromDisk += assessment.readFromDisk ? 1 : 0;
-                             if (assessment.kind == Assessment::Turn && assessment.angle == 0)
-                                 assessedUpright << QFileInfo(path).fileName();
-                         });
-        QObject::connect(&run, &FolderRun::turned,
-                         [this](const QString &path, const TurnOutcome &outcome) {
-                             outcomes.insert(QFileInfo(path).fileName(), outcome);
-                         });
-        QObject::connect(&run, &FolderRun::wouldTurn,
-                         [this](const QString &path, const Transform &) {
-                             wouldTurn << QFileInfo(path).fileName();
-                         });
-        QObject::connect(&run, &FolderRun::refused,
-                         [this](const TurnNote &note) { refused << note; });
-        QObject::connect(&run, &FolderRun::stopping, [this] { stopping = true; });
-        QObject::connect(&run, &FolderRun::finished, [this](const RunSummary &ended, qint64) {
-            summary = ended;
-            finished = true;
-        });
-    }
-};
 
 } // namespace
 
@@ -95,17 +56,17 @@ class FolderRunTest : public QObject
     }
 
     /// Runs `settings` to its end and returns what it reported.
-    std::unique_ptr<Recorder> runToEnd(const FolderRunSettings &settings)
+    std::unique_ptr<FolderRunRecorder> runToEnd(const FolderRunSettings &settings)
     {
         FolderRun run(settings, nullptr);
-        auto record = std::make_unique<Recorder>(run);
+        auto record = std::make_unique<FolderRunRecorder>(run);
         run.start();
         if (!QTest::qWaitFor([&] { return record->finished; }, 30000))
             qFatal("the run did not end");
         return record;
     }
 
-    static QStringList refusedReasons(const Recorder &record)
+    static QStringList refusedReasons(const FolderRunRecorder &record)
     {
         QStringList reasons;
         for (const TurnNote &note : record.refused)
@@ -167,7 +128,7 @@ private slots:
         const auto before = tree.contents();
 
         FolderRun run(settingsFor(dir.path(), dryRun, jobs), nullptr);
-        Recorder record(run);
+        FolderRunRecorder record(run);
         run.start();
         QVERIFY(!record.finished); // it runs from the event loop
         QTRY_VERIFY_WITH_TIMEOUT(record.finished, 30000);
@@ -200,7 +161,7 @@ private slots:
         for (int i = 0; i < 30; ++i)
             tree.add(QString("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')), 6);
         FolderRun run(settingsFor(dir.path(), false, 2), nullptr);
-        Recorder record(run);
+        FolderRunRecorder record(run);
         QObject::connect(&run, &FolderRun::turned, &run, &FolderRun::stop);
         run.start();
         QTRY_VERIFY_WITH_TIMEOUT(record.finished, 30000);
@@ -253,7 +214,7 @@ private slots:
         ArrivalGate gate(300);
         const auto pass = [&] {
             FolderRun run(settingsFor(dir.path(), false, 1, true), &gate);
-            Recorder record(run);
+            FolderRunRecorder record(run);
             run.start();
             [&] { QTRY_VERIFY_WITH_TIMEOUT(record.finished, 30000); }();
             return record.outcomes.size() + record.assessedUpright.size();
@@ -273,7 +234,7 @@ private slots:
         for (int i = 0; i < 25; ++i)
             tree.add(QString("p%1.jpg").arg(i), 6);
         FolderRun run(settingsFor(dir.path(), true), nullptr);
-        Recorder record(run);
+        FolderRunRecorder record(run);
         QStringList shown;
         QObject::connect(&run, &FolderRun::progressed, [&](int found, int total) {
             shown << QString("%1/%2").arg(found).arg(total);
@@ -413,7 +374,7 @@ private slots:
             tree.add(QString("sub/") + name, 6);
 
         FolderRun run(settingsFor(dir.path()), nullptr);
-        Recorder record(run);
+        FolderRunRecorder record(run);
         run.start();
         QTest::qWait(400);
         QVERIFY(QDir(dir.path()).rename("sub", "moved"));
