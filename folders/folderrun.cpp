@@ -56,6 +56,7 @@ FolderRun::FolderRun(const FolderRunSettings &runSettings, ArrivalGate *arrivalG
 FolderRun::~FolderRun()
 {
     countCancelled = true;
+    pool.clear(); // reads ahead that have not begun have no photo left to serve
     pool.waitForDone();
 }
 
