@@ -4,9 +4,9 @@
 #include <QSize>
 #include <QVector>
 
-class QFile;
-
 #include "metadata/tiffreader.h"
+
+class QFile;
 
 /// One marker segment of a JPEG header: `start` is the offset of its FF byte,
 /// `size` counts marker, length and payload.
