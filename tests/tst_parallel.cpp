@@ -104,6 +104,10 @@ private slots:
         QVERIFY(several.contains("10 image(s) were successfully rotated."));
         std::sort(one.begin(), one.end());
         std::sort(several.begin(), several.end());
+        if (several != one) // a missing or extra line shows best in the whole outputs
+            qWarning().noquote() << "One at a time:" << sequential.mainOutput()
+                                 << "\nSeveral at once:" << concurrent.mainOutput()
+                                 << "\nIts details:" << concurrent.detailedOutput();
         QCOMPARE(several, one);
 
         // A failing photo's lines stand together: rotation line, failure, jpegtran's words.
