@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include "session/commandline.h"
+#include "settings/programparts.h"
 
 #ifndef Q_OS_WIN
 #include <unistd.h>
@@ -79,18 +80,19 @@ std::string programFolder()
 int startWindowProgram(char **argv)
 {
     const std::string folder = programFolder();
-    const std::string candidates[] = {folder + "/tiltmend-window",
-                                      folder + "/../libexec/tiltmend/tiltmend-window"};
+    std::string window;
     int error = ENOENT;
-    for (const std::string &window : candidates) {
+    for (const char *parts : programPartsFolders) {
+        window = folder + parts + "/tiltmend-window";
         ::execv(window.c_str(), argv);
         if (errno != ENOENT)
             error = errno;
     }
+    // Named as installed: the last place looked in.
     std::fprintf(stderr,
-                 "tiltmend: the window could not be started (%s/../libexec/tiltmend/"
-                 "tiltmend-window: %s); tiltmend --console FOLDER runs without it\n",
-                 folder.c_str(), std::strerror(error));
+                 "tiltmend: the window could not be started (%s: %s); tiltmend --console "
+                 "FOLDER runs without it\n",
+                 window.c_str(), std::strerror(error));
     return 2;
 }
 

@@ -9,7 +9,7 @@
 /// is to start.
 std::optional<int> answerWithoutWindow(int argc, char **argv);
 
-/// Replaces this process with the window program: beside this program in a
-/// build, in libexec/tiltmend when installed (Linux, where the program that
-/// runs the console does not link the window). Returns only when neither starts.
+/// Replaces this process with the window program, found where the program's
+/// parts lie (Linux, where the program that runs the console does not link
+/// the window). Returns only when none starts.
 int startWindowProgram(char **argv);

@@ -6,19 +6,20 @@
 #include <QDir>
 #include <QLibrary>
 
+#include "settings/programparts.h"
+
 namespace {
 
 std::atomic<ImageReader> given{nullptr};
 
-/// The module's entry point, looked for beside the program (a build) and in
-/// libexec/tiltmend (an install); null when it is in neither.
+/// The module's entry point, looked for where the program's parts lie; null
+/// when it is in none of those folders.
 ImageReaderEntry loadModule(QString *error)
 {
     const QString folder = QCoreApplication::applicationDirPath();
-    for (const QString &candidate :
-         {folder + QStringLiteral("/tiltmend-imagereader"),
-          folder + QStringLiteral("/../libexec/tiltmend/tiltmend-imagereader")}) {
-        QLibrary module(QDir::cleanPath(candidate));
+    for (const char *parts : programPartsFolders) {
+        QLibrary module(QDir::cleanPath(folder + QLatin1String(parts) +
+                                        QStringLiteral("/tiltmend-imagereader")));
         if (auto entry = reinterpret_cast<ImageReaderEntry>(module.resolve(imageReaderEntryName)))
             return entry; // the module stays loaded: nothing unloads it
         *error = module.errorString();

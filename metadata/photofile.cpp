@@ -43,8 +43,9 @@ void askAhead(int descriptor, const NextPart &part)
 qint64 readFileAt(QFile &file, int descriptor, qint64 offset, char *into, qint64 count,
                   bool &waited, const NextPart &next)
 {
-#if defined(Q_OS_LINUX) && defined(RWF_NOWAIT)
+#ifdef Q_OS_UNIX
     Q_UNUSED(file)
+#if defined(Q_OS_LINUX) && defined(RWF_NOWAIT)
     // A file system that cannot tell says so once, and is not asked again.
     static std::atomic<bool> canTell{true};
     if (canTell) {
@@ -57,11 +58,9 @@ qint64 readFileAt(QFile &file, int descriptor, qint64 offset, char *into, qint64
         else if (errno == EOPNOTSUPP || errno == ENOSYS)
             canTell = false;
     }
-    askAhead(descriptor, next);
-    return ::pread(descriptor, into, size_t(count), off_t(offset));
-#elif defined(Q_OS_UNIX)
-    Q_UNUSED(file)
+#else
     Q_UNUSED(waited)
+#endif
     askAhead(descriptor, next);
     return ::pread(descriptor, into, size_t(count), off_t(offset));
 #else
