@@ -83,7 +83,7 @@ int completion(const QString &photo)
         QFile original(photo);
         original.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         const CompletionPlan plan = planCompletion(original, 90, turner);
-        QStringList notes;
+        CompletionNotes notes;
         const qint64 trailerSize = completeTurnedFile(work, plan, 90, turner, notes);
         resetOrientationInPlace(work);
         isCompleteJpeg(work, trailerSize);

@@ -72,23 +72,23 @@ namespace {
 #ifdef Q_OS_UNIX
 int signalPipe[2] = {-1, -1};
 
-void onTerminationSignal(int)
+void onTerminationSignal(int signal)
 {
-    const char byte = 1;
+    const char byte = char(signal);
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }
 
-/// Calls `stop` on the main thread when SIGINT or SIGTERM arrives.
-void watchTerminationSignals(QObject *context, const std::function<void()> &stop)
+/// Calls `stop` with the signal on the main thread when SIGINT or SIGTERM arrives.
+void watchTerminationSignals(QObject *context, const std::function<void(int)> &stop)
 {
     if (::pipe(signalPipe) != 0)
         return;
     auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, context);
     QObject::connect(notifier, &QSocketNotifier::activated, context, [notifier, stop] {
-        char byte;
+        char byte = SIGTERM;
         [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
         notifier->setEnabled(false);
-        stop();
+        stop(int(byte));
     });
     struct sigaction action = {};
     action.sa_handler = onTerminationSignal;
@@ -98,24 +98,26 @@ void watchTerminationSignals(QObject *context, const std::function<void()> &stop
 }
 #elif defined(Q_OS_WIN)
 QObject *stopContext = nullptr;
-std::function<void()> stopRun;
+std::function<void(int)> stopRun;
 
 // Called on a thread of its own by the system.
 BOOL WINAPI onConsoleControl(DWORD)
 {
-    QMetaObject::invokeMethod(stopContext, stopRun, Qt::QueuedConnection);
+    // Ctrl+C, Ctrl+Break and a closed console end the run as SIGINT does.
+    QMetaObject::invokeMethod(
+        stopContext, [] { stopRun(2); }, Qt::QueuedConnection);
     return TRUE; // the run ends after the photo in hand, not at once
 }
 
 /// Calls `stop` on the main thread on Ctrl+C, Ctrl+Break or when the console closes.
-void watchTerminationSignals(QObject *context, const std::function<void()> &stop)
+void watchTerminationSignals(QObject *context, const std::function<void(int)> &stop)
 {
     stopContext = context;
     stopRun = stop;
     SetConsoleCtrlHandler(onConsoleControl, TRUE);
 }
 #else
-void watchTerminationSignals(QObject *, const std::function<void()> &) {}
+void watchTerminationSignals(QObject *, const std::function<void(int)> &) {}
 #endif
 
 int usageError(const QString &text)
@@ -157,11 +159,11 @@ int runConsole(int argc, char **argv)
     // From the start: a signal during the first run ends it after the photo in
     // hand, as it ends the watching that may follow.
     ConsoleFace *session = nullptr;
-    bool stopAsked = false;
-    watchTerminationSignals(&app, [&session, &stopAsked] {
-        stopAsked = true;
+    int stopSignal = 0;
+    watchTerminationSignals(&app, [&session, &stopSignal](int signal) {
+        stopSignal = signal;
         if (session)
-            session->stop();
+            session->stop(signal);
     });
 
     QCommandLineParser parser;
@@ -208,16 +210,19 @@ int runConsole(int argc, char **argv)
         if (!ok || task.pollSeconds < 1)
             return usageError(QStringLiteral("--poll needs a number of seconds, 1 or more"));
     }
-    recordForceOption(options);
     task.watch = options.watch;
     task.dryRun = parser.isSet(QStringLiteral("dry-run"));
+    // A dry run changes nothing, its settings included.
+    if (!task.dryRun)
+        recordForceOption(options);
     task.verbose = parser.isSet(QStringLiteral("verbose"));
     task.fixMirrored = parser.isSet(QStringLiteral("fix-mirrored"));
+    task.perfect = options.force;
 
     ConsoleFace work(task);
     session = &work;
-    if (stopAsked)
-        work.stop(); // stopped before any photo was in hand
+    if (stopSignal != 0)
+        work.stop(stopSignal); // stopped before any photo was in hand
     const int code = work.exec();
     session = nullptr;
     return code;

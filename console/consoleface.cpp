@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "engine/toolrunner.h"
+
 ConsoleFace::ConsoleFace(const ConsoleTask &consoleTask, QObject *parent)
     : QObject(parent), task(consoleTask), output(consoleTask.verbose)
 {
@@ -11,6 +13,7 @@ ConsoleFace::ConsoleFace(const ConsoleTask &consoleTask, QObject *parent)
     session.setDryRun(task.dryRun);
     session.setJobs(task.jobs);
     session.setAlwaysFixMirrored(task.fixMirrored);
+    session.setAlwaysPerfect(task.perfect);
     session.setPollSeconds(task.pollSeconds);
     connect(&session, &RunSession::line, this, [this](const RunLine &line) { output.add(line); });
     connect(&session, &RunSession::advanced, this,
@@ -44,13 +47,19 @@ int ConsoleFace::exec()
     if (!stopped)
         QCoreApplication::exec();
     output.finish();
-    return session.exitCode();
+    const int code = session.exitCode();
+    if (stopSignal != 0 && (session.uncheckedCount() > 0 || code != 0))
+        return 128 + stopSignal;
+    return code;
 }
 
-void ConsoleFace::stop()
+void ConsoleFace::stop(int signal)
 {
     stopped = true;
-    session.setWatching(false);
+    stopSignal = signal;
+    // The photos in hand may finish; a tool that hangs is not waited for.
+    endToolsAfter(stopGraceMs);
+    session.endWatch();
     if (session.isRunning())
         session.stop(); // the loop ends once the photos in hand are done
     else

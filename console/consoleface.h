@@ -15,6 +15,7 @@ struct ConsoleTask
     int jobs = 0;             ///< 0 follows the preference
     int pollSeconds = 0;      ///< with `watch`: look every so many seconds instead of waiting
     bool fixMirrored = false; ///< also for this run, whatever the preference says
+    bool perfect = false;     ///< -f: only perfect turns, for this run too
 };
 
 /// The console face: runs over a folder (and watches it), or turns one photo,
@@ -29,12 +30,15 @@ public:
     /// Does the work; returns the exit code once it is done (for a watch, once
     /// stopped).
     int exec();
-    /// Ends the work after the photos in hand (SIGINT, SIGTERM).
-    void stop();
+    /// Ends the work after the photos in hand, for the signal `signal` (SIGINT,
+    /// SIGTERM): a tool that still runs a moment later is ended, and a run that
+    /// did not come to all its photos exits with 128 + `signal`, as shells do.
+    void stop(int signal);
 
 private:
     ConsoleTask task;
     ConsoleOutput output;
     RunSession session;
     bool stopped = false;
+    int stopSignal = 0;
 };

@@ -114,7 +114,7 @@ bool swapDimensions(TiffView &tiff, const QVector<TiffView::Entry> &entries, qui
 }
 
 void turnThumbnail(QByteArray &jpeg, const Transform &transform, const JpegTurner &turn,
-                   QStringList &notes)
+                   CompletionNotes &notes)
 {
     const QVector<JpegSegment> segments = headerSegments(jpeg);
     const JpegSegment *app1 = findSegment(segments, jpeg, 0xE1, exifSignature);
@@ -140,12 +140,12 @@ void turnThumbnail(QByteArray &jpeg, const Transform &transform, const JpegTurne
     const qint64 offset = tiff.number(*offsetEntry);
     const qint64 length = tiff.number(*lengthEntry);
     if (offset < 0 || length <= 0 || !tiff.fits(offset, length)) {
-        notes << tr("The EXIF thumbnail lies outside its segment; it was left as it was.");
+        notes.problems << tr("The EXIF thumbnail lies outside its segment; it was left as it was.");
         return;
     }
     const QByteArray turned = turn(jpeg.mid(int(tiffStart + offset), int(length)), transform, true);
     if (turned.isEmpty()) {
-        notes << tr("The EXIF thumbnail could not be turned; it was left as it was.");
+        notes.problems << tr("The EXIF thumbnail could not be turned; it was left as it was.");
         return;
     }
     const int at = int(tiffStart + offset);
@@ -154,7 +154,7 @@ void turnThumbnail(QByteArray &jpeg, const Transform &transform, const JpegTurne
         jpeg.replace(at + turned.size(), int(length) - turned.size(),
                      QByteArray(int(length) - turned.size(), '\0'));
         tiff.setNumber(*lengthEntry, quint32(turned.size()));
-        notes << tr("Turned the EXIF thumbnail.");
+        notes.details << tr("Turned the EXIF thumbnail.");
         return;
     }
     // A larger thumbnail takes the old one's place where that is the last part
@@ -163,8 +163,8 @@ void turnThumbnail(QByteArray &jpeg, const Transform &transform, const JpegTurne
     const bool last = at + length == app1->end();
     const int grownSize = app1->size + turned.size() - (last ? int(length) : 0);
     if (grownSize - 2 > 0xFFFF) {
-        notes << tr("The turned EXIF thumbnail does not fit into its segment; it was left as it "
-                    "was.");
+        notes.problems << tr("The turned EXIF thumbnail does not fit into its segment; it was left "
+                             "as it was.");
         return;
     }
     tiff.setNumber(*lengthEntry, quint32(turned.size()));
@@ -178,10 +178,10 @@ void turnThumbnail(QByteArray &jpeg, const Transform &transform, const JpegTurne
     }
     jpeg[segmentStart + 2] = char((grownSize - 2) >> 8);
     jpeg[segmentStart + 3] = char((grownSize - 2) & 0xFF);
-    notes << tr("Turned the EXIF thumbnail.");
+    notes.details << tr("Turned the EXIF thumbnail.");
 }
 
-void swapPixelDimensions(QByteArray &jpeg, QStringList &notes)
+void swapPixelDimensions(QByteArray &jpeg, CompletionNotes &notes)
 {
     const QVector<JpegSegment> segments = headerSegments(jpeg);
     const QSize turnedSize = frameSize(jpeg);
@@ -199,7 +199,7 @@ void swapPixelDimensions(QByteArray &jpeg, QStringList &notes)
                                      0xA003, turnedSize) &&
                       swapped;
     if (!swapped)
-        notes << tr("The EXIF pixel dimensions could not be swapped in place.");
+        notes.details << tr("The EXIF pixel dimensions could not be swapped in place.");
 }
 
 } // namespace
@@ -261,15 +261,15 @@ QStringList formArguments(const CompletionPlan &plan, bool keepSmall)
     return arguments;
 }
 
-QStringList completeTurnedPhoto(QByteArray &head, qint64 primarySize, const CompletionPlan &plan,
-                                const Transform &transform, const JpegTurner &turn,
-                                QByteArray &trailer)
+CompletionNotes completeTurnedPhoto(QByteArray &head, qint64 primarySize,
+                                    const CompletionPlan &plan, const Transform &transform,
+                                    const JpegTurner &turn, QByteArray &trailer)
 {
-    QStringList notes;
+    CompletionNotes notes;
     trailer.clear();
     const int headSize = head.size();
     if (setXmpOrientation(head, plan.orientation) > 0)
-        notes << tr("Set the XMP orientation to %1.").arg(plan.orientation);
+        notes.details << tr("Set the XMP orientation to %1.").arg(plan.orientation);
     if (transform.swapsSides())
         swapPixelDimensions(head, notes);
     turnThumbnail(head, transform, turn, notes);
@@ -296,12 +296,12 @@ QStringList completeTurnedPhoto(QByteArray &head, qint64 primarySize, const Comp
                 index.tiff->put32(entry + 4, quint32(plan.attached[i].turned.size()));
                 index.tiff->put32(entry + 8, quint32(placed[i].second - index.tiff->start()));
             }
-            notes << QCoreApplication::translate(
+            notes.details << QCoreApplication::translate(
                 "Tiltmend", "Turned %n attached image(s) and updated the multi-picture index.", "",
                 plan.attached.size());
         }
     }
-    notes << tr("Kept %1 bytes after the image.").arg(trailer.size());
+    notes.details << tr("Kept %1 bytes after the image.").arg(trailer.size());
     return notes;
 }
 
@@ -349,7 +349,8 @@ bool moveFileTail(QFile &file, qint64 from, qint64 by, int windowSize)
 }
 
 qint64 completeTurnedFile(const QString &path, const CompletionPlan &plan,
-                          const Transform &transform, const JpegTurner &turn, QStringList &notes)
+                          const Transform &transform, const JpegTurner &turn,
+                          CompletionNotes &notes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))

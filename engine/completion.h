@@ -50,16 +50,24 @@ CompletionPlan planCompletion(QFile &original, const Transform &transform, const
 /// had them (a second pass over the photo's data).
 QStringList formArguments(const CompletionPlan &plan, bool keepSmall);
 
+/// What completing a turned photo has to say: lines for the detailed output,
+/// and what the user must see, a part of the photo left unturned.
+struct CompletionNotes
+{
+    QStringList details;
+    QStringList problems;
+};
+
 /// Makes what jpegtran wrote complete: every XMP orientation set to the plan's, the
 /// pixel dimensions swapped for quarter turns, the EXIF thumbnail turned, and
 /// the multi-picture index pointing at the turned attached images. `head` holds
 /// the start of the turned file, at least its header segments, and is edited in
 /// place (it grows only when a larger thumbnail had to be fitted);
 /// `primarySize` is the turned file's size. `trailer` receives the bytes to
-/// append to the file. Returns notes for the detailed output.
-QStringList completeTurnedPhoto(QByteArray &head, qint64 primarySize, const CompletionPlan &plan,
-                                const Transform &transform, const JpegTurner &turn,
-                                QByteArray &trailer);
+/// append to the file. Returns what it has to say.
+CompletionNotes completeTurnedPhoto(QByteArray &head, qint64 primarySize,
+                                    const CompletionPlan &plan, const Transform &transform,
+                                    const JpegTurner &turn, QByteArray &trailer);
 
 /// The frame size of the JPEG at `path`, read from its header; invalid when none.
 QSize frameSizeOf(const QString &path);
@@ -77,4 +85,5 @@ bool moveFileTail(QFile &file, qint64 from, qint64 by, int windowSize = 256 * 10
 /// read and written back, and the trailer appended. Returns the trailer's size,
 /// or -1 when the file could not be read or written.
 qint64 completeTurnedFile(const QString &path, const CompletionPlan &plan,
-                          const Transform &transform, const JpegTurner &turn, QStringList &notes);
+                          const Transform &transform, const JpegTurner &turn,
+                          CompletionNotes &notes);

@@ -40,6 +40,24 @@ bool carryFileProperties(const QString &from, const QString &to)
     return QFile::setPermissions(to, QFile::permissions(from));
 }
 
+static bool setBothTimes(const QString &path, const QDateTime &time)
+{
+    const HANDLE file =
+        CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()), FILE_WRITE_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    // 100 ns steps since 1601.
+    const quint64 ticks = quint64(time.toMSecsSinceEpoch() + 11644473600000LL) * 10000ULL;
+    FILETIME when;
+    when.dwLowDateTime = DWORD(ticks);
+    when.dwHighDateTime = DWORD(ticks >> 32);
+    const bool set = SetFileTime(file, nullptr, &when, &when);
+    CloseHandle(file);
+    return set;
+}
+
 #else
 
 namespace {
@@ -117,6 +135,17 @@ ReplacementBar replacementBar(const QString &path)
     return ReplacementBar::None;
 }
 
+static bool setBothTimes(const QString &path, const QDateTime &time)
+{
+    const qint64 ms = time.toMSecsSinceEpoch();
+    const qint64 rest = ((ms % 1000) + 1000) % 1000; // also before 1970
+    timespec both[2];
+    both[0].tv_sec = time_t((ms - rest) / 1000);
+    both[0].tv_nsec = long(rest) * 1000000;
+    both[1] = both[0];
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), both, 0) == 0;
+}
+
 bool carryFileProperties(const QString &from, const QString &to)
 {
     const QByteArray source = QFile::encodeName(from);
@@ -134,3 +163,8 @@ bool carryFileProperties(const QString &from, const QString &to)
 }
 
 #endif
+
+bool setFileTimes(const QString &path, const QDateTime &time)
+{
+    return setBothTimes(path, time) && qAbs(QFileInfo(path).lastModified().msecsTo(time)) < 2000;
+}

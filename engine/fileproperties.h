@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QDateTime;
+
 /// What replacing a photo by a turned copy would lose, and so forbids.
 enum class ReplacementBar
 {
@@ -20,3 +22,9 @@ ReplacementBar replacementBar(const QString &path);
 /// changed file, and thumbnail caches and backups go by its time. False when
 /// any of it could not be kept.
 bool carryFileProperties(const QString &from, const QString &to);
+
+/// Sets the access and the modification time of the file at `path` to `time`
+/// in one call (some file systems, exfat-fuse among them, set a time left out
+/// to now) and reads the modification time back: false unless it is `time`,
+/// within the two seconds FAT keeps.
+bool setFileTimes(const QString &path, const QDateTime &time);

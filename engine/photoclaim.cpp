@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
+#include <QFile>
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
@@ -12,21 +14,91 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <QFile>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/vfs.h>
+#endif
+
+namespace {
+
+/// Folds 64 bits into a running digest: a multiply and a rotation, enough to
+/// tell one version of a photo from another at memory speed.
+inline quint64 fold(quint64 digest, quint64 word)
+{
+    digest ^= word * 0x9E3779B97F4A7C15ULL;
+    digest = (digest << 29) | (digest >> 35);
+    return digest * 0xBF58476D1CE4E5B9ULL;
+}
+
+/// Reads `count` bytes at `offset` into `into`: through `descriptor` where
+/// there is one (Unix), else from `file`. Returns what it read, -1 on failure.
+qint64 readChunk(qintptr descriptor, QFile &file, qint64 offset, char *into, qint64 count)
+{
+#ifdef Q_OS_UNIX
+    if (descriptor >= 0)
+        return ::pread(int(descriptor), into, size_t(count), off_t(offset));
+#else
+    Q_UNUSED(descriptor)
+#endif
+    return file.seek(offset) ? file.read(into, count) : -1;
+}
+
+} // namespace
+
+quint64 contentDigest(const QString &path, qintptr openFile)
+{
+    QFile file(path);
+#ifdef Q_OS_UNIX
+    const qintptr descriptor = openFile;
+#else
+    Q_UNUSED(openFile)
+    const qintptr descriptor = -1; // a Windows handle may be closed already: the path is read
+#endif
+    if (descriptor < 0 && !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return 0;
+    constexpr qint64 chunkSize = 1 << 20;
+    std::vector<char> chunk(static_cast<size_t>(chunkSize));
+    quint64 digest = 0x84222325CBF29CE4ULL;
+    qint64 offset = 0;
+    for (;;) {
+        const qint64 got = readChunk(descriptor, file, offset, chunk.data(), chunkSize);
+        if (got < 0)
+            return 0;
+        if (got == 0)
+            break;
+        const char *bytes = chunk.data();
+        qint64 i = 0;
+        for (; i + 8 <= got; i += 8) {
+            quint64 word;
+            std::memcpy(&word, bytes + i, 8);
+            digest = fold(digest, word);
+        }
+        for (; i < got; ++i)
+            digest = fold(digest, quint8(bytes[i]));
+        offset += got;
+    }
+    return fold(digest, quint64(offset)) | 1; // never 0, which says "not read"
+}
 
 #ifdef Q_OS_WIN
 
 namespace {
 
-HANDLE openShared(const QString &path)
+HANDLE openShared(const QString &path, bool followLink = true)
 {
     // Others may still read, write, rename and delete it: the lock below is
     // what keeps other runs out.
-    return CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()), GENERIC_READ,
-                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileW(
+        reinterpret_cast<const wchar_t *>(path.utf16()), GENERIC_READ,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_ATTRIBUTE_NORMAL | (followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT), nullptr);
+}
+
+bool isReparsePoint(HANDLE file)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    return GetFileInformationByHandle(file, &info) &&
+           (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
 PhotoIdentity identityOfHandle(HANDLE file)
@@ -49,9 +121,9 @@ PhotoIdentity identityOfHandle(HANDLE file)
 
 } // namespace
 
-PhotoIdentity identityOf(const QString &path)
+PhotoIdentity identityOf(const QString &path, bool followLink)
 {
-    const HANDLE file = openShared(path);
+    const HANDLE file = openShared(path, followLink);
     if (file == INVALID_HANDLE_VALUE)
         return PhotoIdentity();
     const PhotoIdentity identity = identityOfHandle(file);
@@ -59,15 +131,30 @@ PhotoIdentity identityOf(const QString &path)
     return identity;
 }
 
-PhotoClaim::PhotoClaim(const QString &path)
+bool timesTellRewrites(qintptr openFile, const PhotoIdentity &identity)
 {
-    real = QFileInfo(path).canonicalFilePath();
-    const HANDLE file = openShared(real.isEmpty() ? path : real);
+    wchar_t fileSystem[MAX_PATH + 1] = {};
+    if (GetVolumeInformationByHandleW(HANDLE(openFile), nullptr, 0, nullptr, nullptr, nullptr,
+                                      fileSystem, MAX_PATH + 1) &&
+        QString::fromWCharArray(fileSystem).contains(QLatin1String("FAT"), Qt::CaseInsensitive))
+        return false; // FAT32 and exFAT: no change time at all
+    return !identity.hasCoarseTimes();
+}
+
+PhotoClaim::PhotoClaim(const QString &path, Links links, Purpose purpose)
+    : followLink(links == Links::Follow)
+{
+    real = followLink ? QFileInfo(path).canonicalFilePath() : QFileInfo(path).absoluteFilePath();
+    const HANDLE file = openShared(real.isEmpty() ? path : real, followLink);
     if (file == INVALID_HANDLE_VALUE) {
         error = QStringLiteral("cannot open it (error %1)").arg(GetLastError());
         return;
     }
     handle = qintptr(file);
+    if (!followLink && isReparsePoint(file)) {
+        state = Status::Link;
+        return;
+    }
     if (GetFileType(file) != FILE_TYPE_DISK) {
         state = Status::NotRegular;
         return;
@@ -83,6 +170,7 @@ PhotoClaim::PhotoClaim(const QString &path)
     }
     recorded = identityOfHandle(file);
     state = Status::Claimed;
+    recordContent(purpose);
 }
 
 PhotoClaim::~PhotoClaim()
@@ -114,25 +202,51 @@ PhotoIdentity identityOfStat(const struct stat &info)
 
 } // namespace
 
-PhotoIdentity identityOf(const QString &path)
+PhotoIdentity identityOf(const QString &path, bool followLink)
 {
     struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    const QByteArray name = QFile::encodeName(path);
+    if ((followLink ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info)) != 0)
         return PhotoIdentity();
     return identityOfStat(info);
 }
 
-PhotoClaim::PhotoClaim(const QString &path)
+bool timesTellRewrites(qintptr openFile, const PhotoIdentity &identity)
+{
+#ifdef Q_OS_LINUX
+    struct statfs info;
+    if (::fstatfs(int(openFile), &info) == 0)
+        switch (static_cast<unsigned long>(info.f_type)) {
+        case 0x4D44UL:     // FAT
+        case 0x2011BAB0UL: // exFAT
+        case 0x65735546UL: // FUSE: exfat-fuse, ntfs-3g, sshfs and the like make up their times
+            return false;
+        default:
+            break;
+        }
+#else
+    Q_UNUSED(openFile)
+#endif
+    return !identity.hasCoarseTimes();
+}
+
+PhotoClaim::PhotoClaim(const QString &path, Links links, Purpose purpose)
+    : followLink(links == Links::Follow)
 {
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
     const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
-    // A link turns its target; any other path is the file's own. Opening it
-    // without following a link tells the two apart, at no cost for the photos
-    // of a run, which are no links (resolving each folder of every path would
-    // cost a system call apiece).
+    // A followed link turns its target; any other path is the file's own.
+    // Opening it without following a link tells the two apart, at no cost for
+    // the photos of a run, which are no links (resolving each folder of every
+    // path would cost a system call apiece). A link found in a tree is never
+    // followed, also when it took a photo's place after the tree was read.
     real = QFileInfo(path).absoluteFilePath();
     int fd = ::open(QFile::encodeName(real).constData(), flags | O_NOFOLLOW);
     if (fd < 0 && (errno == ELOOP || errno == EMLINK)) {
+        if (!followLink) {
+            state = Status::Link;
+            return;
+        }
         real = QFileInfo(path).canonicalFilePath();
         fd = ::open(QFile::encodeName(real.isEmpty() ? path : real).constData(), flags);
     }
@@ -159,6 +273,7 @@ PhotoClaim::PhotoClaim(const QString &path)
     }
     recorded = identityOfStat(info);
     state = Status::Claimed;
+    recordContent(purpose);
 }
 
 PhotoClaim::~PhotoClaim()
@@ -171,7 +286,18 @@ void PhotoClaim::yieldForReplacement() {}
 
 #endif
 
+void PhotoClaim::recordContent(Purpose purpose)
+{
+    // Where the times cannot show a rewrite that put the old time back, the
+    // bytes must; a photo that is only looked at needs neither.
+    byContent = purpose == Purpose::Turn && !timesTellRewrites(handle, recorded);
+    if (byContent)
+        digest = contentDigest(real, handle);
+}
+
 bool PhotoClaim::unchanged() const
 {
-    return state == Status::Claimed && identityOf(real) == recorded;
+    if (state != Status::Claimed || identityOf(real, followLink) != recorded)
+        return false;
+    return !byContent || (digest != 0 && contentDigest(real, handle) == digest);
 }

@@ -37,7 +37,8 @@ QByteArray PhotoTurner::turnJpegBytes(const QByteArray &jpeg, const Transform &t
         arguments << QStringLiteral("-perfect");
     if (thumbnail || options.trim)
         arguments << QStringLiteral("-trim");
-    const ToolResult result = runTool(locateTool(QStringLiteral("jpegtran")), arguments, jpeg);
+    const ToolResult result =
+        runTool(locateTool(QStringLiteral("jpegtran")), arguments, jpeg, options.toolTimeoutMs);
     if (result.state != ToolResult::Finished || (result.exitCode != 0 && result.exitCode != 2))
         return QByteArray();
     return result.standardOutput;
@@ -59,6 +60,11 @@ TurnOutcome PhotoTurner::turn(const TurnRequest &request, std::shared_ptr<PhotoC
     }
     if (claim->status() == PhotoClaim::Status::NotRegular) {
         outcome.fail(TurnNote::NotRegular, request.path);
+        return outcome;
+    }
+    if (claim->status() == PhotoClaim::Status::Link) {
+        outcome.result = TurnOutcome::Skipped;
+        outcome.add(TurnNote::LinkSkipped, request.path);
         return outcome;
     }
     TurnJob job;
@@ -114,13 +120,21 @@ TurnOutcome PhotoTurner::run(TurnJob &job) const
     const QString program = locateTool(QStringLiteral("jpegtran"), &found);
     if (!found)
         outcome.add(TurnNote::ToolMissing, program);
-    const ToolResult result =
-        runTool(program, jpegtranArguments(job.request.transform, options.perfect, options.trim,
-                                           job.work, job.source, extra));
+    const ToolResult result = runTool(program,
+                                      jpegtranArguments(job.request.transform, options.perfect,
+                                                        options.trim, job.work, job.source, extra),
+                                      QByteArray(), options.toolTimeoutMs);
     if (result.state == ToolResult::NotStarted) {
         discard();
         outcome.fail(TurnNote::NotStarted, job.photo,
                      found ? QStringLiteral("error %1").arg(int(result.error)) : QString());
+        return outcome;
+    }
+    if (result.state == ToolResult::TimedOut || result.state == ToolResult::Stopped) {
+        discard();
+        outcome.fail(result.state == ToolResult::TimedOut ? TurnNote::TimedOut : TurnNote::Stopped,
+                     job.photo);
+        outcome.notes.last().number = options.toolTimeoutMs / 1000;
         return outcome;
     }
     const QString standardError = toolText(result.standardError);

@@ -1,9 +1,47 @@
 #include "engine/toolrunner.h"
 
+#include <atomic>
+#include <chrono>
+#include <limits>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include "engine/toolrunner_p.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+/// When tools are ended, in ms of the steady clock; none while it is the largest.
+std::atomic<qint64> cutOff{std::numeric_limits<qint64>::max()};
+
+qint64 now()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+void endToolsAfter(int graceMs)
+{
+    cutOff = now() + qMax(0, graceMs);
+    wakeToolWaits();
+}
+
+void letToolsRun()
+{
+    cutOff = std::numeric_limits<qint64>::max();
+    clearToolWakes();
+}
+
+qint64 msUntilToolsEnd()
+{
+    const qint64 at = cutOff;
+    return at == std::numeric_limits<qint64>::max() ? -1 : qMax<qint64>(0, at - now());
+}
 
 QProcessEnvironment toolEnvironment()
 {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <mutex>
 #include <poll.h>
 #include <pthread.h>
 #include <spawn.h>
@@ -18,6 +19,7 @@
 #include <QFile>
 
 #include "engine/toolrunner.h"
+#include "engine/toolrunner_p.h"
 
 namespace {
 
@@ -192,7 +194,42 @@ int exitWatch(pid_t pid)
 #endif
 }
 
+/// A pipe that is readable once tools are to be ended: every wait for a tool
+/// polls it, so that it need not wait out its time to notice.
+int wakePipe(int end)
+{
+    static int ends[2] = {-1, -1};
+    static std::once_flag made;
+    std::call_once(made, [] {
+        if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+            ends[0] = ends[1] = -1;
+    });
+    return ends[end];
+}
+
+/// Ends the tool `pid` and every process it started; waits for its end.
+void endTool(pid_t pid, int &status)
+{
+    ::kill(-pid, SIGKILL);
+    ::kill(pid, SIGKILL);
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
 } // namespace
+
+void wakeToolWaits()
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(wakePipe(1), &byte, 1);
+}
+
+void clearToolWakes()
+{
+    char bytes[64];
+    while (::read(wakePipe(0), bytes, sizeof bytes) > 0) {
+    }
+}
 
 ToolResult runTool(const QString &program, const QStringList &arguments, const QByteArray &input,
                    int timeoutMs)
@@ -229,20 +266,21 @@ ToolResult runTool(const QString &program, const QStringList &arguments, const Q
             result.error = WIFEXITED(status) ? QProcess::UnknownError : QProcess::Crashed;
             break;
         }
-        const qint64 left = timeoutMs - timer.elapsed();
+        const qint64 ownTime = timeoutMs - timer.elapsed();
+        const qint64 untilStop = msUntilToolsEnd();
+        const qint64 left = untilStop < 0 ? ownTime : qMin(ownTime, untilStop);
         if (left <= 0) {
             // Nothing may write to the photo's files once its outcome is judged.
-            ::kill(-pid, SIGKILL);
-            ::kill(pid, SIGKILL);
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
-            result.state = ToolResult::TimedOut;
+            endTool(pid, status);
+            result.state = ownTime <= 0 ? ToolResult::TimedOut : ToolResult::Stopped;
             result.exitCode = -1;
             result.error = QProcess::Timedout;
             break;
         }
         std::vector<pollfd> waits;
-        for (int fd : {out.read, err.read, watch})
+        // Once a stop has set the end, the wait is bounded by it.
+        const int wake = untilStop < 0 ? wakePipe(0) : -1;
+        for (int fd : {out.read, err.read, watch, wake})
             if (fd >= 0)
                 waits.push_back({fd, POLLIN, 0});
         if (in.write >= 0)

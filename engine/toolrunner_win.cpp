@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <QElapsedTimer>
+
 #include "engine/toolrunner.h"
+#include "engine/toolrunner_p.h"
 
 namespace {
 
@@ -22,6 +25,9 @@ public:
 
 } // namespace
 
+void wakeToolWaits() {}
+void clearToolWakes() {}
+
 ToolResult runTool(const QString &program, const QStringList &arguments, const QByteArray &input,
                    int timeoutMs)
 {
@@ -36,11 +42,21 @@ ToolResult runTool(const QString &program, const QStringList &arguments, const Q
     if (!input.isEmpty())
         process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(timeoutMs)) {
+    // In slices, so that a stopped run ends a tool that hangs.
+    QElapsedTimer timer;
+    timer.start();
+    bool finished = false;
+    bool stopped = false;
+    while (!finished && !stopped && timer.elapsed() < timeoutMs) {
+        finished = process.waitForFinished(int(qMin<qint64>(100, timeoutMs - timer.elapsed()))) ||
+                   process.state() == QProcess::NotRunning;
+        stopped = !finished && msUntilToolsEnd() == 0;
+    }
+    if (!finished) {
         // Nothing may write to the photo's files once its outcome is judged.
         process.kill();
         process.waitForFinished(5000);
-        result.state = ToolResult::TimedOut;
+        result.state = stopped ? ToolResult::Stopped : ToolResult::TimedOut;
     } else {
         result.state = process.exitStatus() == QProcess::CrashExit ? ToolResult::Crashed
                                                                    : ToolResult::Finished;

@@ -57,11 +57,13 @@ qint64 TurnFinisher::completeWorkFile(const TurnJob &job, TurnOutcome &outcome) 
 {
     if (!job.planned)
         return 0;
-    QStringList notes;
+    CompletionNotes notes;
     const qint64 trailerSize =
         completeTurnedFile(job.work, job.plan, job.request.transform, turner, notes);
-    for (const QString &note : qAsConst(notes))
+    for (const QString &note : qAsConst(notes.details))
         outcome.add(TurnNote::Detail, QString(), note);
+    for (const QString &problem : qAsConst(notes.problems))
+        outcome.add(TurnNote::PartLeft, job.source, problem);
     return trailerSize;
 }
 
@@ -87,13 +89,15 @@ bool TurnFinisher::resetOrientation(const TurnJob &job, TurnOutcome &outcome, bo
     case OrientationReset::NoValue: {
         if (!found)
             outcome.add(TurnNote::ToolMissing, program);
-        const ToolResult result = runTool(
-            program, {QStringLiteral("-v"), QStringLiteral("-k"), QStringLiteral("-M"),
-                      QStringLiteral("set Exif.Image.Orientation Short %1").arg(value), native});
+        const ToolResult result =
+            runTool(program,
+                    {QStringLiteral("-v"), QStringLiteral("-k"), QStringLiteral("-M"),
+                     QStringLiteral("set Exif.Image.Orientation Short %1").arg(value), native},
+                    QByteArray(), options.toolTimeoutMs);
         if (result.state == ToolResult::NotStarted) {
             outcome.add(TurnNote::ResetStartError, QString(), QString(), int(result.error));
             outcome.add(TurnNote::ResetFailed);
-        } else if (result.state == ToolResult::TimedOut) {
+        } else if (result.state == ToolResult::TimedOut || result.state == ToolResult::Stopped) {
             outcome.add(TurnNote::ResetTimedOut);
         } else {
             outcome.add(TurnNote::Exiv2Output, QString(), toolText(result.standardOutput));
@@ -127,15 +131,11 @@ bool TurnFinisher::setTimeFromPhotoDate(const TurnJob &job, TurnOutcome &outcome
     const PhotoDate date = readPhotoDate(job.work);
     switch (date.kind) {
     case PhotoDate::Found: {
-        QFile work(job.work);
         const QDateTime time = QDateTime::fromSecsSinceEpoch(date.seconds);
-        if (!work.open(QIODevice::ReadWrite) ||
-            !work.setFileTime(time, QFileDevice::FileModificationTime) ||
-            !work.setFileTime(time, QFileDevice::FileAccessTime)) {
-            outcome.add(TurnNote::FileTimeFailed, shown);
+        if (!setFileTimes(job.work, time)) {
+            outcome.add(TurnNote::FileTimeNotKept, shown, time.toString(Qt::TextDate));
             return false;
         }
-        work.close();
         return timeSet();
     }
     case PhotoDate::NoDate:
@@ -150,7 +150,8 @@ bool TurnFinisher::setTimeFromPhotoDate(const TurnJob &job, TurnOutcome &outcome
     if (!found)
         outcome.add(TurnNote::ToolMissing, program);
     const ToolResult result = runTool(
-        program, {QStringLiteral("-T"), QStringLiteral("-v"), QDir::toNativeSeparators(job.work)});
+        program, {QStringLiteral("-T"), QStringLiteral("-v"), QDir::toNativeSeparators(job.work)},
+        QByteArray(), options.toolTimeoutMs);
     const QString output = toolText(result.standardOutput);
     const FileTimeVerdict verdict = judgeFileTime(result);
     if (verdict == FileTimeVerdict::NotStarted) {
@@ -190,15 +191,10 @@ TurnNote::Reason TurnFinisher::restoreFromCopy(const TurnJob &job, bool timeSet)
         QFile::remove(work);
         return TurnNote::RestoreFailed;
     }
-    if (timeSet) {
-        // The copy has the time of the turn; the turned file has the photo's date.
-        QFile copied(work);
-        if (!copied.open(QIODevice::ReadWrite) ||
-            !copied.setFileTime(QFileInfo(job.work).lastModified(),
-                                QFileDevice::FileModificationTime)) {
-            QFile::remove(work);
-            return TurnNote::RestoreFailed;
-        }
+    // The copy has the time of the turn; the turned file has the photo's date.
+    if (timeSet && !setFileTimes(work, QFileInfo(job.work).lastModified())) {
+        QFile::remove(work);
+        return TurnNote::RestoreFailed;
     }
     const TurnNote::Reason problem = finishWorkFile(job, work);
     if (problem != TurnNote::NoReason) {

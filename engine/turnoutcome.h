@@ -23,9 +23,11 @@ struct TurnNote
         ResetTimedOut,      ///< exiv2 did not finish clearing it
         ResetStartError,    ///< number: the process error
         FileTimeFailed,     ///< path (as shown)
+        FileTimeNotKept,    ///< path (as shown), text: the photo's date the file system refused
         FileTimeMissing,    ///< text: exiv2's words
         FileTimeStartError, ///< number: the process error
         Busy,               ///< path: another run is turning it
+        PartLeft,           ///< path (as shown), text: the part of the photo left unturned
         NotRotated,         ///< reason, path, text: see Reason
                             // Detailed output.
         Succeeded,          ///< "Done with success."
@@ -49,6 +51,8 @@ struct TurnNote
         TrailerNotKept, ///< text: what could not be kept
         NotStarted,     ///< text: the process error
         Crashed,
+        TimedOut,       ///< number: the seconds it was given
+        Stopped,        ///< the run was stopped while the tool ran
         Incomplete,     ///< text: jpegtran's words
         JpegtranFailed, ///< text: jpegtran's words
         ResetNotDone,

@@ -30,6 +30,10 @@ public:
     void completed(const QString &path);
     /// Remembers the photo as it is now, so that it is not taken again unchanged.
     void judged(const QString &path);
+    /// Whether the photo was judged and met since, without looking at it again.
+    bool isJudged(const QString &path) const { return judgedPhotos.contains(path); }
+    /// The photos seen still arriving, not taken yet.
+    QList<QString> waiting() const { return arriving.keys(); }
     /// Ends the pass: what it did not meet is forgotten. Returns how long until
     /// the next waiting photo may have settled; -1 when none waits.
     qint64 endPass();

@@ -38,6 +38,17 @@ int countRunEntries(const QString &folder, const QStringList &nameFilters,
     return count;
 }
 
+int countUnjudgedPhotos(const QString &folder, const QStringList &nameFilters,
+                        const ArrivalGate &gate)
+{
+    int count = 0;
+    QDirIterator names(folder, nameFilters, QDir::Files | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (names.hasNext())
+        count += gate.isJudged(names.next()) ? 0 : 1;
+    return count;
+}
+
 int photosAtOnce(int fixed, bool severalAtOnce)
 {
     if (fixed > 0)
@@ -174,6 +185,8 @@ void FolderRun::pump()
             summary.expected = summary.total;
         if (!summary.movedFolder.isEmpty())
             summary.notChecked = qMax(0, summary.expected - summary.total) + unchecked;
+        else if (summary.stopped && gate && settings.watcherInitiated)
+            summary.notChecked = unjudgedLeft();
         const qint64 settling = gate && settings.watcherInitiated ? gate->endPass() : -1;
         emit finished(summary, settling);
     } else if (!done.isEmpty() || (iterating && running < settings.jobs)) {
@@ -245,7 +258,7 @@ void FolderRun::look(const QString &path, const QFileInfo &entry)
     }
     // A link found in the tree may lead out of it; only one given is followed.
     if (!single && entry.isSymLink()) {
-        emit refused({TurnNote::LinkSkipped, path, QString(), QString(), 0, TurnNote::NoReason});
+        skipLink(path);
         return;
     }
     if (entry.isDir())
@@ -259,8 +272,15 @@ void FolderRun::look(const QString &path, const QFileInfo &entry)
     // Held from the assessment to the replacement, so that no other run turns
     // the photo meanwhile and a change to it shows. A dry run holds it as long
     // as it looks, so that it meets what a real run would.
-    auto claim = std::make_shared<PhotoClaim>(path);
+    // The claim follows no link in a tree: a photo may have been swapped for
+    // one since the tree was read.
+    auto claim = std::make_shared<PhotoClaim>(
+        path, single ? PhotoClaim::Links::Follow : PhotoClaim::Links::Refuse,
+        settings.dryRun ? PhotoClaim::Purpose::Look : PhotoClaim::Purpose::Turn);
     switch (claim->status()) {
+    case PhotoClaim::Status::Link:
+        skipLink(path);
+        return;
     case PhotoClaim::Status::Busy:
         refuse(TurnNote::Busy, TurnNote::NoReason, path);
         return;
@@ -348,6 +368,27 @@ void FolderRun::refuse(TurnNote::Kind kind, TurnNote::Reason reason, const QStri
     if (kind == TurnNote::NotRotated)
         ++summary.failed;
     emit refused({kind, path, text, QString(), 0, reason});
+}
+
+int FolderRun::unjudgedLeft()
+{
+    // Those still arriving, and those the run did not come to.
+    const QList<QString> waiting = gate->waiting();
+    QSet<QString> left(waiting.cbegin(), waiting.cend());
+    for (const Entry &entry : ahead)
+        if (entry.info.isFile() && !gate->isJudged(entry.path))
+            left.insert(entry.path);
+    while (entries && entries->hasNext()) {
+        const QString path = entries->next();
+        if (entries->fileInfo().isFile() && !gate->isJudged(path))
+            left.insert(path);
+    }
+    return left.size();
+}
+
+void FolderRun::skipLink(const QString &path)
+{
+    emit refused({TurnNote::LinkSkipped, path, QString(), QString(), 0, TurnNote::NoReason});
 }
 
 bool FolderRun::folderGone(const QString &path)

@@ -31,6 +31,11 @@ QStringList photoNamePatterns();
 int countRunEntries(const QString &folder, const QStringList &nameFilters,
                     const std::atomic<bool> &cancel);
 
+/// How many photos in the tree of `folder` whose names match `nameFilters`
+/// `gate` has not judged: what a watch leaves for its next run. Names only.
+int countUnjudgedPhotos(const QString &folder, const QStringList &nameFilters,
+                        const ArrivalGate &gate);
+
 /// How many photos a run turns at once: `fixed` when above 0 (the console's
 /// -j), else one per processor core when `severalAtOnce`, the preference, asks
 /// for several.
@@ -62,7 +67,8 @@ struct RunSummary
     int failed = 0;
     bool stopped = false;
     /// The folder that was moved or removed during the run, which ended it; and
-    /// how many photos it did not check then.
+    /// how many photos it did not check then, or, for a watcher's run that was
+    /// stopped, how many photos not judged yet it did not come to.
     QString movedFolder;
     int notChecked = 0;
 };
@@ -128,6 +134,10 @@ private:
                 const std::shared_ptr<PhotoClaim> &claim);
     void refuse(TurnNote::Kind kind, TurnNote::Reason reason, const QString &path,
                 const QString &text = QString());
+    void skipLink(const QString &path);
+    /// The photos of a stopped watcher's run that it did not come to and that
+    /// are not judged yet.
+    int unjudgedLeft();
     void startTurn(const QString &path, const TurnRequest &request,
                    const std::shared_ptr<PhotoClaim> &claim);
     void startCount(const QString &folder, int alreadyCounted);

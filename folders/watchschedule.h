@@ -25,6 +25,8 @@ public:
     /// rechecks the folder for them.
     bool runEnded(qint64 settling);
     void cancel();
+    /// Whether changes wait for a run: one is due, or a run that is going met them.
+    bool isDue() const { return timer.isActive() || changedDuringRun || arrivedDuringRun; }
 
 signals:
     void runDue();

@@ -82,7 +82,9 @@ void PhotoFile::readAhead(const QString &path)
 {
 #ifdef Q_OS_UNIX
     // Not blocking: a name that is not a regular file by now is passed over.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Nor a link: the run will not follow it either.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
     if (fd < 0)
         return;
     struct stat info;

@@ -46,6 +46,15 @@ void RunFrame::interrupted()
     write(RunLine::plain(tr("Rotating interrupted.")));
 }
 
+void RunFrame::arrivalsLeft(int count)
+{
+    if (count > 0)
+        write(RunLine::failure(tr(
+            "Watching ended; %n photo(s) that arrived were not checked and are left for the next "
+            "run.",
+            "", count)));
+}
+
 void RunFrame::summary(const RunSummary &summary, int rotated, qint64 elapsedMs, bool concurrent,
                        bool wasDry)
 {

@@ -25,6 +25,9 @@ public:
     /// A photo or folder given at start-up that does not exist (any more).
     void pathMissing(const QString &path);
     void interrupted();
+    /// A watch that ended left `count` photos that arrived for its next run
+    /// (nothing is said of none).
+    void arrivalsLeft(int count);
     /// The summary of a run the user started: counts, what a stopped run left,
     /// what a dry run would have turned and how many photos were not rotated,
     /// then the time it took.

@@ -114,10 +114,25 @@ void RunSession::stop()
         run->stop();
 }
 
+void RunSession::endWatch()
+{
+    const bool due = watching && schedule.isDue();
+    watching = false;
+    schedule.cancel();
+    if (run) {
+        run->stop(); // a watcher's run counts what it leaves
+    } else if (due) {
+        const int left = countUnjudgedPhotos(currentFolder, photoNamePatterns(), gate);
+        unchecked += left;
+        runFrame.arrivalsLeft(left);
+    }
+}
+
 RunOptions RunSession::runOptions() const
 {
     RunOptions options = readRunOptions();
     options.fixMirrored = options.fixMirrored || alwaysFixMirrored;
+    options.perfect = options.perfect || alwaysPerfect;
     return options;
 }
 
@@ -213,6 +228,11 @@ void RunSession::finish(const RunSummary &summary, qint64 settling,
     emit runEnding();
     needed += summary.found;
     failed += summary.failed + (summary.movedFolder.isEmpty() ? 0 : 1);
+    unchecked += summary.notChecked;
+    if (summary.stopped && !settings.watcherInitiated)
+        unchecked += qMax(0, summary.expected - summary.total);
+    if (summary.stopped && settings.watcherInitiated)
+        runFrame.arrivalsLeft(summary.notChecked);
     if (watchPaused) {
         watchPaused = false;
         rewatch();

@@ -38,6 +38,8 @@ public:
     int jobs() const;
     /// Mirrored photos are fixed too, whatever the preference says.
     void setAlwaysFixMirrored(bool always) { alwaysFixMirrored = always; }
+    /// Photos are turned only perfectly (-perfect), whatever the preference says.
+    void setAlwaysPerfect(bool always) { alwaysPerfect = always; }
     /// The words of the console, which has no buttons or Preferences to point to.
     void setForConsole(bool console) { runWords.setForConsole(console); }
     /// Asks for a folder to be looked at every so many seconds rather than waited on.
@@ -57,6 +59,10 @@ public:
                    quint16 orientationAfter = 1, bool unattended = false);
     /// Ends the run that is going after the photos in hand.
     void stop();
+    /// Ends watching for good (the console's SIGINT, SIGTERM): the run that is
+    /// going ends after the photos in hand, and what the watch leaves for its
+    /// next run is said.
+    void endWatch();
     bool isRunning() const { return run != nullptr; }
 
     /// Photos dropped into the folder are turned once they are complete.
@@ -71,6 +77,8 @@ public:
 
     int turnedCount() const { return turned; }
     int failedCount() const { return failed; }
+    /// Photos that stopped runs did not come to (or a watch left for its next run).
+    int uncheckedCount() const { return unchecked; }
     /// The first photo that failed, and why, as plain text.
     QString firstFailure() const { return firstFailureText; }
     /// 0 when every photo that needed a turn got it (or a dry run found no
@@ -124,8 +132,10 @@ private:
     bool pauseWatch = false;
     bool watchPaused = false;
     bool alwaysFixMirrored = false;
+    bool alwaysPerfect = false;
     int fixedJobs = 0;
     int needed = 0;
     int turned = 0;
     int failed = 0;
+    int unchecked = 0;
 };

@@ -78,6 +78,15 @@ QString RunWords::notRotatedText(const TurnNote &note)
                                          .arg(shownPath(note.path), note.text);
     case TurnNote::Crashed:
         return tr("Not rotated, jpegtran crashed: %1 is left as it was.").arg(shownPath(note.path));
+    case TurnNote::TimedOut:
+        return tr("Not rotated: jpegtran did not finish within %n second(s), so it was ended; %1 "
+                  "is left as it was.",
+                  "", note.number)
+            .arg(shownPath(note.path));
+    case TurnNote::Stopped:
+        return tr("Not rotated: the run was stopped while jpegtran was turning %1; it is left as "
+                  "it was.")
+            .arg(shownPath(note.path));
     case TurnNote::Incomplete:
         return tr("Not rotated: %1 is incomplete or damaged, so it is left as it is. "
                   "jpegtran says: %2")
@@ -177,6 +186,14 @@ bool RunWords::note(const TurnNote &note)
                                 "for:\n%1\nThis is likely because the file does not have a value "
                                 "in the EXIF date field.")
                                  .arg(shown)));
+        break;
+    case TurnNote::PartLeft:
+        write(RunLine::notice(tr("%1: %2").arg(shown, note.text)));
+        break;
+    case TurnNote::FileTimeNotKept:
+        write(RunLine::notice(tr("%1: the file system did not keep the photo's date (%2) as its "
+                                 "file time; its file time is the time of the turn.")
+                                  .arg(shown, note.text)));
         break;
     case TurnNote::FileTimeMissing:
         write(RunLine::plain(note.text));

@@ -54,6 +54,8 @@ struct RunOptions
     bool severalAtOnce = optionDefault(SettingsKeys::turnSeveralAtOnce);
     bool fixMirrored = optionDefault(SettingsKeys::fixMirroredOrientation);
     bool keepSmall = optionDefault(SettingsKeys::keepFileAsSmallAsBefore);
+    /// How long a photo's tool may run before it is ended.
+    int toolTimeoutMs = 60000;
 };
 
 RunOptions readRunOptions();

@@ -204,8 +204,11 @@ private slots:
             QVERIFY(trace->detailedOutput().contains("Turned the EXIF thumbnail."));
         } else {
             QCOMPARE(thumbnailOf(after), thumbnail);
-            QVERIFY(trace->detailedOutput().contains(
-                "The turned EXIF thumbnail does not fit into its segment; it was left as it was."));
+            // Said where the user looks, not only in the detailed output.
+            QVERIFY2(trace->mainOutput().contains(
+                         path + ": The turned EXIF thumbnail does not fit into its segment; it was "
+                                "left as it was."),
+                     qPrintable(trace->mainOutput()));
         }
     }
 

@@ -203,10 +203,13 @@ private slots:
         PhotoTree tree(dir.path());
         buildTree(tree);
         const auto before = tree.contents();
-        const Result result = run({"--console", "--dry-run", dir.path()});
+        const Result result = run({"--console", "--dry-run", "-f", dir.path()});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(occurrences(result.out, "(dry run)"), 2);
         QCOMPARE(tree.contents(), before);
+        // -f holds for the dry run, and is not stored by it.
+        QVERIFY(!QSettings(console.settingsFile(), QSettings::IniFormat)
+                     .contains(SettingsKeys::perfect));
     }
 
     void progressOnlyOnATerminal()
@@ -282,7 +285,11 @@ private slots:
         ::kill(pid_t(process->processId()), SIGTERM);
         QVERIFY(process->waitForFinished(10000));
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-        QVERIFY(process->readAllStandardOutput().contains("Rotating interrupted."));
+        const QByteArray output = process->readAllStandardOutput();
+        QVERIFY(output.contains("Rotating interrupted."));
+        // It did not come to every photo: it says so, and exits as shells do.
+        QVERIFY(output.contains("photo(s) were not checked"));
+        QCOMPARE(process->exitCode(), 128 + SIGTERM);
         // Every photo is whole: turned or as it was; no work file is left.
         int turned = 0;
         for (const QString &photo : photos) {

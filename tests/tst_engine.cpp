@@ -2,6 +2,7 @@
 // tools and what it leaves.
 
 #include <csignal>
+#include <thread>
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -165,6 +166,28 @@ private slots:
         const pid_t sleeper = readFile(pidFile).trimmed().toInt();
         QVERIFY(sleeper > 0);
         QTRY_VERIFY(::kill(sleeper, 0) != 0 || isZombie(sleeper));
+    }
+
+    void stoppedRunEndsItsToolsAtOnce()
+    {
+        const QString tool = tools->filePath("tool");
+        writeScript(tool, "exec sleep 60");
+        QElapsedTimer timer;
+        timer.start();
+        // As the console's signal handler does, from another thread than the run's.
+        std::thread stopper([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            endToolsAfter(0);
+        });
+        const ToolResult stopped = runTool(tool, {});
+        stopper.join();
+        QCOMPARE(stopped.state, ToolResult::Stopped);
+        QVERIFY(timer.elapsed() < 10000);
+        // Once stopped, a tool that starts is ended at once too.
+        QCOMPARE(runTool(tool, {}).state, ToolResult::Stopped);
+        letToolsRun();
+        writeScript(tool, "echo done");
+        QCOMPARE(runTool(tool, {}).standardOutput, QByteArray("done\n"));
     }
 
     void turnsLosslessly_data()

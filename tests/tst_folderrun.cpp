@@ -204,6 +204,54 @@ private slots:
         QCOMPARE(cold->wouldTurn, warm->wouldTurn);
         QCOMPARE(cold->summary.total, warm->summary.total);
     }
+
+    void photosSwappedForLinksDuringTheRunAreSkipped_data()
+    {
+        QTest::addColumn<bool>("dryRun");
+        QTest::newRow("run") << false;
+        QTest::newRow("dry run") << true;
+    }
+
+    void photosSwappedForLinksDuringTheRunAreSkipped()
+    {
+        // The tree is read ahead of the looks; meanwhile its photos become links
+        // to photos elsewhere (ln -s, then mv -T over the photo).
+        QFETCH(bool, dryRun);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        PhotoTree tree(dir.path());
+        for (int i = 0; i < 6; ++i)
+            tree.add(QString("p%1.jpg").arg(i), 6);
+        const QString outside = PhotoTree(elsewhere.path()).add("outside.jpg", 6);
+        const QByteArray before = readFile(outside);
+
+        FolderRun run(settingsFor(dir.path(), dryRun), nullptr);
+        FolderRunRecorder record(run);
+        QString first;
+        QObject::connect(&run, &FolderRun::assessed, [&](const QString &path, const Assessment &) {
+            if (!first.isEmpty())
+                return;
+            first = path;
+            for (const QString &photo : tree.contents().keys()) {
+                if (photo == path)
+                    continue;
+                const QByteArray swap = QFile::encodeName(photo + ".swap");
+                QVERIFY(::symlink(QFile::encodeName(outside).constData(), swap.constData()) == 0);
+                QVERIFY(::rename(swap.constData(), QFile::encodeName(photo).constData()) == 0);
+            }
+        });
+        run.start();
+        QTRY_VERIFY_WITH_TIMEOUT(record.finished, 30000);
+
+        QCOMPARE(readFile(outside), before);
+        QCOMPARE(record.refused.size(), 5);
+        for (const TurnNote &note : qAsConst(record.refused))
+            QCOMPARE(note.kind, TurnNote::LinkSkipped);
+        QCOMPARE(record.assessed, QStringList{first});
+        QCOMPARE(record.summary.turned, dryRun ? 0 : 1);
+        QCOMPARE(record.wouldTurn.size(), dryRun ? 1 : 0);
+        QCOMPARE(record.summary.found, 1);
+    }
 #endif
 
     void watcherRunsTakeSettledPhotosOnce()

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "engine/phototurner.h"
+#include "session/runwords.h"
 #include "settings/settingskeys.h"
 #include "support/jpegchecks.h"
 #include "support/photobuilder.h"
@@ -88,6 +90,23 @@ private slots:
         trace->turn(path, 90);
         QCOMPARE(trace->mainOutput(),
                  "\nNot rotated, jpegtran crashed: " + path + " is left as it was.");
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(filesIn(dir->path()), QStringList{"photo.jpg"});
+    }
+
+    void toolThatDoesNotFinishIsSaidSo()
+    {
+        // A jpegtran that hangs, or is stopped: not a crash.
+        useTool("jpegtran", "exec sleep 30");
+        const QString path = photo("photo.jpg", 6);
+        const QByteArray before = readFile(path);
+        RunOptions options;
+        options.toolTimeoutMs = 1000;
+        const TurnOutcome outcome = PhotoTurner(options).turn({path, 90, 1});
+        QCOMPARE(outcome.result, TurnOutcome::NotTurned);
+        QCOMPARE(RunWords::notRotatedText(outcome.notes.last()),
+                 "Not rotated: jpegtran did not finish within 1 second(s), so it was ended; " +
+                     path + " is left as it was.");
         QCOMPARE(readFile(path), before);
         QCOMPARE(filesIn(dir->path()), QStringList{"photo.jpg"});
     }

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A camera's card: exFAT keeps coarse times and no true change time, and sets
+// a file time left out of a change to now. What a turn on it must get right.
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "engine/photoclaim.h"
+#include "settings/settingskeys.h"
+#include "support/exfatmount.h"
+#include "support/photobuilder.h"
+#include "support/phototree.h"
+#include "support/testapp.h"
+#include "support/turntestcase.h"
+
+class ExfatTest : public TurnTestCase
+{
+    Q_OBJECT
+
+    std::unique_ptr<ExfatMount> card;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    /// A photo on the card, as photo() makes one.
+    QString cardPhoto(const QString &name)
+    {
+        folder = std::make_unique<QTemporaryDir>(card->path() + "/DCIM-XXXXXX");
+        const QString path = folder->filePath(name);
+        writeFile(path, encodeJpeg(quarterPattern(64, 48), cameraExifSegment(6)));
+        return path;
+    }
+
+    /// Rewrites three bytes of `path` in place and puts its old times back, as
+    /// rsync --inplace -t does.
+    static void rewriteKeepingTheTime(const QString &path)
+    {
+        QProcess shell;
+        shell.start("sh", {"-c",
+                           "touch -r \"$1\" \"$1.time\"\n"
+                           "printf 'NEW' | dd of=\"$1\" bs=1 seek=200 conv=notrunc 2>/dev/null\n"
+                           "touch -r \"$1.time\" \"$1\"; rm \"$1.time\"",
+                           "sh", path});
+        QVERIFY(shell.waitForFinished(10000) && shell.exitCode() == 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        card = std::make_unique<ExfatMount>();
+        if (!card->mounted())
+            QSKIP(qPrintable("no exFAT card to test on: " + card->whyNot()));
+    }
+
+    void cleanupTestCase()
+    {
+        folder.reset();
+        card.reset();
+    }
+
+    void claimTellsARewriteByTheBytes()
+    {
+        const QString path = cardPhoto("IMG_0001.JPG");
+        const PhotoIdentity before = identityOf(path);
+        PhotoClaim claim(path);
+        QVERIFY(claim.unchanged());
+        rewriteKeepingTheTime(path);
+        QVERIFY2(identityOf(path) == before, "the card's times tell the rewrite after all");
+        QVERIFY(!claim.unchanged());
+    }
+
+    void rewriteDuringTheTurnIsKept()
+    {
+        const QString path = cardPhoto("IMG_0002.JPG");
+        useTool("jpegtran",
+                "for photo; do :; done\n"
+                "touch -r \"$photo\" \"$photo.time\"\n"
+                "printf 'NEW' | dd of=\"$photo\" bs=1 seek=200 conv=notrunc 2>/dev/null\n"
+                "touch -r \"$photo.time\" \"$photo\"; rm \"$photo.time\"\n"
+                "exec /usr/bin/jpegtran \"$@\"");
+        QByteArray rewritten = readFile(path);
+        rewritten.replace(200, 3, "NEW");
+        trace->turn(path, 90);
+        QCOMPARE(readFile(path), rewritten);
+        QVERIFY2(trace->mainOutput().contains("Not rotated: " + path +
+                                              " changed while it was being turned"),
+                 qPrintable(trace->mainOutput()));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"IMG_0002.JPG"});
+        QCOMPARE(trace->session.failedCount(), 1);
+    }
+
+    void fileTimeIsThePhotosDate()
+    {
+        OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, true);
+        const QString path = cardPhoto("IMG_0003.JPG");
+        trace->turn(path, 90);
+        const QDateTime taken(QDate(2021, 6, 15), QTime(10, 30));
+        QCOMPARE(orientationOf(path), quint16(1));
+        QCOMPARE(QFileInfo(path).lastModified(), taken);
+        QVERIFY2(trace->detailedOutput().contains("Restored file date to EXIF date value: " +
+                                                  taken.toString(Qt::TextDate)),
+                 qPrintable(trace->detailedOutput()));
+    }
+};
+
+TILTMEND_TEST_MAIN(ExfatTest)
+#include "tst_exfat.moc"
