@@ -24,7 +24,7 @@ namespace {
 /// Whether a viewer would still turn or mirror the photo at `path`.
 bool asksForTransformation(const QString &path)
 {
-    const ImageReading reading = readImage(path, ImageReading::Header);
+    const ImageReading reading = readImage(path);
     return reading.read && reading.transformation != 0; // QImageIOHandler::TransformationNone
 }
 

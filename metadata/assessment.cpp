@@ -9,10 +9,10 @@
 
 namespace {
 
-Assessment withImageReader(const QString &path, Assessment assessment)
+Assessment withImageReader(const QString &path, qintptr openFile, Assessment assessment)
 {
     assessment.fellBack = true;
-    const ImageReading reading = readImage(path, ImageReading::Whole);
+    const ImageReading reading = readImage(path, openFile);
     if (!reading.read) {
         assessment.kind = Assessment::ReaderFailed;
         assessment.error = reading.error;
@@ -61,7 +61,7 @@ Assessment assessPhoto(const QString &path, qintptr openFile, qint64 size)
     const OrientationRule rule = orientationRule(record.orientation);
     if (code != ExifOk || rule.kind == OrientationRule::AskFallback) {
         assessment.exifCode = code == ExifOk ? 0 : code;
-        return withImageReader(path, assessment);
+        return withImageReader(path, openFile, assessment);
     }
     assessment.angle = rule.angle;
     assessment.description = rule.description;

@@ -3,8 +3,8 @@
 
 #include "metadata/qtimagereader.h"
 
-extern "C" Q_DECL_EXPORT void tiltmend_read_image(const QString &path, int depth,
-                                                  ImageReading *reading)
+extern "C" Q_DECL_EXPORT void tiltmend_read_image_header(const QString &path, qintptr openFile,
+                                                         ImageReading *reading)
 {
-    *reading = readImageWithQt(path, ImageReading::Depth(depth));
+    *reading = readImageWithQt(path, openFile);
 }

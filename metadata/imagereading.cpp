@@ -34,15 +34,15 @@ void useImageReader(ImageReader reader)
     given = reader;
 }
 
-ImageReading readImage(const QString &path, ImageReading::Depth depth)
+ImageReading readImage(const QString &path, qintptr openFile)
 {
     if (const ImageReader reader = given)
-        return reader(path, depth);
+        return reader(path, openFile);
     static QString loadError;
     static const ImageReaderEntry entry = loadModule(&loadError);
     ImageReading reading;
     if (entry)
-        entry(path, int(depth), &reading);
+        entry(path, openFile, &reading);
     else
         reading.error = loadError;
     return reading;

@@ -52,6 +52,10 @@ bool exifDateToSeconds(const QByteArray &text, qint64 *seconds)
     if (!field(text, 0, 4, &year) || !field(text, 5, 2, &month) || !field(text, 8, 2, &day) ||
         !field(text, 11, 2, &hour) || !field(text, 14, 2, &minute) || !field(text, 17, 2, &second))
         return false;
+    // A camera whose clock was never set writes "0000:00:00 00:00:00"; exiv2
+    // would make 1901 of it. No day is numbered 0.
+    if (year == 0 || month == 0 || day == 0)
+        return false;
     std::tm tm = {};
     tm.tm_year = int(year - 1900);
     tm.tm_mon = int(month - 1);

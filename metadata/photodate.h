@@ -24,5 +24,6 @@ PhotoDate readPhotoDate(const QString &path);
 /// Reads `text` as exiv2 does: "YYYY:MM:DD HH:MM:SS" (or with dashes in the
 /// date; anything after the 19th character is ignored), each number as
 /// strtol takes it, out-of-range fields carried over as mktime does, in local
-/// time. False when exiv2 would refuse it.
+/// time. False when exiv2 would refuse it, and for a year, month or day of 0
+/// (a camera's clock that was never set), which exiv2 takes.
 bool exifDateToSeconds(const QByteArray &text, qint64 *seconds);

@@ -18,6 +18,10 @@ namespace {
 // image, is read further.
 int firstReadSize = 4 * 1024;
 constexpr int tailSize = 512;
+// Beyond this much of its head and of its end, what the reader would look at
+// is left to the image reader: memory stays bounded, whatever follows the
+// image (an attachment of gigabytes, a file of zeros).
+constexpr qint64 largestRead = 16 * 1024 * 1024;
 
 /// A part of a file that is read next.
 struct NextPart
@@ -168,6 +172,8 @@ int PhotoFile::readExif(ExifRecord &record, bool &intact)
     if (head.size() == qint64(whole))
         return parseExif(data(), whole, record);
     for (qint64 want = firstReadSize;; want *= 4) {
+        if (want > largestRead)
+            return ExifNeedsMore;
         const int headCount = int(qMin<qint64>(want, whole));
         const int tailCount =
             int(qMin<qint64>(want == firstReadSize ? tailSize : want, whole - headCount));

@@ -26,7 +26,9 @@ public:
     quint32 size() const;
 
     /// Runs the EXIF reader over the bytes. A file that another program
-    /// shrinks meanwhile gives `intact` false and ExifCorrupt.
+    /// shrinks meanwhile gives `intact` false and ExifCorrupt; ExifNeedsMore
+    /// when the reader would look further into the file than a bounded
+    /// window of its head and its end.
     int readExif(ExifRecord &record, bool &intact);
 
     /// Whether a read so far had to wait for the disk (known on Linux; false

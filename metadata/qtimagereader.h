@@ -4,4 +4,4 @@
 
 /// Qt's image reader itself (Qt Gui): for the programs that link it, and the
 /// image reader module.
-ImageReading readImageWithQt(const QString &path, ImageReading::Depth depth);
+ImageReading readImageWithQt(const QString &path, qintptr openFile);

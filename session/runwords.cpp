@@ -307,7 +307,11 @@ Transform RunWords::assessment(const QString &filePath, const Assessment &assess
     if (assessment.fellBack) {
         if (progressDot)
             write(RunLine::make(RunLine::Pane::Main, RunLine::Kind::Dot, QStringLiteral(". ")));
-        if (assessment.exifCode >= 0)
+        if (assessment.exifCode == 0)
+            detail(QLatin1Char('\n') +
+                       tr("Orientation: %1 has EXIF data without an orientation value.").arg(shown),
+                   true);
+        else if (assessment.exifCode > 0)
             detail(QLatin1Char('\n') + tr("Orientation: Error parsing EXIF: code %1, %2")
                                            .arg(assessment.exifCode)
                                            .arg(shown),

@@ -1,5 +1,11 @@
 // Orientation assessment and what the words of a run say of it.
 
+#ifndef Q_OS_WIN
+#include <sys/resource.h>
+#endif
+
+#include <functional>
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -15,6 +21,23 @@ QString mirrorMessage(const QString &path, int value, const QString &description
                           "rotate this orientation too, please contact us by clicking the "
                           "Feedback button.")
         .arg(path, QString::number(value), description);
+}
+
+/// How far the peak memory of this process grows while `work` runs, in KiB;
+/// 0 where the system does not tell.
+long peakGrowthKiB(const std::function<void()> &work)
+{
+#ifdef Q_OS_WIN
+    work();
+    return 0;
+#else
+    rusage before = {};
+    ::getrusage(RUSAGE_SELF, &before);
+    work();
+    rusage after = {};
+    ::getrusage(RUSAGE_SELF, &after);
+    return after.ru_maxrss - before.ru_maxrss;
+#endif
 }
 
 } // namespace
@@ -79,17 +102,19 @@ private slots:
     void fallback_data()
     {
         QTest::addColumn<QByteArray>("segments");
-        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("detail"); // %1: the photo
         QTest::addColumn<int>("angle");
         QTest::addColumn<QString>("mainText");
 
-        QTest::newRow("no EXIF") << QByteArray() << 1983 << 0 << QString();
-        QTest::newRow("no orientation tag") << cameraExifSegment(0) << 0 << 0 << QString();
-        QTest::newRow("undefined value 9") << cameraExifSegment(9) << 0 << 0 << QString();
+        const QString code = "\nOrientation: Error parsing EXIF: code %1, %2";
+        const QString noValue = "\nOrientation: %1 has EXIF data without an orientation value.";
+        QTest::newRow("no EXIF") << QByteArray() << code.arg(1983).arg("%1") << 0 << QString();
+        QTest::newRow("no orientation tag") << cameraExifSegment(0) << noValue << 0 << QString();
+        QTest::newRow("undefined value 9") << cameraExifSegment(9) << noValue << 0 << QString();
         QTest::newRow("reader refuses, image reader turns")
-            << brokenSubDirectorySegment(6) << 1985 << 90 << QString();
+            << brokenSubDirectorySegment(6) << code.arg(1985).arg("%1") << 90 << QString();
         QTest::newRow("reader refuses, image reader mirrors")
-            << brokenSubDirectorySegment(2) << 1985 << 0
+            << brokenSubDirectorySegment(2) << code.arg(1985).arg("%1") << 0
             << "has unusual orientation value , Mirror horizontal. If you expected these "
                "operations to happen, please contact us by clicking the Feedback button.";
     }
@@ -97,14 +122,13 @@ private slots:
     void fallback()
     {
         QFETCH(QByteArray, segments);
-        QFETCH(int, code);
+        QFETCH(QString, detail);
         QFETCH(QString, mainText);
         SessionTrace trace;
         const QString path =
             photo(QString("fallback-%1.jpg").arg(QTest::currentDataTag()), segments);
         QTEST(trace.assess(path, true).angle, "angle");
-        QCOMPARE(trace.detailedOutput(),
-                 QString("\nOrientation: Error parsing EXIF: code %1, %2").arg(code).arg(path));
+        QCOMPARE(trace.detailedOutput(), detail.arg(path));
         const QString output = trace.mainOutput();
         QVERIFY2(output.startsWith(". "), qPrintable(output));
         QVERIFY2(output.contains(mainText), qPrintable(output));
@@ -153,13 +177,52 @@ private slots:
         QVERIFY(failed);
     }
 
+    void photoTooLargeToDecodeIsAssessedByItsHeader()
+    {
+        // A panorama of 40000 x 40000 pixels without EXIF: its header is all the
+        // image reader needs to read (a decode would need gigabytes).
+        QByteArray jpeg = encodeJpeg(quarterPattern(64, 48));
+        const int frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+        QVERIFY(frame > 0);
+        for (int at : {frame + 5, frame + 7}) {
+            jpeg[at] = char(40000 >> 8);
+            jpeg[at + 1] = char(40000 & 0xFF);
+        }
+        const QString path = dir.filePath("panorama.jpg");
+        writeFile(path, jpeg);
+        Assessment assessment;
+        const long growth = peakGrowthKiB([&] { assessment = assessPhoto(path); });
+        QVERIFY2(growth < 100 * 1024, qPrintable(QString("%1 KiB more").arg(growth)));
+        QCOMPARE(assessment.kind, Assessment::Turn);
+        QVERIFY(assessment.fellBack);
+        QCOMPARE(assessment.angle, 0);
+    }
+
+#ifndef Q_OS_WIN
+    void photoWithAHugeTrailerIsReadInABoundedWindow()
+    {
+        // Gigabytes after the image (sparse: no room taken), with no end marker
+        // among them for the reader to find.
+        const QString path = photo("trailer.jpg", cameraExifSegment(6));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(3LL << 30));
+        file.close();
+        Assessment assessment;
+        const long growth = peakGrowthKiB([&] { assessment = assessPhoto(path); });
+        QCOMPARE(assessment.kind, Assessment::Turn);
+        QCOMPARE(assessment.angle, 90);
+        QVERIFY2(growth < 100 * 1024, qPrintable(QString("%1 KiB more").arg(growth)));
+    }
+#endif
+
     void repeatedNoteIsShownOnce()
     {
         SessionTrace trace;
         const QString path = photo("notag.jpg", cameraExifSegment(0));
         trace.assess(path, false);
         trace.assess(path, false);
-        QCOMPARE(occurrences(trace.detailedOutput(), "Error parsing EXIF"), 1);
+        QCOMPARE(occurrences(trace.detailedOutput(), "without an orientation value"), 1);
         QVERIFY(trace.mainOutput().isEmpty());
     }
 

@@ -84,6 +84,23 @@ private slots:
         QCOMPARE(started().size(), 1);
     }
 
+    void kernelFileGivenAsThePhotoDoesNotHang()
+    {
+        // A regular file to the system, whose read waits for the kernel's next
+        // message: every read goes through the claim's descriptor, which never waits.
+        QFile kmsg("/proc/kmsg");
+        if (!QFileInfo(kmsg).isFile() || !QFileInfo(kmsg).isReadable())
+            QSKIP("no /proc/kmsg this test may read");
+        auto process = start({"--console", kmsg.fileName()}, "exec /usr/bin/jpegtran \"$@\"");
+        const bool ended = process->waitForFinished(15000);
+        if (!ended)
+            process->kill();
+        QVERIFY2(ended, "a run of /proc/kmsg hangs");
+        const QString output = QString::fromUtf8(process->readAllStandardOutput());
+        QVERIFY2(output.contains("/proc/kmsg"), qPrintable(output));
+        QCOMPARE(process->exitCode(), 1);
+    }
+
     void stoppedWatchSaysWhatItLeft()
     {
         QTemporaryDir dir;

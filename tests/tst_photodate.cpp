@@ -134,6 +134,20 @@ private slots:
         QCOMPARE(hasKind(outcome, TurnNote::FileTimeKept), decided && !set);
     }
 
+    void clockNeverSetIsNoDate()
+    {
+        QTemporaryDir dir;
+        OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, true);
+        const QString path = dir.filePath("unset.jpg");
+        writeFile(path, datedPhoto("0000:00:00 00:00:00", QByteArray(), false, false));
+        SessionTrace trace;
+        trace.turn(path, 90);
+        QVERIFY(QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime()) < 60);
+        QVERIFY2(trace.detailedOutput().contains(
+                     path + ": the photo's date \"0000:00:00 00:00:00\" is no date"),
+                 qPrintable(trace.detailedOutput()));
+    }
+
     void photoWithoutADateGetsOneLine()
     {
         QTemporaryDir dir;
