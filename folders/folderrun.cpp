@@ -160,6 +160,8 @@ void FolderRun::pump()
             ++summary.turned;
         else if (next.outcome.result == TurnOutcome::NotTurned)
             ++summary.failed;
+        else
+            --summary.found; // another run has it in hand: it is that run's photo
         emit turned(next.path, next.outcome);
         if (gate)
             gate->judged(next.path);
@@ -315,8 +317,10 @@ void FolderRun::decide(const QString &path, const Assessment &assessment,
     if (assessment.kind == Assessment::Unreadable ||
         assessment.kind == Assessment::ChangedWhileRead ||
         assessment.kind == Assessment::UnusualForm ||
-        (single && assessment.kind == Assessment::ReaderFailed))
+        (single && assessment.kind == Assessment::ReaderFailed)) {
+        ++summary.found;
         ++summary.failed;
+    }
     emit assessed(path, assessment);
     const Transform transform = transformFor(assessment, settings.options.fixMirrored);
     if (transform.isNone()) {
@@ -331,7 +335,7 @@ void FolderRun::decide(const QString &path, const Assessment &assessment,
     }
     const TurnNote::Reason foreseen = foreseenRefusal(claim->realPath());
     if (foreseen != TurnNote::NoReason) {
-        refuse(TurnNote::NotRotated, foreseen, path);
+        refuse(TurnNote::NotRotated, foreseen, path, QString(), true);
     } else {
         ++summary.wouldTurn;
         emit wouldTurn(path, transform);
@@ -359,14 +363,16 @@ void FolderRun::startTurn(const QString &path, const TurnRequest &request,
 }
 
 void FolderRun::refuse(TurnNote::Kind kind, TurnNote::Reason reason, const QString &path,
-                       const QString &text)
+                       const QString &text, bool found)
 {
     if (reason == TurnNote::Unreadable && folderGone(path)) {
         ++unchecked;
         return;
     }
-    if (kind == TurnNote::NotRotated)
+    if (kind == TurnNote::NotRotated) {
         ++summary.failed;
+        summary.found += found ? 0 : 1;
+    }
     emit refused({kind, path, text, QString(), 0, reason});
 }
 

@@ -59,7 +59,7 @@ struct FolderRunSettings
 /// How a run ended.
 struct RunSummary
 {
-    int found = 0;     ///< photos that needed a turn
+    int found = 0;     ///< photos that needed a turn, or could not be assessed or turned
     int total = 0;     ///< entries looked at
     int expected = -1; ///< entries there are to look at; -1 while they are being counted
     int turned = 0;
@@ -132,8 +132,9 @@ private:
     /// holds it (a dry run holds nothing and turns nothing).
     void decide(const QString &path, const Assessment &assessment,
                 const std::shared_ptr<PhotoClaim> &claim);
+    /// `found`: the photo is counted among those found already.
     void refuse(TurnNote::Kind kind, TurnNote::Reason reason, const QString &path,
-                const QString &text = QString());
+                const QString &text = QString(), bool found = false);
     void skipLink(const QString &path);
     /// The photos of a stopped watcher's run that it did not come to and that
     /// are not judged yet.

@@ -61,7 +61,9 @@ void RunFrame::summary(const RunSummary &summary, int rotated, qint64 elapsedMs,
     write(RunLine::plain(tr("%n image(s) with orientation tag were found,", "", summary.found) +
                          tr(" out of %n photo(s) total.", "", summary.total))
               .ruledAbove());
-    write(RunLine::plain(tr("%n image(s) were successfully rotated.", "", rotated)));
+    // A dry run turns nothing: "0 rotated" would read as a failure.
+    if (!wasDry)
+        write(RunLine::plain(tr("%n image(s) were successfully rotated.", "", rotated)));
     if (summary.stopped && summary.expected > summary.total)
         write(RunLine::plain(tr("%n photo(s) were not checked: the run was stopped before it came "
                                 "to them.",

@@ -218,13 +218,13 @@ private slots:
         QCOMPARE(tree.photos.contents(), before);
         QCOMPARE(occurrences(mainOutput(*window), " (dry run)"), 3);
         QCOMPARE(occurrences(mainOutput(*window), notice), 2); // and at the run's start
-        const QStringList lines = lastLines(*window, 5);
+        const QStringList lines = lastLines(*window, 4);
         QCOMPARE(lines.at(0),
                  QStringLiteral(
                      "3 image(s) with orientation tag were found, out of 25 photo(s) total."));
-        QCOMPARE(lines.at(1), QStringLiteral("0 image(s) were successfully rotated."));
-        QCOMPARE(lines.at(2),
+        QCOMPARE(lines.at(1),
                  QStringLiteral("Dry run: nothing was changed; 3 photo(s) would be turned."));
+        QVERIFY(!mainOutput(*window).contains("successfully rotated"));
         dryRun->setChecked(false);
         QCOMPARE(rotateAll->text(), QStringLiteral("Autorotate all"));
     }

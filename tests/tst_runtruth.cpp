@@ -115,11 +115,16 @@ private slots:
             ::link(qPrintable(tree.add("linked.jpg", 8)), qPrintable(dir.filePath("copy.bak"))), 0);
         const QByteArray whole = readFile(tree.add("more/truncated.jpg", 3));
         writeFile(dir.filePath("more/truncated.jpg"), whole.left(whole.size() - 20));
+        // Its orientation stored as a LONG, which Tiltmend does not change.
+        TiffBuilder tiff;
+        tiff.add(tiff.longEntry(0x0112, 6));
+        tree.addOther("long.jpg",
+                      encodeJpeg(quarterPattern(16, 16), app1Segment(exifPayload(tiff.build()))));
         const auto before = tree.contents();
 
         const ConsoleProgram::Result dry = console.run({"-c", "--dry-run", dir.path()});
         QCOMPARE(tree.contents(), before);
-        QCOMPARE(occurrences(dry.out, "Would not be rotated: "), 3);
+        QCOMPARE(occurrences(dry.out, "Would not be rotated: "), 4);
         const int wouldTurn =
             countIn(dry.out, "Dry run: nothing was changed; (\\d+) photo\\(s\\) would be turned");
         const int wouldFail =
@@ -137,7 +142,12 @@ private slots:
             wouldFail,
             countIn(real.out, "(\\d+) photo\\(s\\) could not be rotated; the output says why."));
         QCOMPARE(wouldTurn, 1);
-        QCOMPARE(wouldFail, 3);
+        QCOMPARE(wouldFail, 4);
+        // Every photo tried or refused is among those found, and they add up.
+        const QString found = "(\\d+) image\\(s\\) with orientation tag were found";
+        QCOMPARE(countIn(dry.out, found), wouldTurn + wouldFail);
+        QCOMPARE(countIn(real.out, found), wouldTurn + wouldFail);
+        QVERIFY(!dry.out.contains("successfully rotated"));
         QCOMPARE(dry.exitCode, real.exitCode);
         QCOMPARE(real.exitCode, 1);
     }
@@ -188,7 +198,9 @@ private slots:
         QVERIFY2(!out.contains("crashed"), qPrintable(out));
         // The photo in hand is turned, the other one not looked at.
         QCOMPARE(orientationOf(photos[0]) + orientationOf(photos[1]), 1 + 6);
-        QCOMPARE(process->exitCode(), 0);
+        // It left a photo unchecked: the exit code says so, as a shell's does.
+        QVERIFY2(out.contains("1 photo(s) were not checked"), qPrintable(out));
+        QCOMPARE(process->exitCode(), 128 + SIGINT);
         QCOMPARE(QDir(dir.path()).entryList({".tiltmend-*"}, QDir::Files | QDir::Hidden),
                  QStringList());
     }
