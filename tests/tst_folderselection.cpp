@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include "settings/settingskeys.h"
+#include "support/phototree.h"
 #include "support/testapp.h"
 #include "ui/recentfolders.h"
 
@@ -114,11 +115,21 @@ private slots:
         QCOMPARE(stored(), (QStringList{aPath, gonePath}));
         QVERIFY(child<QPushButton>(*window, "rotateNowButton")->isEnabled());
 
-        // The blank entry: help text, "Autorotate all" off, F5 stays on.
+        // The blank entry: help text, "Autorotate all" off, F5 stays on and
+        // says that no folder is chosen; the folder chosen before is not run on.
+        const QString photo = PhotoTree(a.path()).add("six.jpg", 6);
         folders->setCurrentIndex(0);
         QVERIFY(!child<QLabel>(*window, "leftDockHelp")->isHidden());
         QVERIFY(!child<QPushButton>(*window, "rotateNowButton")->isEnabled());
-        QVERIFY(child<QAction>(*window, "actionRotate_folder_now")->isEnabled());
+        QAction *rotateNow = child<QAction>(*window, "actionRotate_folder_now");
+        QVERIFY(rotateNow->isEnabled());
+        rotateNow->trigger();
+        QVERIFY(!window->runInProgress());
+        QTest::qWait(200);
+        QCOMPARE(orientationOf(photo), quint16(6));
+        QVERIFY2(mainOutput(*window).endsWith("No folder is chosen: choose a folder to rotate its "
+                                              "photos."),
+                 qPrintable(mainOutput(*window)));
     }
 
     void dockTogglesFollowTheDocks()

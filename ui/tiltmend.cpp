@@ -229,10 +229,11 @@ void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QS
 void Tiltmend::setCurrentFolder(const QString &path)
 {
     preview->forget();
-    if (!path.isEmpty())
-        session.setFolder(QDir::toNativeSeparators(path));
+    session.setFolder(QDir::toNativeSeparators(path));
     if (!folders->show(path)) {
-        if (!path.isEmpty())
+        if (path.isEmpty())
+            session.rewatch(); // no folder: nothing to watch either
+        else
             session.frame().folderMissing(path);
         return;
     }
@@ -264,7 +265,11 @@ void Tiltmend::rotateFilesInCurrentDirectory()
     if (session.isRunning())
         return; // one run at a time
     const QString folder = session.folder();
-    if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+    if (folder.isEmpty()) {
+        appendOutput(tr("No folder is chosen: choose a folder to rotate its photos."));
+        return;
+    }
+    if (!QFileInfo(folder).isDir()) {
         setCurrentFolder(folder); // says so, and locks what would start a run
         return;
     }
