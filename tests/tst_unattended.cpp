@@ -132,13 +132,18 @@ private slots:
         window->show();
         QSignalSpy quit(window.get(), &Tiltmend::quitApp);
         auto *bar = child<QProgressBar>(*window, "closeAppAfterRotatingFinishesFrameProgressBar");
+        auto *label = child<QLabel>(*window, "closeAppAfterRotatingFinishesLabel");
         QTRY_VERIFY_WITH_TIMEOUT(bar->value() < 85, 5000);
-        QVERIFY2(bar->text().contains(QRegularExpression("^Closing in \\d+ s$")),
-                 qPrintable(bar->text()));
+        QVERIFY2(label->text().contains(QRegularExpression("Closing in \\d+ s")),
+                 qPrintable(label->text()));
+        QVERIFY(bar->isVisible());
         QVERIFY(!TiltmendProbe::startedFromShell(*window));
         child<QSlider>(*window, "closeAppAfterRotatingFinishes")
             ->triggerAction(QAbstractSlider::SliderPageStepAdd);
         QVERIFY(!readOption(SettingsKeys::closeAppAfterContextMenuRotate));
+        // It will not close: no countdown is shown.
+        QVERIFY(!label->text().contains("Closing in"));
+        QVERIFY(!bar->isVisible());
         QWidget *frame = child<QWidget>(*window, "closeAppAfterRotatingFinishesFrame");
         QTRY_VERIFY_WITH_TIMEOUT(!frame->isVisible(), 12000);
         QTest::qWait(300);
@@ -150,6 +155,41 @@ private slots:
         child<QPushButton>(*window, "rotateNowButton")->click();
         QTest::qWait(500);
         QCOMPARE(bar->value(), drained);
+    }
+
+    void countdownIsReadableAtTheSmallestWidth_data()
+    {
+        QTest::addColumn<bool>("photo");
+        QTest::addColumn<bool>("watch");
+        QTest::newRow("folder") << false << false;
+        QTest::newRow("photo") << true << false;
+        QTest::newRow("photo, watching") << true << true;
+    }
+
+    void countdownIsReadableAtTheSmallestWidth()
+    {
+        // Whenever the window will close itself, the strip and its seconds show.
+        QFETCH(bool, photo);
+        QFETCH(bool, watch);
+        OptionsStore().setValue(SettingsKeys::closeAppAfterContextMenuRotate, true);
+        QTemporaryDir dir;
+        const QString path = PhotoTree(dir.path()).add("a.jpg", 6);
+        auto window =
+            makeWindow(watch, false, photo ? QString() : dir.path(), photo ? path : QString());
+        QSignalSpy quit(window.get(), &Tiltmend::quitApp);
+        window->show();
+        window->resize(window->minimumSizeHint());
+        auto *label = child<QLabel>(*window, "closeAppAfterRotatingFinishesLabel");
+        QTRY_VERIFY_WITH_TIMEOUT(label->text().contains("Closing in"), 5000);
+        QTest::qWait(200); // laid out anew
+        QVERIFY(label->isVisible());
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(QString("%1 px high for %2 px of text")
+                                .arg(label->height())
+                                .arg(label->heightForWidth(label->width()))));
+        QVERIFY(
+            child<QWidget>(*window, "closeAppAfterRotatingFinishesFrameProgressBar")->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(quit.count(), 1, 12000);
     }
 
     void stoppedRunStartsNoCountdown()

@@ -199,7 +199,7 @@ void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QS
         const QFileInfo folder(startFolder);
         if (folder.isDir() && folder.isReadable()) {
             if (!watch)
-                banner->arm(true);
+                banner->arm();
             appendOutput(PlatformWords::startedWithFolder());
             setCurrentFolder(startFolder);
             appendTimeLine();
@@ -216,7 +216,8 @@ void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QS
             return;
         }
         appendOutput(PlatformWords::startedWithPhoto().arg(startFile));
-        banner->arm(!watch);
+        // It closes itself after its photo, also when watching: the strip says so.
+        banner->arm();
         setCurrentFolder(file.absoluteDir().path());
         appendTimeLine();
         QTimer::singleShot(1000, this,

@@ -1,6 +1,5 @@
 #include "ui/unattendedbanner.h"
 
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -11,26 +10,38 @@
 #include "settings/options.h"
 #include "ui/toggleswitch.h"
 
+namespace {
+
+constexpr int closeDelayMs = 10000;
+
+} // namespace
+
 UnattendedBanner::UnattendedBanner(QFrame *strip, QLabel *text, QProgressBar *bar,
                                    QSlider *closeSlider, QPushButton *dismiss, QObject *parent)
     : QObject(parent), frame(strip), label(text), countdown(bar),
       closeSwitch(new ToggleSwitch(closeSlider))
 {
-    label->setText(QStringLiteral("<span style='font-size:13pt;'>%1</span>")
-                       .arg(PlatformWords::closeAfterContextMenuSwitch()));
+    sentence = QStringLiteral("<span style='font-size:13pt;'>%1</span>")
+                   .arg(PlatformWords::closeAfterContextMenuSwitch());
+    label->setText(sentence);
+    // The sentence wraps on a narrow window: the strip grows with it rather
+    // than cut it off.
+    frame->setMaximumHeight(QWIDGETSIZE_MAX);
+    frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     closeSwitch->setOn(readOption(SettingsKeys::closeAppAfterContextMenuRotate));
     connect(closeSwitch, &ToggleSwitch::flipped, this, [this](bool on) {
         closeSwitch->setOn(on);
         OptionsStore().setValue(SettingsKeys::closeAppAfterContextMenuRotate, on);
+        showCountdown();
         emit closeAfterRunChanged(on);
     });
     connect(dismiss, &QPushButton::clicked, frame, &QWidget::hide);
 }
 
-void UnattendedBanner::arm(bool show)
+void UnattendedBanner::arm()
 {
     armed = true;
-    frame->setVisible(show);
+    frame->show();
 }
 
 void UnattendedBanner::disarm()
@@ -42,6 +53,7 @@ void UnattendedBanner::disarm()
 void UnattendedBanner::setCloseAfterRun(bool on)
 {
     closeSwitch->setOn(on);
+    showCountdown();
 }
 
 void UnattendedBanner::runEnded(int failed, const QString &firstFailure)
@@ -53,37 +65,47 @@ void UnattendedBanner::runEnded(int failed, const QString &firstFailure)
         // What went wrong must stay on screen for the user to read.
         countdown->hide();
         label->setText(
-            QStringLiteral("<span style='font-size:13pt;'>%1</span><br>%2")
-                .arg(tr("%n photo(s) could not be rotated, so Tiltmend stays open: the output "
-                        "says why.",
-                        "", failed),
+            QStringLiteral("%1<br>%2")
+                .arg(QStringLiteral("<span style='font-size:13pt;'>%1</span>")
+                         .arg(tr("%n photo(s) could not be rotated, so Tiltmend stays open: the "
+                                 "output says why.",
+                                 "", failed)),
                      firstFailure.toHtmlEscaped().replace(QLatin1Char('\n'),
                                                           QStringLiteral("<br>"))));
         return;
     }
-    QTimer::singleShot(10000, frame, &QWidget::hide);
-    QTimer::singleShot(10000, this, [this] {
+    QTimer::singleShot(closeDelayMs, frame, &QWidget::hide);
+    QTimer::singleShot(closeDelayMs, this, [this] {
         if (readOption(SettingsKeys::closeAppAfterContextMenuRotate))
             emit closeDue();
     });
-
-    auto *tick = new QTimer(this);
-    QElapsedTimer sinceStart;
-    sinceStart.start();
-    QProgressBar *bar = countdown;
-    // The seconds left, where the user looks while the summary stays in view.
-    bar->setTextVisible(true);
-    bar->setFormat(tr("Closing in %1 s").arg(10));
-    connect(tick, &QTimer::timeout, this, [bar, tick, sinceStart] {
-        if (bar->value() < 1) {
+    sinceEnd.start();
+    tick = new QTimer(this);
+    connect(tick, &QTimer::timeout, this, [this] {
+        if (countdown->value() < 1) {
             tick->stop();
             return;
         }
-        bar->setValue(bar->value() - 1);
-        bar->setFormat(
-            tr("Closing in %1 s").arg(qMax<qint64>(0, 10 - sinceStart.elapsed() / 1000)));
+        countdown->setValue(countdown->value() - 1);
+        showCountdown();
     });
-    const int height = frame->height();
-    // A frame that was never laid out has no height; any positive interval will do then.
-    tick->start(height > 0 ? qMax(1, 10000 / height - 10) : 107);
+    // The bar drains in the ten seconds, whatever room the strip has.
+    tick->start(qMax(1, closeDelayMs / qMax(1, countdown->maximum()) - 10));
+    showCountdown();
+}
+
+void UnattendedBanner::showCountdown()
+{
+    // Only while the window will close: with the switch off it stays.
+    const bool closing = tick && sinceEnd.isValid() && sinceEnd.elapsed() < closeDelayMs &&
+                         readOption(SettingsKeys::closeAppAfterContextMenuRotate);
+    countdown->setVisible(closing);
+    if (!closing) {
+        if (tick)
+            label->setText(sentence);
+        return;
+    }
+    const qint64 left = qMax<qint64>(1, (closeDelayMs - sinceEnd.elapsed() + 999) / 1000);
+    const QString closingIn = tr("Closing in %n s", "", int(left));
+    label->setText(sentence + QStringLiteral("<br><b>%1</b>").arg(closingIn));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -8,6 +9,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSlider;
+class QTimer;
 class ToggleSwitch;
 
 /// The strip shown when the file manager started Tiltmend on a folder or a
@@ -23,7 +25,7 @@ public:
                      QPushButton *dismiss, QObject *parent);
 
     /// Shown for a start from the file manager; the countdown follows its run.
-    void arm(bool show);
+    void arm();
     bool isArmed() const { return armed; }
     /// The run is over: counts down to closing, or with `failed` photos stays
     /// and names the first failure.
@@ -39,9 +41,16 @@ signals:
     void closeAfterRunChanged(bool on);
 
 private:
+    /// The switch's sentence, and below it, while the window is to close, the
+    /// seconds left.
+    void showCountdown();
+
     QFrame *frame;
     QLabel *label;
     QProgressBar *countdown;
     ToggleSwitch *closeSwitch;
+    QString sentence;
+    QTimer *tick = nullptr;
+    QElapsedTimer sinceEnd;
     bool armed = false;
 };
