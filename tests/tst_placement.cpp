@@ -1,6 +1,10 @@
 // Where the window opens: within the screen it opens on, whatever size was
 // stored or is the default, at any scaling.
 
+#include <QAction>
+#include <QApplication>
+#include <QScreen>
+
 #include "settings/settingskeys.h"
 #include "support/testapp.h"
 #include "ui/startup.h"
@@ -60,6 +64,41 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QString where;
         QVERIFY2(liesWithinItsScreen(*window, &where), qPrintable(where));
+    }
+
+    void savedGeometryRoundTrips()
+    {
+        // Closed where it stood, it opens there again, start after start.
+        QRect placed;
+        for (int start = 0; start < 3; ++start) {
+            auto window = makeWindow();
+            restoreWindowLayout(*window);
+            if (start == 0)
+                window->setGeometry(8, 70, 784, 480);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            if (start == 0)
+                placed = window->geometry();
+            QCOMPARE(window->geometry(), placed);
+            QVERIFY(window->close());
+        }
+    }
+
+    void dialogsOpenWithinTheScreen()
+    {
+        auto window = makeWindow();
+        window->setGeometry(window->screen()->availableGeometry().adjusted(0, 0, 0, -100));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        for (const char *action : {"actionPreferences", "actionAbout"}) {
+            child<QAction>(*window, action)->trigger();
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QString where;
+            QVERIFY2(liesWithinItsScreen(*dialog, &where), qPrintable(action + (" " + where)));
+            dialog->close();
+        }
     }
 };
 

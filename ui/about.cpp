@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "ui/startup.h"
 #include "ui_about.h"
 
 About::About(QWidget *parent) : QDialog(parent), ui(new Ui::About)
@@ -24,6 +25,7 @@ void About::showEvent(QShowEvent *event)
         fitCredits();
     fitted = true;
     QDialog::showEvent(event);
+    fitToScreen(*this);
 }
 
 void About::fitCredits()

@@ -6,6 +6,7 @@
 #include "session/log.h"
 #include "session/platformwords.h"
 #include "settings/options.h"
+#include "ui/startup.h"
 #include "ui_preferences.h"
 
 Preferences::Preferences(QWidget *parent) : QDialog(parent), ui(new Ui::Preferences)
@@ -43,6 +44,7 @@ void Preferences::showEvent(QShowEvent *event)
     ui->scrollArea->setMinimumWidth(ui->scrollAreaWidgetContents->minimumSizeHint().width() +
                                     style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     QDialog::showEvent(event);
+    fitToScreen(*this); // its switches scroll where the screen is small
 }
 
 // A stored false is the user's choice and stays; only an absent key gets the default.

@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QWidget>
 
 #include "settings/settingskeys.h"
 
@@ -34,12 +36,11 @@ QRect fittedGeometry(const QRect &wanted, const QRect &available, const QMargins
     return fitted;
 }
 
-namespace {
-
-/// Keeps the window within the screen it opens on, its taskbar excluded: a
-/// layout stored at another scaling or on a larger screen would run off it.
-void fitToScreen(QMainWindow &window)
+void fitToScreen(QWidget &window)
 {
+    // The size its layout asks for now, not the one it had before.
+    if (window.layout())
+        window.layout()->activate();
     const QRect wanted = window.geometry();
     QScreen *screen = QGuiApplication::screenAt(wanted.center());
     if (!screen)
@@ -56,16 +57,15 @@ void fitToScreen(QMainWindow &window)
     window.setGeometry(fitted);
 }
 
-} // namespace
-
 void restoreWindowLayout(QMainWindow &window)
 {
     WindowStore store;
     const QByteArray geometry = store.value(SettingsKeys::windowGeometry).toByteArray();
     const QByteArray state = store.value(SettingsKeys::windowState).toByteArray();
+    // The geometry as it was saved, frame and all: a window moved on each
+    // start would creep up the screen until its title bar left it.
     if (!geometry.isEmpty()) {
         window.restoreGeometry(geometry);
-        window.move(window.x(), window.y() - 31);
     } else {
         window.setGeometry(100, 100, 1024, 600);
     }
