@@ -31,6 +31,43 @@ bool isTerminal(FILE *stream)
 #endif
 }
 
+QString withArrowsShown(QString text, const std::function<bool(QChar)> &shows)
+{
+    for (const QChar arrow : {QChar(0x293E), QChar(0x293F)})
+        if (text.contains(arrow) && !shows(arrow))
+            text.remove(QString(arrow) + QLatin1Char(' ')).remove(arrow);
+    return text;
+}
+
+#ifdef Q_OS_WIN
+namespace {
+
+/// Whether the font of the console `console` has a glyph for `c`: the classic
+/// console shows a box for one it lacks.
+bool consoleFontShows(HANDLE console, QChar c)
+{
+    CONSOLE_FONT_INFOEX font = {};
+    font.cbSize = sizeof font;
+    if (!GetCurrentConsoleFontEx(console, FALSE, &font))
+        return false;
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HFONT face =
+        CreateFontW(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, font.FaceName);
+    const HGDIOBJ before = SelectObject(dc, face);
+    const wchar_t character = wchar_t(c.unicode());
+    WORD glyph = 0xFFFF;
+    const bool found =
+        GetGlyphIndicesW(dc, &character, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR &&
+        glyph != 0xFFFF;
+    SelectObject(dc, before);
+    DeleteObject(face);
+    DeleteDC(dc);
+    return found;
+}
+
+} // namespace
+#endif
+
 void writeText(FILE *stream, const QString &text)
 {
 #ifdef Q_OS_WIN
@@ -38,9 +75,11 @@ void writeText(FILE *stream, const QString &text)
         std::fflush(stream);
         const HANDLE console =
             GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+        const QString shown =
+            withArrowsShown(text, [console](QChar c) { return consoleFontShows(console, c); });
         DWORD written = 0;
-        if (WriteConsoleW(console, reinterpret_cast<const wchar_t *>(text.utf16()),
-                          DWORD(text.size()), &written, nullptr))
+        if (WriteConsoleW(console, reinterpret_cast<const wchar_t *>(shown.utf16()),
+                          DWORD(shown.size()), &written, nullptr))
             return;
     }
 #endif
@@ -172,7 +211,7 @@ int runConsole(int argc, char **argv)
         return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
         // Printed, never in a message box: this is the mode for terminals and scripts.
-        writeText(stdout, parser.helpText());
+        writeText(stdout, programDescription() + QStringLiteral("\n\n") + parser.helpText());
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 
 #include <QString>
 
@@ -19,5 +20,10 @@ bool wantsConsole(int argc, char **argv);
 bool isTerminal(FILE *stream);
 
 /// Writes `text` to `stream`: UTF-8 to files and pipes; to a Windows console
-/// as UTF-16, which it shows whatever its code page.
+/// as UTF-16, which it shows whatever its code page, with the turn arrows only
+/// where its font has them.
 void writeText(FILE *stream, const QString &text);
+
+/// `text` with the turn arrows (⤾, ⤿) taken out where `shows` says the font
+/// lacks them: the words beside them (CW, CCW) say the same.
+QString withArrowsShown(QString text, const std::function<bool(QChar)> &shows);

@@ -60,6 +60,8 @@ JpegtranVerdict judgeJpegtran(QProcess::ExitStatus status, int exitCode,
         verdict.kind = damaged ? JpegtranVerdict::Incomplete : JpegtranVerdict::Warned;
     } else if (verdict.words.contains(QLatin1String("transformation is not perfect"))) {
         verdict.kind = JpegtranVerdict::Imperfect;
+    } else if (verdict.words.contains(QLatin1String("out of disk space"))) {
+        verdict.kind = JpegtranVerdict::DiskFull; // libjpeg's words for a failed write
     }
     return verdict;
 }

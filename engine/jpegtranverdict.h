@@ -12,6 +12,7 @@ struct JpegtranVerdict
         Warned,     ///< exit 2 with a warning that leaves the image whole
         Incomplete, ///< the data ended early or is corrupt: the result lacks part of the photo
         Imperfect,  ///< refused by -perfect
+        DiskFull,   ///< the turned copy did not fit on the disk
         Failed,     ///< any other error
         Crashed,
     };

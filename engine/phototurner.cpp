@@ -158,6 +158,11 @@ TurnOutcome PhotoTurner::run(TurnJob &job) const
         outcome.fail(TurnNote::Incomplete, job.photo, verdict.words);
         outcome.notes.append(toolOutput);
         return outcome;
+    case JpegtranVerdict::DiskFull:
+        // A copy elsewhere would not make room beside the photo.
+        outcome.fail(TurnNote::DiskFull, job.photo);
+        outcome.notes.append(toolOutput);
+        return outcome;
     default:
         break;
     }

@@ -53,6 +53,7 @@ struct TurnNote
         Crashed,
         TimedOut,       ///< number: the seconds it was given
         Stopped,        ///< the run was stopped while the tool ran
+        DiskFull,       ///< no room for the turned copy beside the photo
         Incomplete,     ///< text: jpegtran's words
         JpegtranFailed, ///< text: jpegtran's words
         ResetNotDone,

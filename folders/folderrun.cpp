@@ -26,9 +26,11 @@ static constexpr QDir::Filters runEntries =
     QDir::Files | QDir::Dirs | QDir::Drives | QDir::System | QDir::NoDotAndDotDot;
 
 int countRunEntries(const QString &folder, const QStringList &nameFilters,
-                    const std::atomic<bool> &cancel)
+                    const std::atomic<bool> &cancel, bool withHidden)
 {
-    QDirIterator names(folder, nameFilters, runEntries, QDirIterator::Subdirectories);
+    QDirIterator names(folder, nameFilters,
+                       runEntries | (withHidden ? QDir::Hidden : QDir::Filters()),
+                       QDirIterator::Subdirectories);
     int count = 0;
     for (; names.hasNext(); ++count) {
         if (cancel)
@@ -109,14 +111,18 @@ void FolderRun::startCount(const QString &folder, int alreadyCounted)
     countPending = true;
     pool.start([this, folder, filters, alreadyCounted] {
         const int count = countRunEntries(folder, filters, countCancelled);
-        if (count < 0)
+        // What the run leaves alone is said too: the hidden photos and those in
+        // hidden folders.
+        const int hidden = countRunEntries(folder, filters, countCancelled, true) - count;
+        if (count < 0 || hidden < 0)
             return;
         QMetaObject::invokeMethod(
             this,
-            [this, count, alreadyCounted] {
+            [this, count, hidden, alreadyCounted] {
                 countPending = false;
                 if (over)
                     return;
+                summary.hidden = hidden;
                 summary.expected = count + alreadyCounted;
                 emit advanced(summary.total, summary.expected);
                 schedule(); // a stopped run may be waiting for it

@@ -27,9 +27,10 @@ QStringList photoNamePatterns();
 
 /// How many entries a run over `folder` looks at: the names that match
 /// `nameFilters` in the whole tree, counted without reading a file; -1 when
-/// `cancel` ended the count.
+/// `cancel` ended the count. `withHidden` counts hidden ones too, which a run
+/// passes over.
 int countRunEntries(const QString &folder, const QStringList &nameFilters,
-                    const std::atomic<bool> &cancel);
+                    const std::atomic<bool> &cancel, bool withHidden = false);
 
 /// How many photos in the tree of `folder` whose names match `nameFilters`
 /// `gate` has not judged: what a watch leaves for its next run. Names only.
@@ -71,6 +72,9 @@ struct RunSummary
     /// stopped, how many photos not judged yet it did not come to.
     QString movedFolder;
     int notChecked = 0;
+    /// Photos passed over because they, or a folder above them, are hidden;
+    /// counted for a run the user started.
+    int hidden = 0;
 };
 
 /// One run over a folder tree, or over one photo: each photo claimed (no

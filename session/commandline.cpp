@@ -80,9 +80,18 @@ const QVector<CommandLineEntry> &commandLineEntries()
     return entries;
 }
 
+QString programDescription()
+{
+    return translated(QT_TRANSLATE_NOOP(
+        "main", "Tiltmend turns JPEG photos the right way up without recompressing them."));
+}
+
 void setUpCommandLine(QCommandLineParser &parser, bool forConsole)
 {
-    parser.setApplicationDescription(QCoreApplication::applicationName());
+    // The console's help opens with the description line itself (helpText()
+    // would put it under the usage line).
+    if (!forConsole)
+        parser.setApplicationDescription(QCoreApplication::applicationName());
     // The console's help lists what the console takes: not Qt's window options
     // (--help-all), and not the options that only the window heeds, which it
     // still accepts.
@@ -143,7 +152,8 @@ QString manualPage()
     page += QStringLiteral(
         ".SH EXIT STATUS\n.TP\n0\nEvery photo that needed a turn was turned.\n.TP\n1\nSome "
         "photo was not rotated; the output says why.\n.TP\n2\nBad usage, or no display for "
-        "the window.\n");
+        "the window.\n.TP\n130, 143\nStopped by SIGINT or SIGTERM before it came to every "
+        "photo.\n");
     page += QStringLiteral(".SH FILES\n.TP\n.I ~/.config/Korvello/Tiltmend.ini\nThe options.\n");
     page += QStringLiteral(".SH SEE ALSO\n.BR jpegtran (1),\n.BR exiv2 (1)\n");
     return page;

@@ -23,6 +23,9 @@ const QVector<CommandLineEntry> &commandLineEntries();
 /// what the console mode takes (without Qt's window options).
 void setUpCommandLine(QCommandLineParser &parser, bool forConsole = false);
 
+/// What the program does, in one line: the head of the console's help.
+QString programDescription();
+
 /// "Tiltmend 3.02".
 QString versionText();
 

@@ -68,6 +68,10 @@ void RunFrame::summary(const RunSummary &summary, int rotated, qint64 elapsedMs,
         write(RunLine::plain(tr("%n photo(s) were not checked: the run was stopped before it came "
                                 "to them.",
                                 "", summary.expected - summary.total)));
+    if (summary.hidden > 0)
+        sink.add(RunLine::detail(tr("%n hidden photo(s) were left alone: Tiltmend does not look "
+                                    "into hidden files and folders.",
+                                    "", summary.hidden)));
     if (wasDry) {
         const QString dry =
             tr("Dry run: nothing was changed; %n photo(s) would be turned.", "", summary.wouldTurn);

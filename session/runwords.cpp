@@ -43,6 +43,13 @@ void RunWords::writeRefusal(const QString &message)
     write(RunLine::failure(foreseen.replace(tr("Not rotated:"), tr("Would not be rotated:"))));
 }
 
+QString RunWords::mirroredHint() const
+{
+    return forConsole ? tr("Tiltmend mirrors photos only when asked: give it --fix-mirrored.")
+                      : tr("Tiltmend mirrors photos only when asked: switch on \"Also fix "
+                           "mirrored photos\" in Preferences.");
+}
+
 QString RunWords::feedbackHint() const
 {
     return forConsole ? tr("please contact us at %1").arg(QLatin1String(Links::feedbackPage))
@@ -86,6 +93,10 @@ QString RunWords::notRotatedText(const TurnNote &note)
     case TurnNote::Stopped:
         return tr("Not rotated: the run was stopped while jpegtran was turning %1; it is left as "
                   "it was.")
+            .arg(shownPath(note.path));
+    case TurnNote::DiskFull:
+        return tr("Not rotated: no space left on the device for the turned copy of %1; it is "
+                  "left as it was. Make room and run again.")
             .arg(shownPath(note.path));
     case TurnNote::Incomplete:
         return tr("Not rotated: %1 is incomplete or damaged, so it is left as it is. "
@@ -287,6 +298,17 @@ QString RunWords::mirroringText(int angle)
     }
 }
 
+QString shownPath(const QString &path)
+{
+    QString shown = QDir::toNativeSeparators(path);
+    for (int i = shown.size() - 1; i >= 0; --i) {
+        const ushort c = shown.at(i).unicode();
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029)
+            shown.replace(i, 1, QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0')));
+    }
+    return shown;
+}
+
 QString relativeDisplayPath(const QString &folderShown, const QString &filePath)
 {
     const QString folder = QDir::fromNativeSeparators(folderShown);
@@ -324,10 +346,11 @@ Transform RunWords::assessment(const QString &filePath, const Assessment &assess
     case Assessment::Turn:
         break;
     case Assessment::Mirrored:
-        write(RunLine::plain(tr("File %1 has unusual orientation value %2 %3. If you need Tiltmend "
-                                "to rotate this orientation too, %4.")
+        // A photo clicked in the preview may be looked at again at once.
+        write(RunLine::plain(tr("File %1 has unusual orientation value %2 %3. %4")
                                  .arg(shown, QString::number(assessment.value),
-                                      tr(assessment.description), feedbackHint())));
+                                      tr(assessment.description), mirroredHint()))
+                  .onlyOnce());
         break;
     case Assessment::UnknownValue:
         write(RunLine::plain(
@@ -354,10 +377,10 @@ Transform RunWords::assessment(const QString &filePath, const Assessment &assess
         break;
     case Assessment::ReaderMirrored: {
         const QString value = tr(assessment.description);
-        write(RunLine::plain(tr("File %1 has unusual orientation value %2. If you expected these "
-                                "operations to happen, %3.")
-                                 .arg(shown, value, feedbackHint()))
-                  .withStrong(value));
+        write(RunLine::plain(tr("File %1 has unusual orientation value %2. %3")
+                                 .arg(shown, value, mirroredHint()))
+                  .withStrong(value)
+                  .onlyOnce());
         break;
     }
     }

@@ -13,11 +13,10 @@
 /// `filePath` as shown in the output: relative to `folder` when inside it.
 QString relativeDisplayPath(const QString &folder, const QString &filePath);
 
-/// A path as the lines show it: with the platform's own separators.
-inline QString shownPath(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
+/// A path as the lines show it: with the platform's own separators, and its
+/// control characters (a line break, a terminal's escape) written as \xNN, so
+/// that one name stays on one line and cannot steer a terminal.
+QString shownPath(const QString &path);
 
 /// The current time of day as the output shows it, for example 09:05:00.
 QString timeOfDay();
@@ -58,6 +57,8 @@ private:
     void writeRefusal(const QString &message);
     /// Where the texts that ask the user to get in touch point to.
     QString feedbackHint() const;
+    /// Where a mirrored photo can be had turned: the preference, or the console's option.
+    QString mirroredHint() const;
     static QString mirroringText(int angle);
 
     RunLineSink &sink;

@@ -13,6 +13,10 @@ trap 'rm -rf "$work"' EXIT
 lintian --fail-on error "$deb" 2>/dev/null | tee "$work/lintian"
 if grep -q '^E:' "$work/lintian"; then echo "lintian reports errors"; exit 1; fi
 
+# The description as apt shows it: plain lines, no list separators at their heads.
+if dpkg-deb -f "$deb" Description | grep -q '^ *;'; then
+    echo "the description has list separators:"; dpkg-deb -f "$deb" Description; exit 1
+fi
 dpkg-deb -x "$deb" "$work/root"
 appstreamcli validate --pedantic --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/tiltmend" --version)

@@ -17,9 +17,9 @@ namespace {
 
 QString mirrorMessage(const QString &path, int value, const QString &description)
 {
-    return QStringLiteral("File %1 has unusual orientation value %2 %3. If you need Tiltmend to "
-                          "rotate this orientation too, please contact us by clicking the "
-                          "Feedback button.")
+    return QStringLiteral("File %1 has unusual orientation value %2 %3. Tiltmend mirrors photos "
+                          "only when asked: switch on \"Also fix mirrored photos\" in "
+                          "Preferences.")
         .arg(path, QString::number(value), description);
 }
 
@@ -115,8 +115,8 @@ private slots:
             << brokenSubDirectorySegment(6) << code.arg(1985).arg("%1") << 90 << QString();
         QTest::newRow("reader refuses, image reader mirrors")
             << brokenSubDirectorySegment(2) << code.arg(1985).arg("%1") << 0
-            << "has unusual orientation value , Mirror horizontal. If you expected these "
-               "operations to happen, please contact us by clicking the Feedback button.";
+            << "has unusual orientation value , Mirror horizontal. Tiltmend mirrors photos only "
+               "when asked: switch on \"Also fix mirrored photos\" in Preferences.";
     }
 
     void fallback()

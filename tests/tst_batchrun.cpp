@@ -234,6 +234,7 @@ private slots:
         Tree tree;
         auto window = shownWindowOn(tree.dir.path());
         QPushButton *stop = child<QPushButton>(*window, "stopRotatingButton");
+        QVERIFY(!stop->isEnabled()); // nothing to stop yet
         // Click stop as soon as the run has written anything about a photo.
         clickWhen(
             window.get(),
@@ -246,6 +247,7 @@ private slots:
 
         const QString output = mainOutput(*window);
         QVERIFY(output.contains("Rotating interrupted."));
+        QVERIFY(!stop->isEnabled());
         const QRegularExpressionMatch summary =
             QRegularExpression("(\\d) image\\(s\\) with orientation tag were found, out of (\\d+) "
                                "photo\\(s\\) total\\.")
@@ -261,16 +263,14 @@ private slots:
         QVERIFY(output.contains("The operation took"));
     }
 
-    void missingFolderReportsAndSummarises()
+    void noFolderChosenStartsNoRun()
     {
         auto window = makeWindow();
         window->show();
-        runToEnd(*window, [&] { window->rotateFilesInCurrentDirectory(); });
+        window->rotateFilesInCurrentDirectory();
+        QVERIFY(!window->runInProgress());
         const QString output = mainOutput(*window);
-        QVERIFY(output.contains("Failed opening directory , this usually indicates corrupted file "
-                                "system or hardware."));
-        QVERIFY(output.contains("0 image(s) with orientation tag were found, out of 0 photo(s) "
-                                "total."));
+        QCOMPARE(output.trimmed(), "No folder is chosen: choose a folder to rotate its photos.");
     }
 
     void elapsedTime_data()

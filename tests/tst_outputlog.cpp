@@ -5,7 +5,9 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
+#include "console/console.h"
 #include "support/probe.h"
+#include "support/sessiontrace.h"
 #include "support/testapp.h"
 #include "ui/runlinehtml.h"
 
@@ -166,6 +168,23 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(bar->value(), 10);
         QVERIFY(plain || bar->maximum() > maximumBefore);
+    }
+
+    void consoleShowsTheArrowsOnlyWhereItsFontHasThem_data()
+    {
+        QTest::addColumn<bool>("fontHasThem");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a font with the arrows") << true << "Rotating 90° \u293E CW";
+        QTest::newRow("a font without them") << false << "Rotating 90° CW";
+    }
+
+    void consoleShowsTheArrowsOnlyWhereItsFontHasThem()
+    {
+        QFETCH(bool, fontHasThem);
+        SessionTrace trace;
+        trace.session.words().rotation("photo.jpg", Transform(90), false);
+        const QString line = trace.mainOutput().split('\n').filter("Rotating").value(0);
+        QTEST(withArrowsShown(line, [&](QChar) { return fontHasThem; }), "shown");
     }
 
     void fontSizeActionsZoomBothPanes()

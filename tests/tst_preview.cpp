@@ -160,6 +160,20 @@ private slots:
         QTEST(pane("transformedImage")->text(), "text");
     }
 
+    void mirroredPhotoPointsToThePreferenceOnce()
+    {
+        const QString path = photo("mirrored.jpg", 2);
+        // A single click that the style also takes as an activation (KDE's).
+        click(path);
+        QTreeView *tree = child<QTreeView>(*window, "tree");
+        emit tree->activated(qobject_cast<QFileSystemModel *>(tree->model())->index(path));
+        const QString output = mainOutput(*window);
+        QCOMPARE(occurrences(output, "has unusual orientation value 2"), 1);
+        QVERIFY2(output.contains("switch on \"Also fix mirrored photos\" in Preferences"),
+                 qPrintable(output));
+        QVERIFY(!output.contains("Feedback"));
+    }
+
     void previewFollowsTheSelection()
     {
         const QString photoPath = photo("six.jpg", 6);

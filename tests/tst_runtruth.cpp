@@ -158,6 +158,9 @@ private slots:
         QCOMPARE(help.exitCode, 0);
         for (const char *option : {"--dry-run", "--watch", "--jobs", "--poll", "--verbose"})
             QVERIFY2(help.out.contains(option), option);
+        QVERIFY2(help.out.startsWith("Tiltmend turns JPEG photos the right way up without "
+                                     "recompressing them.\n\nUsage:"),
+                 qPrintable(help.out));
         for (const char *option : {"--tutorial", "--pause", "--open", "--help-all"})
             QVERIFY2(!help.out.contains(option), option);
     }
@@ -175,9 +178,38 @@ private slots:
                                      " (the option \"Require perfect metadata for rotation\" in "
                                      "Preferences)"),
                  qPrintable(result.out));
-        QVERIFY(result.out.contains("please contact us at https://"));
+        QVERIFY2(result.out.contains("Tiltmend mirrors photos only when asked: give it "
+                                     "--fix-mirrored."),
+                 qPrintable(result.out));
         QVERIFY(!result.out.contains("Feedback button"));
         QVERIFY(!result.out.contains("\"\""));
+    }
+
+    void controlCharactersInNamesAreShownEscaped()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        tree.add("line\nbreak.jpg", 6);
+        tree.add("esc\x1b[31mred.jpg", 6);
+        const ConsoleProgram::Result result = console.run({"-c", dir.path()});
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.contains("\nline\\x0abreak.jpg\n"), qPrintable(result.out));
+        QVERIFY2(result.out.contains("\nesc\\x1b[31mred.jpg\n"), qPrintable(result.out));
+        QVERIFY(!result.out.contains('\x1b'));
+    }
+
+    void hiddenPhotosAreCountedInOneLine()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        tree.add("shown.jpg", 6);
+        const QString hidden = tree.add(".hidden.jpg", 6);
+        const QString inHidden = tree.add(".thumbnails/a.jpg", 6);
+        const ConsoleProgram::Result result = console.run({"-c", "-v", dir.path()});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(occurrences(result.err, "2 hidden photo(s) were left alone"), 1);
+        QCOMPARE(orientationOf(hidden), quint16(6));
+        QCOMPARE(orientationOf(inHidden), quint16(6));
     }
 
     void interruptAtTheTerminalFinishesThePhotoInHand()

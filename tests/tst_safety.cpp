@@ -82,7 +82,7 @@ private slots:
             << int(JpegtranVerdict::Warned) << "Invalid SOS parameters for sequential JPEG";
         QTest::newRow("disk full")
             << 1 << banner + "Output file write error --- out of disk space?\n"
-            << int(JpegtranVerdict::Failed) << "Output file write error --- out of disk space?";
+            << int(JpegtranVerdict::DiskFull) << "Output file write error --- out of disk space?";
         QTest::newRow("imperfect")
             << 1 << "jpegtran: transformation is not perfect\n"
             << int(JpegtranVerdict::Imperfect) << "jpegtran: transformation is not perfect";
@@ -140,22 +140,34 @@ private slots:
         QTEST(judgeOrientationSet(result), "orientationSet");
     }
 
-    void diskFullIsReportedInJpegtransWords()
+    void diskFullIsSaidAsSuch()
     {
-        // A stand-in: a full disk cannot be had on demand.
-        useTool("jpegtran", "echo 'Output file write error --- out of disk space?' >&2; exit 1");
-        const QString path = photo("photo.jpg");
-        const QByteArray before = readFile(path);
+        // A file system with room for the photo and not for its turned copy.
+        QTemporaryDir place;
+        const QString small = place.filePath("small");
+        QVERIFY(QDir().mkpath(small));
+        QImage noise(320, 240, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) % 256));
+        const QByteArray photoBytes = encodeJpeg(noise, cameraExifSegment(6));
+        const QString size = QString("size=%1").arg((photoBytes.size() / 4096 + 2) * 4096);
+        if (run("mount", {"-t", "tmpfs", "-o", size, "tmpfs", small}).contains("mount") ||
+            !run("findmnt", {small}).contains("tmpfs"))
+            QSKIP("no small file system can be mounted here");
+        const QString path = small + "/photo.jpg";
+        writeFile(path, photoBytes);
         trace->turn(path, 90);
         const QString output = trace->mainOutput();
-        QVERIFY2(output.contains("Oops, jpegtran says: Failure\nOutput file write error --- out of "
-                                 "disk space?"),
+        const bool unchanged = readFile(path) == photoBytes;
+        run("umount", {small});
+        QVERIFY(unchanged);
+        QVERIFY2(output.contains("Not rotated: no space left on the device for the turned copy "
+                                 "of " +
+                                 path + "; it is left as it was."),
                  qPrintable(output));
-        // Tried once more on a copy, which is gone again.
-        QVERIFY(output.contains("Unicode/international"));
+        QVERIFY(!output.contains("Unicode/international"));
         QVERIFY(copiesLeftInTemp().isEmpty());
-        QCOMPARE(readFile(path), before);
-        QCOMPARE(filesIn(), QStringList{"photo.jpg"});
         QCOMPARE(trace->session.failedCount(), 1);
     }
 

@@ -9,6 +9,7 @@ RunControls::RunControls(Ui::Tiltmend &form, QProgressBar *bar, QObject *parent)
     : QObject(parent), ui(form), progress(bar), autorotateLabel(ui.rotateNowButton->text())
 {
     progress->hide();
+    ui.stopRotatingButton->setEnabled(false);
     connect(ui.rotateNowButton, &QPushButton::clicked, this, &RunControls::runAsked);
     connect(ui.actionRotate_folder_now, &QAction::triggered, this, &RunControls::runAsked);
     connect(ui.stopRotatingButton, &QPushButton::clicked, this, &RunControls::stopAsked);
@@ -43,6 +44,8 @@ void RunControls::setRunGoing(bool going)
             it.key()->setProperty("enabled", it.value());
         enabledBeforeRun.clear();
     }
+    // Nothing to stop: it looks so.
+    ui.stopRotatingButton->setEnabled(going);
     ui.stopRotatingButton->setStyleSheet(going ? QStringLiteral("background:#f2b8b5; width:10")
                                                : QStringLiteral("background:none; width:10"));
     ui.stopRotatingButton->setToolTip(going ? tr("Stop the run that is going")

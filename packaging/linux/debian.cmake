@@ -51,11 +51,11 @@ set(CPACK_PACKAGE_NAME tiltmend)
 set(CPACK_PACKAGE_VENDOR Korvello)
 set(CPACK_PACKAGE_CONTACT "Korvello <tiltmend@korvello.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn JPEG photos the right way up losslessly")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tiltmend reads the EXIF orientation of each photo, has jpegtran turn the\n"
-    "image data losslessly and resets the orientation to upright: for a folder\n"
-    "tree, a watched folder, one previewed photo, or unattended from the file\n"
-    "manager. A console mode runs on machines without a display.")
+# One string: several would be joined into a list, with a ";" at each line's head.
+set(CPACK_PACKAGE_DESCRIPTION "Tiltmend reads the EXIF orientation of each photo, has jpegtran turn the
+image data losslessly and resets the orientation to upright: for a folder
+tree, a watched folder, one previewed photo, or unattended from the file
+manager. A console mode runs on machines without a display.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
