@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "engine/toolrunner.h"
-
 ConsoleFace::ConsoleFace(const ConsoleTask &consoleTask, QObject *parent)
     : QObject(parent), task(consoleTask), output(consoleTask.verbose)
 {
@@ -57,8 +55,6 @@ void ConsoleFace::stop(int signal)
 {
     stopped = true;
     stopSignal = signal;
-    // The photos in hand may finish; a tool that hangs is not waited for.
-    endToolsAfter(stopGraceMs);
     session.endWatch();
     if (session.isRunning())
         session.stop(); // the loop ends once the photos in hand are done

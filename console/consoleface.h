@@ -31,8 +31,8 @@ public:
     /// stopped).
     int exec();
     /// Ends the work after the photos in hand, for the signal `signal` (SIGINT,
-    /// SIGTERM): a tool that still runs a moment later is ended, and a run that
-    /// did not come to all its photos exits with 128 + `signal`, as shells do.
+    /// SIGTERM); a run that did not come to all its photos exits with 128 +
+    /// `signal`, as shells do.
     void stop(int signal);
 
 private:

@@ -94,11 +94,16 @@ HANDLE openShared(const QString &path, bool followLink = true)
         FILE_ATTRIBUTE_NORMAL | (followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT), nullptr);
 }
 
-bool isReparsePoint(HANDLE file)
+/// Whether `file`, opened as a reparse point itself, is a link: a symbolic link
+/// or a junction. Other reparse points (OneDrive's files on demand, dedup)
+/// are files of their own.
+bool isLink(HANDLE file)
 {
-    BY_HANDLE_FILE_INFORMATION info;
-    return GetFileInformationByHandle(file, &info) &&
-           (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    FILE_ATTRIBUTE_TAG_INFO info;
+    return GetFileInformationByHandleEx(file, FileAttributeTagInfo, &info, sizeof info) &&
+           (info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+           (info.ReparseTag == IO_REPARSE_TAG_SYMLINK ||
+            info.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT);
 }
 
 PhotoIdentity identityOfHandle(HANDLE file)
@@ -145,16 +150,24 @@ PhotoClaim::PhotoClaim(const QString &path, Links links, Purpose purpose)
     : followLink(links == Links::Follow)
 {
     real = followLink ? QFileInfo(path).canonicalFilePath() : QFileInfo(path).absoluteFilePath();
-    const HANDLE file = openShared(real.isEmpty() ? path : real, followLink);
+    const QString opened = real.isEmpty() ? path : real;
+    HANDLE file = openShared(opened, followLink);
+    if (file != INVALID_HANDLE_VALUE && !followLink) {
+        if (isLink(file)) {
+            CloseHandle(file);
+            state = Status::Link;
+            return;
+        }
+        // Any other reparse point is read as the file it is (the first open,
+        // of the point itself, would not fetch a file on demand).
+        CloseHandle(file);
+        file = openShared(opened);
+    }
     if (file == INVALID_HANDLE_VALUE) {
         error = QStringLiteral("cannot open it (error %1)").arg(GetLastError());
         return;
     }
     handle = qintptr(file);
-    if (!followLink && isReparsePoint(file)) {
-        state = Status::Link;
-        return;
-    }
     if (GetFileType(file) != FILE_TYPE_DISK) {
         state = Status::NotRegular;
         return;

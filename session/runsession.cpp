@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "engine/toolrunner.h"
 #include "folders/watcherdescriptors.h"
 #include "session/log.h"
 
@@ -110,8 +111,11 @@ void RunSession::turnPhoto(const QString &path, const Transform &byHand, quint16
 
 void RunSession::stop()
 {
-    if (run)
-        run->stop();
+    if (!run)
+        return;
+    // The photos in hand may finish; a tool that hangs is not waited for.
+    endToolsAfter(stopGraceMs);
+    run->stop();
 }
 
 void RunSession::endWatch()
@@ -120,7 +124,7 @@ void RunSession::endWatch()
     watching = false;
     schedule.cancel();
     if (run) {
-        run->stop(); // a watcher's run counts what it leaves
+        stop(); // a watcher's run counts what it leaves
     } else if (due) {
         const int left = countUnjudgedPhotos(currentFolder, photoNamePatterns(), gate);
         unchecked += left;
@@ -143,6 +147,7 @@ void RunSession::start(FolderRunSettings settings, bool withSummary)
     settings.options = runOptions();
     settings.jobs = photosAtOnce(fixedJobs, settings.options.severalAtOnce);
     runWords.setDryRun(settings.dryRun);
+    letToolsRun(); // after a run that was stopped
     qCDebug(lcTiltmend) << "rotate while iterating directory start";
     runTimer.start();
     // Only a watch needs the gate: it remembers each photo judged, a stat apiece.

@@ -57,7 +57,8 @@ public:
     /// the console) follows the dry run and ends with a summary.
     void turnPhoto(const QString &path, const Transform &byHand = Transform(),
                    quint16 orientationAfter = 1, bool unattended = false);
-    /// Ends the run that is going after the photos in hand.
+    /// Ends the run that is going after the photos in hand; a tool still
+    /// running a moment later (one that hangs) is ended.
     void stop();
     /// Ends watching for good (the console's SIGINT, SIGTERM): the run that is
     /// going ends after the photos in hand, and what the watch leaves for its
