@@ -329,8 +329,7 @@ QString trimmedEdgesNote(QSize original, QSize turned, const Transform &transfor
         edges << tr("%1 px from the bottom edge").arg(bottom);
     if (edges.isEmpty())
         return QString();
-    return tr("Trimming removed %1 of the photo as it was (edge blocks that cannot be turned "
-              "losslessly).")
+    return tr("trimmed %1 (edge blocks that cannot be turned losslessly).")
         .arg(edges.join(tr(" and ")));
 }
 

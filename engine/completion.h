@@ -72,8 +72,8 @@ CompletionNotes completeTurnedPhoto(QByteArray &head, qint64 primarySize,
 /// The frame size of the JPEG at `path`, read from its header; invalid when none.
 QSize frameSizeOf(const QString &path);
 
-/// What -trim removed, named by the original photo's edges, for the detailed
-/// output; empty when nothing was removed.
+/// What -trim removed, named by the original photo's edges ("trimmed 2 px from
+/// the bottom edge …"); empty when nothing was removed.
 QString trimmedEdgesNote(QSize original, QSize turned, const Transform &transform);
 
 /// Moves the bytes of `file` from `from` to its end `by` bytes further on, a

@@ -214,7 +214,7 @@ void TurnFinisher::keep(TurnJob &job, const JpegtranVerdict &verdict, TurnOutcom
         const QString trimmed =
             trimmedEdgesNote(frameSizeOf(job.source), frameSizeOf(job.work), job.request.transform);
         if (!trimmed.isEmpty())
-            outcome.add(TurnNote::Detail, QString(), trimmed);
+            outcome.add(TurnNote::Trimmed, job.source, trimmed);
     }
     const qint64 trailerSize = completeWorkFile(job, outcome);
 

@@ -28,6 +28,7 @@ struct TurnNote
         FileTimeStartError, ///< number: the process error
         Busy,               ///< path: another run is turning it
         PartLeft,           ///< path (as shown), text: the part of the photo left unturned
+        Trimmed,            ///< path (as shown), text: the edges -trim removed
         NotRotated,         ///< reason, path, text: see Reason
                             // Detailed output.
         Succeeded,          ///< "Done with success."

@@ -199,6 +199,7 @@ bool RunWords::note(const TurnNote &note)
                                  .arg(shown)));
         break;
     case TurnNote::PartLeft:
+    case TurnNote::Trimmed:
         write(RunLine::notice(tr("%1: %2").arg(shown, note.text)));
         break;
     case TurnNote::FileTimeNotKept:

@@ -269,9 +269,8 @@ private slots:
     {
         QTest::addColumn<int>("angle");
         QTest::addColumn<QString>("note");
-        const QString prefix = "Trimming removed ";
-        const QString suffix = " of the photo as it was (edge blocks that cannot be turned "
-                               "losslessly).";
+        const QString prefix = ": trimmed ";
+        const QString suffix = " (edge blocks that cannot be turned losslessly).";
         QTest::newRow("90") << 90 << prefix + "2 px from the bottom edge" + suffix;
         QTest::newRow("180") << 180
                              << prefix + "6 px from the right edge and 2 px from the bottom edge" +
@@ -287,12 +286,13 @@ private slots:
         writeFile(path, encodeJpeg(quarterPattern(70, 50), cameraExifSegment(6)));
         trace->turn(path, angle);
         QCOMPARE(trace->session.turnedCount(), 1);
-        QVERIFY2(trace->detailedOutput().contains(note), qPrintable(trace->detailedOutput()));
+        // Said where the user looks, with the photo's name.
+        QVERIFY2(trace->mainOutput().contains(path + note), qPrintable(trace->mainOutput()));
 
         // A photo of whole blocks loses nothing, and nothing is said.
         writeFile(path, encodeJpeg(quarterPattern(64, 48), cameraExifSegment(6)));
         trace->turn(path, angle);
-        QCOMPARE(occurrences(trace->detailedOutput(), "Trimming removed"), 1);
+        QCOMPARE(occurrences(trace->mainOutput(), ": trimmed "), 1);
     }
 
     void xmpOrientationAsAnElement()
