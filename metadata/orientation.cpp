@@ -115,6 +115,29 @@ quint16 orientationOfTransformation(int transformation)
     return orientation && orientation->value != 1 ? orientation->value : 0;
 }
 
+QString orientationInWords(quint16 value)
+{
+    static const char *const meanings[] = {
+        QT_TRANSLATE_NOOP("Tiltmend", "upright as stored"),
+        QT_TRANSLATE_NOOP("Tiltmend", "viewers mirror it horizontally"),
+        QT_TRANSLATE_NOOP("Tiltmend", "viewers turn it 180°"),
+        QT_TRANSLATE_NOOP("Tiltmend", "viewers mirror it vertically"),
+        QT_TRANSLATE_NOOP("Tiltmend", "viewers mirror it horizontally and turn it 270° clockwise"),
+        QT_TRANSLATE_NOOP("Tiltmend", "viewers turn it 90° clockwise"),
+        QT_TRANSLATE_NOOP("Tiltmend", "viewers mirror it horizontally and turn it 90° clockwise"),
+        QT_TRANSLATE_NOOP("Tiltmend", "viewers turn it 270° clockwise"),
+    };
+    if (value == 0)
+        return QCoreApplication::translate("Tiltmend", "no orientation value");
+    if (!byValue(value))
+        return QCoreApplication::translate("Tiltmend", "orientation %1, a value the standard "
+                                                       "does not define")
+            .arg(value);
+    return QCoreApplication::translate("Tiltmend", "orientation %1: %2")
+        .arg(value)
+        .arg(QCoreApplication::translate("Tiltmend", meanings[value - 1]));
+}
+
 bool isMirroredOrientation(quint16 value)
 {
     const Orientation *orientation = byValue(value);

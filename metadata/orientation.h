@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMetaType>
+#include <QString>
 
 /// How the program answers one EXIF orientation value.
 struct OrientationRule
@@ -60,6 +61,10 @@ TransformationRule transformationRule(int transformation);
 /// viewer shows it as before, turned: a mirrored value stays a mirror (the one
 /// that mirrors the turned pixels alike); any other becomes 1.
 quint16 orientationAfterQuarterTurn(quint16 value, int angle);
+
+/// An EXIF orientation value and what it asks of viewers, in words
+/// ("orientation 6: viewers turn it 90° clockwise").
+QString orientationInWords(quint16 value);
 
 /// Whether an EXIF orientation value asks viewers to mirror the photo.
 bool isMirroredOrientation(quint16 value);

@@ -160,6 +160,26 @@ private slots:
         QTEST(pane("transformedImage")->text(), "text");
     }
 
+    void previewNamesItsPhoto_data()
+    {
+        QTest::addColumn<quint16>("orientation");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("6") << quint16(6) << "orientation 6: viewers turn it 90° clockwise";
+        QTest::newRow("1") << quint16(1) << "orientation 1: upright as stored";
+        QTest::newRow("none") << quint16(0) << "no orientation value";
+    }
+
+    void previewNamesItsPhoto()
+    {
+        QFETCH(quint16, orientation);
+        QFETCH(QString, words);
+        const QString path = photo("IMG_%1.jpg", orientation);
+        click(path);
+        const QString heading = pane("rawlabel")->text();
+        QCOMPARE(heading, "<b>IMG_%1.jpg</b> · 64 × 48 pixels · " + words +
+                              "<br>As stored, before its orientation is applied:");
+    }
+
     void mirroredPhotoPointsToThePreferenceOnce()
     {
         const QString path = photo("mirrored.jpg", 2);

@@ -34,9 +34,15 @@ void openInTheSystem(const QString &path)
 
 } // namespace
 
+QString PreviewPanel::storedHeading()
+{
+    return tr("As stored, before its orientation is applied:");
+}
+
 PreviewPanel::PreviewPanel(Ui::Tiltmend &form, RunSession &runSession, QObject *parent)
     : QObject(parent), ui(form), session(runSession)
 {
+    ui.rawlabel->setText(storedHeading());
     ui.openSingleFolder->setToolTip(PlatformWords::openFolderTip());
     ui.openSingleFolder->setWhatsThis(PlatformWords::openFolderTip());
     for (QLabel *image : {ui.rawImage, ui.transformedImage}) {
@@ -100,6 +106,7 @@ void PreviewPanel::load(const QString &filePath)
         return;
     }
     previewed = filePath;
+    ui.rawlabel->setText(photoHeading(filePath, assessment));
     ui.rawImage->setPixmap(
         QPixmap::fromImage(stored.scaled(rawBox, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     const QImage turned =
@@ -113,9 +120,18 @@ void PreviewPanel::load(const QString &filePath)
     ui.transformedImage->setText(noTurnText(assessment.value));
 }
 
+QString PreviewPanel::photoHeading(const QString &filePath, const Assessment &assessment)
+{
+    const QSize size = QImageReader(filePath).size();
+    return tr("<b>%1</b> · %2 × %3 pixels · %4<br>As stored, before its orientation is applied:")
+        .arg(QFileInfo(filePath).fileName().toHtmlEscaped(), QString::number(size.width()),
+             QString::number(size.height()), orientationInWords(assessment.value).toHtmlEscaped());
+}
+
 void PreviewPanel::clear()
 {
     previewed.clear();
+    ui.rawlabel->setText(storedHeading());
     ui.rawImage->clear();
     ui.transformedImage->clear();
 }

@@ -6,6 +6,7 @@
 #include "metadata/orientation.h"
 
 class RunSession;
+struct Assessment;
 namespace Ui {
 class Tiltmend;
 }
@@ -38,6 +39,10 @@ signals:
 
 private:
     void clear();
+    /// The previewed photo's name, size in pixels and orientation in words,
+    /// over the photo as stored.
+    static QString photoHeading(const QString &filePath, const Assessment &assessment);
+    static QString storedHeading();
     /// What the pane of the turned photo says instead of a picture, for a
     /// photo whose orientation `value` asks for no turn.
     static QString noTurnText(quint16 value);
