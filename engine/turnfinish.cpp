@@ -14,6 +14,7 @@
 #include "engine/orientationreset.h"
 #include "engine/photoclaim.h"
 #include "engine/safereplace.h"
+#include "engine/thumbnailcache.h"
 #include "engine/toolrunner.h"
 #include "engine/turnjob.h"
 #include "metadata/imagereading.h"
@@ -250,5 +251,9 @@ void TurnFinisher::keep(TurnJob &job, const JpegtranVerdict &verdict, TurnOutcom
     } else if (job.onCopy) {
         outcome.add(TurnNote::Succeeded);
     }
+    // Viewers must not go on showing it sideways; a link given names it too.
+    forgetThumbnails(job.photo);
+    if (QFileInfo(job.request.path).absoluteFilePath() != job.photo)
+        forgetThumbnails(job.request.path);
     outcome.result = TurnOutcome::Turned;
 }

@@ -4,11 +4,14 @@
 #include <csignal>
 #include <thread>
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include "engine/jpegtranargs.h"
+#include "engine/thumbnailcache.h"
 #include "engine/toolrunner.h"
 #include "settings/settingskeys.h"
 #include "support/jpegchecks.h"
@@ -188,6 +191,37 @@ private slots:
         letToolsRun();
         writeScript(tool, "echo done");
         QCOMPARE(runTool(tool, {}).standardOutput, QByteArray("done\n"));
+    }
+
+    void turnedPhotoLeavesNoThumbnailBehind()
+    {
+        // Viewers go by a thumbnail's file time, and the turned photo may keep
+        // the time it had: its thumbnails must go.
+        QTemporaryDir cache;
+        const QByteArray cacheHome = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+        const QString path = photo("photo.jpg", 6);
+        const QString other = photo("other.jpg", 6);
+        QVERIFY(QDir().mkpath(cache.filePath("thumbnails/fail/gnome-thumbnail-factory")));
+        const QStringList thumbnails = thumbnailPaths(cache.path(), path);
+        QCOMPARE(thumbnails.size(), 5);
+        // As a viewer names them: MD5 of the file's URI.
+        QVERIFY(thumbnails.first().endsWith(
+            "/thumbnails/normal/" +
+            QCryptographicHash::hash(QUrl::fromLocalFile(path).toEncoded(), QCryptographicHash::Md5)
+                .toHex() +
+            ".png"));
+        for (const QString &thumbnail :
+             thumbnailPaths(cache.path(), path) + thumbnailPaths(cache.path(), other)) {
+            QVERIFY(QDir().mkpath(QFileInfo(thumbnail).path()));
+            writeFile(thumbnail, "PNG");
+        }
+        trace->turn(path, 90);
+        qputenv("XDG_CACHE_HOME", cacheHome);
+        for (const QString &thumbnail : thumbnails)
+            QVERIFY2(!QFileInfo::exists(thumbnail), qPrintable(thumbnail));
+        for (const QString &thumbnail : thumbnailPaths(cache.path(), other))
+            QVERIFY(QFileInfo::exists(thumbnail));
     }
 
     void turnsLosslessly_data()
