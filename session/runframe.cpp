@@ -46,6 +46,28 @@ void RunFrame::interrupted()
     write(RunLine::plain(tr("Rotating interrupted.")));
 }
 
+void RunFrame::folderContents(const QString &folder, const FolderContents &contents)
+{
+    if (contents.photos == 0) {
+        write(RunLine::plain(tr("%1 holds no photos.").arg(shownPath(folder))));
+        return;
+    }
+    QStringList parts;
+    if (contents.toTurn > 0)
+        parts << tr("%n to turn", "", contents.toTurn);
+    if (contents.mirrored > 0)
+        parts << tr("%n mirrored", "", contents.mirrored);
+    if (contents.cannot > 0)
+        parts << tr("%n that cannot be turned", "", contents.cannot);
+    if (parts.isEmpty())
+        parts << tr("all upright");
+    const QString count = tr("%n photo(s)", "", contents.photos);
+    write(
+        RunLine::plain(
+            tr("%1 holds %2: %3.").arg(shownPath(folder), count, parts.join(QStringLiteral(", "))))
+            .withStrong(count));
+}
+
 void RunFrame::arrivalsLeft(int count)
 {
     if (count > 0)

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "folders/folderlook.h"
 #include "folders/foldermonitor.h"
 #include "folders/folderrun.h"
 #include "metadata/assessment.h"
@@ -25,6 +26,8 @@ public:
     /// A photo or folder given at start-up that does not exist (any more).
     void pathMissing(const QString &path);
     void interrupted();
+    /// What a chosen folder holds, before anything is done.
+    void folderContents(const QString &folder, const FolderContents &contents);
     /// A watch that ended left `count` photos that arrived for its next run
     /// (nothing is said of none).
     void arrivalsLeft(int count);

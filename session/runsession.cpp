@@ -8,6 +8,11 @@
 
 RunSession::RunSession(QObject *parent) : QObject(parent)
 {
+    connect(&look, &FolderLook::looked, this,
+            [this](const QString &folder, const FolderContents &contents) {
+                if (folder == currentFolder && !run)
+                    runFrame.folderContents(folder, contents);
+            });
     monitor.setNameFilters(photoNamePatterns());
     connect(&monitor, &FolderMonitor::changed, this, &RunSession::folderChanged);
     connect(&monitor, &FolderMonitor::arrived, this, [this](const QString &path) {
@@ -38,6 +43,8 @@ RunSession::~RunSession() = default;
 
 void RunSession::setFolder(const QString &path)
 {
+    if (path != currentFolder)
+        look.stop();
     currentFolder = path;
     runWords.setFolder(path);
 }
@@ -72,6 +79,12 @@ void RunSession::folderChanged(const QString &directory)
     // A dot for each change that waits for a run already due or going.
     if (schedule.noticeChange())
         add(RunLine::make(RunLine::Pane::Main, RunLine::Kind::Dot, QStringLiteral(". ")));
+}
+
+void RunSession::lookThroughFolder()
+{
+    if (!run && QFileInfo(currentFolder).isDir())
+        look.start(currentFolder, runOptions().fixMirrored);
 }
 
 void RunSession::runFolder()
@@ -147,6 +160,7 @@ void RunSession::start(FolderRunSettings settings, bool withSummary)
     settings.options = runOptions();
     settings.jobs = photosAtOnce(fixedJobs, settings.options.severalAtOnce);
     runWords.setDryRun(settings.dryRun);
+    look.stop();   // the run says it all
     letToolsRun(); // after a run that was stopped
     qCDebug(lcTiltmend) << "rotate while iterating directory start";
     runTimer.start();

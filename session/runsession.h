@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "folders/arrivalgate.h"
+#include "folders/folderlook.h"
 #include "folders/foldermonitor.h"
 #include "folders/folderrun.h"
 #include "folders/watchschedule.h"
@@ -50,6 +51,9 @@ public:
     /// Asked between photos of a run over a folder: false ends it quietly.
     void setContinueCheck(std::function<bool()> check) { continueCheck = std::move(check); }
 
+    /// Says what the folder holds, from a look through it in the background
+    /// that changes nothing; a run that starts, or another folder, stops it.
+    void lookThroughFolder();
     /// The user's run over the folder: its header, its lines and its summary.
     void runFolder();
     /// Turns one photo as a run of one: by its orientation, or `byHand`
@@ -121,6 +125,7 @@ private:
     ArrivalGate gate;
     FolderMonitor monitor;
     WatchSchedule schedule;
+    FolderLook look;
     FolderRun *run = nullptr;
     QElapsedTimer runTimer;
     std::function<bool()> continueCheck;

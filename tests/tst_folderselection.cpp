@@ -132,6 +132,29 @@ private slots:
                  qPrintable(mainOutput(*window)));
     }
 
+    void chosenFolderSaysWhatItHolds()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        tree.add("a.jpg", 6);
+        tree.add("sub/b.jpg", 8);
+        tree.add("c.jpg", 2);
+        tree.add("d.jpg", 1);
+        auto window = makeWindow();
+        window->setCurrentFolder(dir.path());
+        const QString line =
+            QDir::toNativeSeparators(dir.path()) + " holds 4 photo(s): 2 to turn, 1 mirrored.";
+        QTRY_VERIFY_WITH_TIMEOUT(mainOutput(*window).contains(line), 5000);
+        QCOMPARE(orientationOf(dir.filePath("a.jpg")), quint16(6));
+
+        // A run started at once says it all: the look is not said as well.
+        auto second = makeWindow();
+        second->setCurrentFolder(dir.path());
+        runToEnd(*second, [&] { second->rotateFilesInCurrentDirectory(); });
+        QTest::qWait(300);
+        QVERIFY2(!mainOutput(*second).contains(" holds "), qPrintable(mainOutput(*second)));
+    }
+
     void dockTogglesFollowTheDocks()
     {
         auto window = makeWindow();

@@ -240,6 +240,7 @@ void Tiltmend::setCurrentFolder(const QString &path)
     }
     session.rewatch();
     setWatching(session.isWatching());
+    session.lookThroughFolder();
 }
 
 void Tiltmend::openWithoutTurning(const QString &path)

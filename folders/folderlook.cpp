@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "folders/folderlook.h"
+
+#include <QDir>
+#include <QDirIterator>
+
+#include "engine/turnforecast.h"
+#include "folders/folderrun.h"
+#include "metadata/assessment.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#endif
+
+namespace {
+
+/// The photo's assessment, read without following a link and without
+/// waiting on anything that is no regular file; Unreadable for those.
+Assessment glance(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+    struct stat info;
+    Assessment assessment;
+    assessment.kind = Assessment::Unreadable;
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        assessment = assessPhoto(path, fd, info.st_size);
+    if (fd >= 0)
+        ::close(fd);
+    return assessment;
+#else
+    return assessPhoto(path);
+#endif
+}
+
+} // namespace
+
+FolderContents lookThrough(const QString &folder, const QStringList &nameFilters, bool fixMirrored,
+                           const std::atomic<bool> &cancel)
+{
+    FolderContents contents;
+    QDirIterator names(folder, nameFilters, QDir::Files | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (names.hasNext()) {
+        if (cancel)
+            return contents;
+        const QString path = names.next();
+        if (names.fileInfo().isSymLink())
+            continue; // a run skips them too
+        ++contents.photos;
+        const Assessment assessment = glance(path);
+        switch (assessment.kind) {
+        case Assessment::Unreadable:
+        case Assessment::ChangedWhileRead:
+        case Assessment::UnusualForm:
+            ++contents.cannot;
+            continue;
+        case Assessment::Mirrored:
+        case Assessment::ReaderMirrored:
+            if (!fixMirrored) {
+                ++contents.mirrored;
+                continue;
+            }
+            break;
+        default:
+            break;
+        }
+        if (transformFor(assessment, fixMirrored).isNone())
+            continue;
+        if (foreseenRefusal(path) != TurnNote::NoReason)
+            ++contents.cannot;
+        else
+            ++contents.toTurn;
+    }
+    contents.complete = true;
+    return contents;
+}
+
+FolderLook::FolderLook(QObject *parent) : QObject(parent)
+{
+    pool.setMaxThreadCount(1);
+}
+
+FolderLook::~FolderLook()
+{
+    stop();
+    pool.waitForDone();
+}
+
+void FolderLook::start(const QString &folder, bool fixMirrored)
+{
+    stop();
+    cancel = std::make_shared<std::atomic<bool>>(false);
+    const auto cancelled = cancel;
+    pool.start([this, folder, fixMirrored, cancelled] {
+        const FolderContents contents =
+            lookThrough(folder, photoNamePatterns(), fixMirrored, *cancelled);
+        if (!contents.complete)
+            return;
+        // Queued to this object, which outlives the task: the pool is waited for.
+        QMetaObject::invokeMethod(
+            this,
+            [this, folder, contents, cancelled] {
+                if (!*cancelled)
+                    emit looked(folder, contents);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void FolderLook::stop()
+{
+    if (cancel)
+        *cancel = true;
+    cancel.reset();
+}
