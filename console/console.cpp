@@ -257,6 +257,7 @@ int runConsole(int argc, char **argv)
     task.verbose = parser.isSet(QStringLiteral("verbose"));
     task.fixMirrored = parser.isSet(QStringLiteral("fix-mirrored"));
     task.perfect = options.force;
+    task.summaryOnly = parser.isSet(QStringLiteral("summary-only"));
 
     ConsoleFace work(task);
     session = &work;

@@ -13,12 +13,28 @@ ConsoleFace::ConsoleFace(const ConsoleTask &consoleTask, QObject *parent)
     session.setAlwaysFixMirrored(task.fixMirrored);
     session.setAlwaysPerfect(task.perfect);
     session.setPollSeconds(task.pollSeconds);
-    connect(&session, &RunSession::line, this, [this](const RunLine &line) { output.add(line); });
+    connect(&session, &RunSession::line, this, [this](const RunLine &line) {
+        if (!task.summaryOnly || inSummary)
+            output.add(line);
+    });
+    if (task.summaryOnly)
+        connect(&session, &RunSession::photoResult, this, [this](const PhotoResult &result) {
+            if (result.isProblem())
+                output.add(RunLine::plain(
+                    QStringLiteral("%1: %2: %3")
+                        .arg(shownPath(result.path), resultKindText(result.kind),
+                             QString(result.reason)
+                                 .replace(QLatin1Char('\n'), QStringLiteral("; ")))));
+        });
+    connect(&session, &RunSession::runStarted, this, [this] { inSummary = false; });
     connect(&session, &RunSession::advanced, this,
             [this](int looked, int expected, qint64 elapsedMs) {
                 output.showProgress(RunFrame::progressText(looked, expected, elapsedMs));
             });
-    connect(&session, &RunSession::runEnding, this, [this] { output.showProgress(QString()); });
+    connect(&session, &RunSession::runEnding, this, [this] {
+        output.showProgress(QString());
+        inSummary = true;
+    });
     connect(&session, &RunSession::runFinished, this, [this] {
         if (stopped || !task.watch)
             QCoreApplication::quit();

@@ -16,6 +16,7 @@ struct ConsoleTask
     int pollSeconds = 0;      ///< with `watch`: look every so many seconds instead of waiting
     bool fixMirrored = false; ///< also for this run, whatever the preference says
     bool perfect = false;     ///< -f: only perfect turns, for this run too
+    bool summaryOnly = false; ///< only the photos with a problem, a line each, and the summary
 };
 
 /// The console face: runs over a folder (and watches it), or turns one photo,
@@ -40,5 +41,6 @@ private:
     ConsoleOutput output;
     RunSession session;
     bool stopped = false;
+    bool inSummary = false; ///< the lines that close a run are coming
     int stopSignal = 0;
 };

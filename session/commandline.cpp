@@ -72,6 +72,11 @@ const QVector<CommandLineEntry> &commandLineEntries()
                                    "(orientations 2, 4, 5 and 7)"),
          QString(),
          false},
+        {{QStringLiteral("summary-only")},
+         QT_TRANSLATE_NOOP("main", "With --console: print only the photos that were not turned "
+                                   "(one line each) and the summary"),
+         QString(),
+         false},
         {{QStringLiteral("version")},
          QT_TRANSLATE_NOOP("main", "Show the program's version and exit"),
          QString(),

@@ -191,7 +191,12 @@ void RunSession::connectLines(FolderRun *folderRun, const FolderRunSettings &set
 {
     connect(folderRun, &FolderRun::folderNotOpened, this,
             [this] { runFrame.folderNotOpened(currentFolder); });
-    connect(folderRun, &FolderRun::refused, this, &RunSession::say);
+    connect(folderRun, &FolderRun::refused, this, [this](const TurnNote &note) {
+        say(note);
+        const bool refused = note.kind != TurnNote::NotRotated || isRefusal(note.reason);
+        emit photoResult({note.path, refused ? PhotoResult::Refused : PhotoResult::Failed,
+                          RunWords::resultReason(note)});
+    });
     connect(folderRun, &FolderRun::assessed, this,
             [this, single, dot = !settings.watcherInitiated && !single,
              fixMirrored = settings.options.fixMirrored](const QString &path,
@@ -199,11 +204,19 @@ void RunSession::connectLines(FolderRun *folderRun, const FolderRunSettings &set
                 bool failedHere = false;
                 const Transform transform =
                     runWords.assessment(path, assessment, fixMirrored, dot, &failedHere);
-                if (failedHere)
+                if (failedHere) {
                     noteFailure(shownPath(path) + (assessment.error.isEmpty()
                                                        ? QString()
                                                        : QStringLiteral(": ") + assessment.error),
                                 path);
+                    emit photoResult({path, PhotoResult::Failed, runWords.lastFailureText()});
+                } else if (transform.isNone()) {
+                    const bool mirrored = assessment.kind == Assessment::Mirrored ||
+                                          assessment.kind == Assessment::ReaderMirrored;
+                    emit photoResult({path, mirrored ? PhotoResult::Mirrored : PhotoResult::Upright,
+                                      mirrored ? runWords.mirroredHint()
+                                               : orientationInWords(assessment.value)});
+                }
                 // A mirrored or odd photo given alone was spoken of already.
                 if (single && transform.isNone())
                     runFrame.needsNoTurn(path, assessment);
@@ -211,11 +224,14 @@ void RunSession::connectLines(FolderRun *folderRun, const FolderRunSettings &set
     connect(folderRun, &FolderRun::wouldTurn, this,
             [this](const QString &path, const Transform &transform) {
                 runWords.rotation(path, transform, true);
+                emit photoResult({path, PhotoResult::WouldTurn,
+                                  tr("Would be turned %1° clockwise.").arg(transform.angle)});
             });
     connect(folderRun, &FolderRun::turned, this,
-            [this](const QString &, const TurnOutcome &outcome) {
+            [this](const QString &path, const TurnOutcome &outcome) {
                 for (const TurnNote &note : outcome.notes)
                     say(note);
+                reportOutcome(path, outcome);
                 if (outcome.result == TurnOutcome::Turned) {
                     ++turned;
                     emit photoTurned();
@@ -227,6 +243,29 @@ void RunSession::say(const TurnNote &note)
 {
     if (runWords.note(note))
         noteFailure(runWords.notRotatedText(note), note.path);
+}
+
+void RunSession::reportOutcome(const QString &path, const TurnOutcome &outcome)
+{
+    PhotoResult result{path, PhotoResult::Turned, QString()};
+    for (const TurnNote &note : outcome.notes) {
+        if (note.kind == TurnNote::Rotating || note.kind == TurnNote::Mirroring)
+            result.reason = note.kind == TurnNote::Mirroring
+                                ? tr("Mirrored and turned %1° clockwise.").arg(note.number)
+                                : tr("Turned %1° clockwise.").arg(note.number);
+        else if (note.kind == TurnNote::Trimmed || note.kind == TurnNote::PartLeft)
+            result.reason += QLatin1Char(' ') + RunWords::resultReason(note);
+        else if (note.kind == TurnNote::NotRotated || note.kind == TurnNote::Busy ||
+                 note.kind == TurnNote::LinkSkipped)
+            result = {path,
+                      note.kind == TurnNote::NotRotated && !isRefusal(note.reason)
+                          ? PhotoResult::Failed
+                          : PhotoResult::Refused,
+                      RunWords::resultReason(note)};
+    }
+    if (outcome.result != TurnOutcome::Turned && result.kind == PhotoResult::Turned)
+        result.kind = PhotoResult::Failed;
+    emit photoResult(result);
 }
 
 void RunSession::noteFailure(const QString &text, const QString &path)

@@ -11,6 +11,7 @@
 #include "folders/foldermonitor.h"
 #include "folders/folderrun.h"
 #include "folders/watchschedule.h"
+#include "session/photoresult.h"
 #include "session/runframe.h"
 #include "session/runline.h"
 #include "session/runwords.h"
@@ -103,6 +104,8 @@ signals:
     void photoTurned();
     /// The user asked a run to stop, and it stops.
     void stopping();
+    /// What came of one photo of a run, for a list of its results.
+    void photoResult(const PhotoResult &result);
     /// A run is over and its closing lines follow: progress is not shown any more.
     void runEnding();
     /// A run is over, its summary (if it has one) written.
@@ -117,6 +120,8 @@ private:
     void finish(const RunSummary &summary, qint64 settling, const FolderRunSettings &settings,
                 bool withSummary);
     void noteFailure(const QString &text, const QString &path);
+    /// The result of a photo whose turn ended with `outcome`.
+    void reportOutcome(const QString &path, const TurnOutcome &outcome);
     void folderChanged(const QString &directory);
     RunOptions runOptions() const;
 

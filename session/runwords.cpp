@@ -28,6 +28,7 @@ void RunWords::detail(const QString &text, bool once)
 
 void RunWords::failure(bool *failed, const QString &message)
 {
+    lastFailure = message;
     writeRefusal(message);
     if (failed)
         *failed = true;
@@ -41,6 +42,22 @@ void RunWords::writeRefusal(const QString &message)
     }
     QString foreseen = message;
     write(RunLine::failure(foreseen.replace(tr("Not rotated:"), tr("Would not be rotated:"))));
+}
+
+QString RunWords::resultReason(const TurnNote &note)
+{
+    switch (note.kind) {
+    case TurnNote::Busy:
+        return tr("Another run is turning it.");
+    case TurnNote::LinkSkipped:
+        return tr("A symbolic link, which may lead out of the folder: give the link itself to "
+                  "turn its photo.");
+    case TurnNote::Trimmed:
+    case TurnNote::PartLeft:
+        return note.text;
+    default:
+        return notRotatedText(note);
+    }
 }
 
 QString RunWords::mirroredHint() const

@@ -49,6 +49,14 @@ public:
     /// The line about a photo that was not rotated, as plain text.
     static QString notRotatedText(const TurnNote &note);
 
+    /// The last failure the words of an assessment told of.
+    QString lastFailureText() const { return lastFailure; }
+    /// A photo's note (a refusal, a failure, a trim) as the reason in a list
+    /// of results.
+    static QString resultReason(const TurnNote &note);
+    /// Where a mirrored photo can be had turned: the preference, or the console's option.
+    QString mirroredHint() const;
+
 private:
     void write(const RunLine &line);
     void detail(const QString &text, bool once = false);
@@ -57,12 +65,12 @@ private:
     void writeRefusal(const QString &message);
     /// Where the texts that ask the user to get in touch point to.
     QString feedbackHint() const;
-    /// Where a mirrored photo can be had turned: the preference, or the console's option.
-    QString mirroredHint() const;
+
     static QString mirroringText(int angle);
 
     RunLineSink &sink;
     QString currentFolder;
+    QString lastFailure;
     QString perfectOptionLabel = tr("Require perfect metadata for rotation");
     bool forConsole = false;
     bool dryRun = false;

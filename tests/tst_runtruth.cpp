@@ -198,6 +198,26 @@ private slots:
         QVERIFY(!result.out.contains('\x1b'));
     }
 
+    void summaryOnlyPrintsTheProblemsAndTheSummary()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        tree.add("turned.jpg", 6);
+        tree.add("upright.jpg", 1);
+        tree.addOther("broken.jpg", fakeJpeg(cameraExifSegment(8)));
+        const ConsoleProgram::Result result = console.run({"-c", "--summary-only", dir.path()});
+        QCOMPARE(result.exitCode, 1);
+        QStringList lines = result.out.split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() >= 4, qPrintable(result.out));
+        QVERIFY2(lines.first().startsWith(dir.filePath("broken.jpg") + ": could not be turned: "),
+                 qPrintable(result.out));
+        QCOMPARE(lines.at(1), QString("2 image(s) with orientation tag were found, out of 3 "
+                                      "photo(s) total."));
+        QVERIFY(!result.out.contains("Rotating"));
+        QVERIFY(!result.out.contains("turned.jpg"));
+        QCOMPARE(orientationOf(dir.filePath("turned.jpg")), quint16(1));
+    }
+
     void hiddenPhotosAreCountedInOneLine()
     {
         QTemporaryDir dir;

@@ -19,6 +19,8 @@
 #include "ui/outputpanes.h"
 #include "ui/preferences.h"
 #include "ui/previewpanel.h"
+#include "ui/resultsfilter.h"
+#include "ui/resultspanel.h"
 #include "ui/runcontrols.h"
 #include "ui/toggleswitch.h"
 #include "ui/unattendedbanner.h"
@@ -88,6 +90,8 @@ void Tiltmend::buildParts()
     statusBar()->addPermanentWidget(buildStatusBarPanel(progress), 0);
     statusBar()->setStyleSheet(QStringLiteral("QPushButton{margin:0;padding:0;}"));
     controls = new RunControls(*ui, progress, this);
+    results = new ResultsPanel;
+    resultsDock = results->dockInto(*this, ui->menuView, ui->action_Detailed_output);
     banner = new UnattendedBanner(
         ui->closeAppAfterRotatingFinishesFrame, ui->closeAppAfterRotatingFinishesLabel,
         ui->closeAppAfterRotatingFinishesFrameProgressBar, ui->closeAppAfterRotatingFinishes,
@@ -125,6 +129,7 @@ void Tiltmend::connectParts()
 {
     connect(folders, &FolderChooser::chosen, this, &Tiltmend::setCurrentFolder);
     connect(folders, &FolderChooser::entryClicked, preview, &PreviewPanel::select);
+    connect(results, &ResultsPanel::photoChosen, preview, &PreviewPanel::select);
     connect(folders, &FolderChooser::said, this,
             [this](const QString &line) { appendOutput(line); });
     connect(preview, &PreviewPanel::turnRequested, this,
@@ -174,6 +179,7 @@ void Tiltmend::connectSession()
     // asked to stop; the one photo in hand is finished anyway.
     session.setContinueCheck([this] { return isVisible() || isMinimized(); });
     connect(&session, &RunSession::line, panes, &OutputPanes::show);
+    connect(&session, &RunSession::photoResult, results, &ResultsPanel::add);
     connect(&session, &RunSession::runStarted, this, &Tiltmend::runStarted);
     connect(&session, &RunSession::runFinished, this, &Tiltmend::runFinished);
     connect(&session, &RunSession::photoTurned, this,
@@ -314,6 +320,7 @@ void Tiltmend::runStarted(bool watcherInitiated)
     }
     watchSwitch->setEnabled(false);
     controls->showProgress();
+    results->clear();
 }
 
 void Tiltmend::runFinished()
@@ -323,6 +330,12 @@ void Tiltmend::runFinished()
     preview->refresh();
     statusBar()->clearMessage();
     controls->hideProgress();
+    results->runEnded();
+    // The problems, where the user looks after a run.
+    if (results->hasProblems() && !resultsDock->isVisible()) {
+        results->showOnly(ResultsFilter::Problems);
+        resultsDock->show();
+    }
     banner->runEnded(session.failedCount(), session.firstFailure());
     emit runEnded();
 }

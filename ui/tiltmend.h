@@ -6,11 +6,13 @@
 #include "session/runsession.h"
 
 class About;
+class QDockWidget;
 class QProgressBar;
 class FolderChooser;
 class OutputPanes;
 class Preferences;
 class PreviewPanel;
+class ResultsPanel;
 class RunControls;
 class ToggleSwitch;
 class UnattendedBanner;
@@ -89,5 +91,7 @@ private:
     PreviewPanel *preview = nullptr;
     ToggleSwitch *watchSwitch = nullptr;
     RunControls *controls = nullptr;
+    ResultsPanel *results = nullptr;
+    QDockWidget *resultsDock = nullptr;
     UnattendedBanner *banner = nullptr;
 };

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The list of a run's results: a row a photo, the problems first, filtered by
+// kind, and a click that previews the photo.
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include "support/photobuilder.h"
+#include "support/phototree.h"
+#include "support/probe.h"
+#include "support/testapp.h"
+#include "ui/resultsfilter.h"
+#include "ui/resultsmodel.h"
+
+namespace {
+
+/// The rows the list shows: the photo's name and what happened.
+QStringList rowsOf(QTreeView *view)
+{
+    QStringList rows;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        rows << view->model()->index(row, ResultsModel::Photo).data().toString() + ": " +
+                    view->model()->index(row, ResultsModel::What).data().toString();
+    return rows;
+}
+
+} // namespace
+
+class ResultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { clearStores(); }
+
+    void everyKindOfOutcomeProblemsFirst()
+    {
+        OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, false);
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        tree.add("a-six.jpg", 6);
+        tree.add("b-upright.jpg", 1);
+        tree.add("c-mirrored.jpg", 2);
+        QFile::setPermissions(tree.add("d-readonly.jpg", 6), QFile::ReadOwner);
+        tree.addOther("e-broken.jpg", fakeJpeg(cameraExifSegment(8)));
+        auto window = makeWindow(false, false, dir.path());
+        window->show();
+        runToEnd(*window, [&] { window->rotateFilesInCurrentDirectory(); });
+
+        // Where the user looks after a run with problems: only those.
+        QTRY_VERIFY(child<QDockWidget>(*window, "resultsDock")->isVisible());
+        auto *view = child<QTreeView>(*window, "resultsView");
+        QTRY_COMPARE(rowsOf(view),
+                     (QStringList{"e-broken.jpg: could not be turned", "d-readonly.jpg: refused",
+                                  "c-mirrored.jpg: mirrored, left as it is"}));
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(!view->model()->index(row, ResultsModel::Reason).data().toString().isEmpty());
+
+        auto *filter = child<QComboBox>(*window, "resultsFilter");
+        filter->setCurrentIndex(filter->findData(int(ResultsFilter::All)));
+        QCOMPARE(rowsOf(view).mid(3),
+                 (QStringList{"a-six.jpg: turned", "b-upright.jpg: upright already"}));
+        // The list and the summary's counts are of the same photos.
+        QCOMPARE(rowsOf(view).filter(": turned").size(), window->rotatedCount());
+        filter->setCurrentIndex(filter->findData(int(PhotoResult::Turned)));
+        QCOMPARE(rowsOf(view), QStringList{"a-six.jpg: turned"});
+
+        // A click shows the photo in the preview.
+        filter->setCurrentIndex(filter->findData(int(ResultsFilter::Problems)));
+        emit view->clicked(view->model()->index(2, 0));
+        QCOMPARE(TiltmendProbe::previewedFile(*window), dir.filePath("c-mirrored.jpg"));
+    }
+
+    void dryRunListsWhatWouldTurn()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        tree.add("six.jpg", 6);
+        auto window = makeWindow(false, false, dir.path());
+        window->show();
+        child<QAction>(*window, "action_Dry_run")->setChecked(true);
+        runToEnd(*window, [&] { window->rotateFilesInCurrentDirectory(); });
+        auto *view = child<QTreeView>(*window, "resultsView");
+        QTRY_COMPARE(rowsOf(view), QStringList{"six.jpg: would turn"});
+        QVERIFY(!child<QDockWidget>(*window, "resultsDock")->isVisible()); // nothing went wrong
+    }
+
+    void manyRowsComeInBatches()
+    {
+        ResultsModel model;
+        ResultsFilter filter;
+        filter.setSourceModel(&model);
+        int inserts = 0;
+        connect(&model, &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
+        for (int i = 0; i < 100000; ++i)
+            model.add({QString("/p/%1.jpg").arg(i),
+                       i % 1000 == 999 ? PhotoResult::Failed : PhotoResult::Turned, QString()});
+        QTRY_COMPARE(model.rowCount(), 100000);
+        QVERIFY2(inserts < 10, qPrintable(QString::number(inserts)));
+        QCOMPARE(filter.index(0, 0).data().toString(), QString("999.jpg"));
+        filter.show(ResultsFilter::Problems);
+        QCOMPARE(filter.rowCount(), 100);
+    }
+};
+
+TILTMEND_TEST_MAIN(ResultsTest)
+#include "tst_results.moc"

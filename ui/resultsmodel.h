@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTimer>
+#include <QVector>
+
+#include "session/photoresult.h"
+
+/// The results of a run, a row a photo: its name, what happened, and why or
+/// what to do. Rows come in batches, several times a second at most, so that
+/// a run of 100,000 photos costs the view a few hundred updates.
+class ResultsModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column
+    {
+        Photo,
+        What,
+        Reason,
+        ColumnCount,
+    };
+    enum Role
+    {
+        KindRole = Qt::UserRole, ///< PhotoResult::Kind
+        PathRole,
+    };
+
+    explicit ResultsModel(QObject *parent = nullptr);
+
+    void add(const PhotoResult &result);
+    /// Empties the list for the next run.
+    void clear();
+    /// Puts the rows that wait for the next batch into the list now.
+    void flush();
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    QVector<PhotoResult> rows;
+    QVector<PhotoResult> waiting;
+    QTimer batch;
+};

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+#include "session/photoresult.h"
+
+class QAction;
+class QDockWidget;
+class QMenu;
+class QMainWindow;
+class ResultsFilter;
+class ResultsModel;
+namespace Ui {
+class ResultsPanel;
+}
+
+/// The list of the last run's results, a row a photo with the problems first,
+/// filtered by kind; a click on a row asks for the photo's preview.
+class ResultsPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ResultsPanel(QWidget *parent = nullptr);
+    ~ResultsPanel() override;
+
+    /// The panel in a dock of its own at the bottom of `window`, hidden until
+    /// asked for, with its switch in `menu`'s place before `before`.
+    QDockWidget *dockInto(QMainWindow &window, QMenu *menu, QAction *before);
+    /// Whether the last run had a photo that failed, was refused or was left mirrored.
+    bool hasProblems() const;
+
+    /// A new run: the list empties.
+    void clear();
+    void add(const PhotoResult &result);
+    /// The run is over: its last rows are put in at once.
+    void runEnded();
+    /// Shows only the kind `what` (a PhotoResult::Kind, or ResultsFilter::All
+    /// or ::Problems), as the filter's choice does.
+    void showOnly(int what);
+
+signals:
+    void photoChosen(const QString &path);
+
+private:
+    void countShown();
+
+    Ui::ResultsPanel *ui;
+    ResultsModel *model;
+    ResultsFilter *filter;
+};
