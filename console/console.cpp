@@ -220,6 +220,13 @@ int runConsole(int argc, char **argv)
     }
     const StartupOptions options = readStartupOptions(parser);
     ConsoleTask task;
+    if (parser.isSet(QStringLiteral("mark-upright"))) {
+        task.markUpright = parser.positionalArguments();
+        for (const QString &photo : qAsConst(task.markUpright))
+            if (!QFileInfo(photo).isFile())
+                return usageError(
+                    QStringLiteral("--mark-upright takes photos: %1 is none").arg(photo));
+    }
     task.path = options.startFolder.isEmpty() ? options.startFile : options.startFolder;
     if (task.path.isEmpty())
         return usageError(QStringLiteral("--console needs a FOLDER or PHOTO to work on"));

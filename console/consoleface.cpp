@@ -36,7 +36,9 @@ ConsoleFace::ConsoleFace(const ConsoleTask &consoleTask, QObject *parent)
         inSummary = true;
     });
     connect(&session, &RunSession::runFinished, this, [this] {
-        if (stopped || !task.watch)
+        if (!stopped && !toMark.isEmpty())
+            session.markUpright(toMark.takeFirst());
+        else if (stopped || !task.watch)
             QCoreApplication::quit();
     });
 }
@@ -44,7 +46,11 @@ ConsoleFace::ConsoleFace(const ConsoleTask &consoleTask, QObject *parent)
 int ConsoleFace::exec()
 {
     const QFileInfo target(task.path);
-    if (target.isDir()) {
+    if (!task.markUpright.isEmpty()) {
+        toMark = task.markUpright;
+        if (!stopped)
+            session.markUpright(toMark.takeFirst());
+    } else if (target.isDir()) {
         const QString folder = QDir::toNativeSeparators(target.absoluteFilePath());
         session.setFolder(folder);
         if (task.watch) {
@@ -62,7 +68,7 @@ int ConsoleFace::exec()
         QCoreApplication::exec();
     output.finish();
     const int code = session.exitCode();
-    if (stopSignal != 0 && (session.uncheckedCount() > 0 || code != 0))
+    if (stopSignal != 0 && (session.uncheckedCount() > 0 || code != 0 || !toMark.isEmpty()))
         return 128 + stopSignal;
     return code;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include "console/consoleoutput.h"
 #include "session/runsession.h"
@@ -17,6 +18,7 @@ struct ConsoleTask
     bool fixMirrored = false; ///< also for this run, whatever the preference says
     bool perfect = false;     ///< -f: only perfect turns, for this run too
     bool summaryOnly = false; ///< only the photos with a problem, a line each, and the summary
+    QStringList markUpright;  ///< photos to mark as upright, one after another, instead
 };
 
 /// The console face: runs over a folder (and watches it), or turns one photo,
@@ -42,5 +44,6 @@ private:
     RunSession session;
     bool stopped = false;
     bool inSummary = false; ///< the lines that close a run are coming
+    QStringList toMark;     ///< photos still to be marked as upright
     int stopSignal = 0;
 };

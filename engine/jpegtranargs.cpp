@@ -2,6 +2,8 @@
 
 QStringList jpegtranOperation(const Transform &transform)
 {
+    if (transform.isNone())
+        return {}; // a copy with the same coefficients: a photo marked as upright
     if (!transform.mirror)
         return {QStringLiteral("-rotate"), QString::number(transform.angle)};
     switch (transform.angle) {

@@ -14,7 +14,7 @@
 struct TurnRequest
 {
     QString path;        ///< as found or given; a symlink's target is turned
-    Transform transform; ///< a quarter turn, or a mirror and a turn
+    Transform transform; ///< a quarter turn, or a mirror and a turn; none marks it upright
     /// The orientation value the turned photo carries: 1, unless a turn by hand
     /// keeps a mirror.
     quint16 orientationAfter = 1;

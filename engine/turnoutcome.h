@@ -15,6 +15,7 @@ struct TurnNote
         // Main output.
         Rotating,           ///< path (as shown), number: the angle
         Mirroring,          ///< path (as shown), number: the angle after a horizontal mirror
+        MarkingUpright,     ///< path (as shown): its value becomes 1, its pixels stay
         RetryingOnCopy,     ///< path: the copy, text: the photo
         ToolMissing,        ///< path: where the tool was looked for
         Warned,             ///< path: the photo's name, text: jpegtran's words
@@ -77,9 +78,12 @@ struct TurnNote
     Reason reason = NoReason;
 };
 
-/// The note that a photo is being turned by `transform`.
+/// The note that a photo is being turned by `transform` (marked as upright
+/// when it is none).
 inline TurnNote turningNote(const Transform &transform, const QString &path)
 {
+    if (transform.isNone())
+        return {TurnNote::MarkingUpright, path, QString(), QString(), 0, TurnNote::NoReason};
     return {transform.mirror ? TurnNote::Mirroring : TurnNote::Rotating,
             path,
             QString(),

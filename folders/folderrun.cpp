@@ -301,7 +301,7 @@ void FolderRun::look(const QString &path, const QFileInfo &entry)
     case PhotoClaim::Status::Claimed:
         break;
     }
-    if (!settings.byHand.isNone()) {
+    if (!settings.byHand.isNone() || settings.markUpright) {
         ++summary.found;
         startTurn(path, {claim->realPath(), settings.byHand, settings.orientationAfter}, claim);
         return;

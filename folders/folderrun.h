@@ -55,6 +55,9 @@ struct FolderRunSettings
     /// leaving `orientationAfter`. None for a run that assesses.
     Transform byHand;
     quint16 orientationAfter = 1;
+    /// The one photo's pixels are upright already: its orientation value is
+    /// set to 1, with the care of a turn, and nothing is turned.
+    bool markUpright = false;
 };
 
 /// How a run ended.

@@ -72,6 +72,11 @@ const QVector<CommandLineEntry> &commandLineEntries()
                                    "(orientations 2, 4, 5 and 7)"),
          QString(),
          false},
+        {{QStringLiteral("mark-upright")},
+         QT_TRANSLATE_NOOP("main", "With --console: the PHOTOs given are upright already; set "
+                                   "their orientation values to 1 without turning them"),
+         QString(),
+         false},
         {{QStringLiteral("summary-only")},
          QT_TRANSLATE_NOOP("main", "With --console: print only the photos that were not turned "
                                    "(one line each) and the summary"),

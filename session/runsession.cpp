@@ -122,6 +122,16 @@ void RunSession::turnPhoto(const QString &path, const Transform &byHand, quint16
     start(settings, unattended);
 }
 
+void RunSession::markUpright(const QString &path)
+{
+    if (run)
+        return;
+    FolderRunSettings settings;
+    settings.folder = path;
+    settings.markUpright = true;
+    start(settings, false);
+}
+
 void RunSession::stop()
 {
     if (!run)
@@ -253,6 +263,8 @@ void RunSession::reportOutcome(const QString &path, const TurnOutcome &outcome)
             result.reason = note.kind == TurnNote::Mirroring
                                 ? tr("Mirrored and turned %1° clockwise.").arg(note.number)
                                 : tr("Turned %1° clockwise.").arg(note.number);
+        else if (note.kind == TurnNote::MarkingUpright)
+            result.reason = tr("Marked as upright: its orientation value is 1 now.");
         else if (note.kind == TurnNote::Trimmed || note.kind == TurnNote::PartLeft)
             result.reason += QLatin1Char(' ') + RunWords::resultReason(note);
         else if (note.kind == TurnNote::NotRotated || note.kind == TurnNote::Busy ||

@@ -62,6 +62,10 @@ public:
     /// the console) follows the dry run and ends with a summary.
     void turnPhoto(const QString &path, const Transform &byHand = Transform(),
                    quint16 orientationAfter = 1, bool unattended = false);
+    /// Marks the photo `path`, whose pixels are upright already, as upright: its
+    /// orientation value (and its thumbnail's) becomes 1, as a run of one photo
+    /// with all the care of a turn; its pixels stay as they are.
+    void markUpright(const QString &path);
     /// Ends the run that is going after the photos in hand; a tool still
     /// running a moment later (one that hangs) is ended.
     void stop();

@@ -172,6 +172,12 @@ bool RunWords::note(const TurnNote &note)
     case TurnNote::Mirroring:
         rotation(note.path, Transform(note.number, note.kind == TurnNote::Mirroring), false);
         break;
+    case TurnNote::MarkingUpright:
+        write(RunLine::make(RunLine::Pane::Main, RunLine::Kind::Turned,
+                            tr("\nMarked as upright: %1\n(its orientation value is 1 now; its "
+                               "pixels are as they were)")
+                                .arg(shown)));
+        break;
     case TurnNote::RetryingOnCopy: {
         const QString heading = tr("Unicode/international characters in file name");
         write(

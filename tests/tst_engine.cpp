@@ -224,6 +224,21 @@ private slots:
             QVERIFY(QFileInfo::exists(thumbnail));
     }
 
+    void markedUprightKeepsItsPixels()
+    {
+        // A photo whose pixels stand upright though its value says 6 (as a
+        // camera's that was turned by another program).
+        const QString path = photo("upright-pixels.jpg", 6);
+        const QImage before = storedPixels(path);
+        trace->markUpright(path);
+        QCOMPARE(exifOf(path).orientation, quint16(1));
+        QCOMPARE(storedPixels(path), before);
+        QVERIFY2(trace->mainOutput().contains("Marked as upright: " + path),
+                 qPrintable(trace->mainOutput()));
+        QCOMPARE(filesIn(dir->path()), QStringList{"upright-pixels.jpg"});
+        QCOMPARE(trace->session.turnedCount(), 1);
+    }
+
     void turnsLosslessly_data()
     {
         QTest::addColumn<quint16>("orientation");

@@ -56,7 +56,11 @@ private slots:
 
     void firstStartWritesOnlyTheTwoDefaults()
     {
+        OptionsStore().clear(); // a first start
         auto window = makeWindow();
+        // With its welcome, whatever installed the program.
+        QVERIFY(mainOutput(*window).contains("Welcome! :)"));
+        QVERIFY(!mainOutput(*makeWindow()).contains("Welcome! :)"));
         QStringList keys = OptionsStore().allKeys();
         keys.sort();
         QCOMPARE(keys, (QStringList{"setFileToExifTimestamp", "trim"}));

@@ -180,6 +180,20 @@ private slots:
                               "<br>As stored, before its orientation is applied:");
     }
 
+    void markAsUprightFromThePreview()
+    {
+        const QString path = photo("upright-pixels.jpg", 6);
+        const QImage before = storedPixels(path);
+        auto *mark = child<QPushButton>(*window, "markUprightButton");
+        QVERIFY(!mark->isEnabled());
+        click(path);
+        QVERIFY(mark->isEnabled());
+        mark->click();
+        QTRY_COMPARE(orientationOf(path), quint16(1));
+        QCOMPARE(storedPixels(path), before);
+        QTRY_VERIFY(!mark->isEnabled()); // upright now: nothing to mark
+    }
+
     void mirroredPhotoPointsToThePreferenceOnce()
     {
         const QString path = photo("mirrored.jpg", 2);

@@ -198,6 +198,22 @@ private slots:
         QVERIFY(!result.out.contains('\x1b'));
     }
 
+    void markUprightTakesSeveralPhotos()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        const QString a = tree.add("a.jpg", 6);
+        const QString b = tree.add("sub/b.jpg", 8);
+        const QByteArray other = readFile(tree.add("other.jpg", 6));
+        const ConsoleProgram::Result result = console.run({"-c", "--mark-upright", a, b});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(orientationOf(a), quint16(1));
+        QCOMPARE(orientationOf(b), quint16(1));
+        QCOMPARE(readFile(dir.filePath("other.jpg")), other);
+        QCOMPARE(occurrences(result.out, "Marked as upright: "), 2);
+        QCOMPARE(console.run({"-c", "--mark-upright", a, dir.path()}).exitCode, 2);
+    }
+
     void summaryOnlyPrintsTheProblemsAndTheSummary()
     {
         QTemporaryDir dir;

@@ -39,6 +39,6 @@ QString welcomeText()
            QCoreApplication::translate(
                "Tiltmend",
                "<p><b>Please backup your photos before use. For further instructions, click "
-               "the<br>Help button in the status bar.</b></p><p>(This message is only shown "
-               "right after Tiltmend is installed.)</p>");
+               "the<br>Help button in the status bar.</b></p><p>(This message is shown at "
+               "Tiltmend's first start; Help → First use introduction shows it again.)</p>");
 }

@@ -59,6 +59,10 @@ PreviewPanel::PreviewPanel(Ui::Tiltmend &form, RunSession &runSession, QObject *
             [this] { turnByHand(90); });
     connect(ui.rotateSingleCounterclockwiseButton, &QPushButton::clicked, this,
             [this] { turnByHand(270); });
+    connect(ui.markUprightButton, &QPushButton::clicked, this, [this] {
+        if (QFileInfo(selected).isFile())
+            emit markUprightRequested(selected);
+    });
     connect(ui.openSingle, &QPushButton::clicked, this, [this] {
         if (QFileInfo(selected).isFile())
             openInTheSystem(QFileInfo(selected).absoluteFilePath());
@@ -107,6 +111,9 @@ void PreviewPanel::load(const QString &filePath)
     }
     previewed = filePath;
     ui.rawlabel->setText(photoHeading(filePath, assessment));
+    // For a photo whose value asks viewers to turn or mirror it: the user sees
+    // whether its pixels are upright already.
+    ui.markUprightButton->setEnabled(assessment.value >= 2 && assessment.value <= 8);
     ui.rawImage->setPixmap(
         QPixmap::fromImage(stored.scaled(rawBox, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     const QImage turned =
@@ -132,6 +139,7 @@ void PreviewPanel::clear()
 {
     previewed.clear();
     ui.rawlabel->setText(storedHeading());
+    ui.markUprightButton->setEnabled(false);
     ui.rawImage->clear();
     ui.transformedImage->clear();
 }

@@ -36,6 +36,8 @@ signals:
     /// A turn of `path` asked for: by its orientation (`byHand` none), or by hand
     /// leaving `orientationAfter`.
     void turnRequested(const QString &path, const Transform &byHand, quint16 orientationAfter);
+    /// The photo's pixels are upright already: its orientation value is to become 1.
+    void markUprightRequested(const QString &path);
 
 private:
     void clear();

@@ -27,6 +27,7 @@ void RunControls::setRunGoing(bool going)
     const QList<QObject *> controls{ui.rotateNowButton,
                                     ui.actionRotate_folder_now,
                                     ui.autorotateSingleButton,
+                                    ui.markUprightButton,
                                     ui.actionRotate_currently_selected_file,
                                     ui.rotateSingleClockwiseButton,
                                     ui.rotateSingleCounterclockwiseButton,

@@ -41,6 +41,9 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
 {
     Q_UNUSED(force) // already recorded as "perfect" by the entry function
     Q_UNUSED(resourcesRegistered)
+    // A store that holds nothing yet: no installer has started the program
+    // on Linux, so the welcome comes with the first start everywhere.
+    const bool firstStart = OptionsStore().allKeys().isEmpty();
     about = new About(this);
     preferences = new Preferences(this);
     ui->setupUi(this);
@@ -65,7 +68,7 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     ui->imagedock->hide();
     makeWatcherDescriptorsNonBlocking();
 
-    if (tutorial)
+    if (tutorial || firstStart)
         showWelcome();
     carryOutStartupArgument(watch, startFolder, startFile);
 }
@@ -136,6 +139,10 @@ void Tiltmend::connectParts()
             [this](const QString &path, const Transform &byHand, quint16 orientationAfter) {
                 turnOnePhoto(path, byHand, orientationAfter, false);
             });
+    connect(preview, &PreviewPanel::markUprightRequested, this, [this](const QString &path) {
+        if (!session.isRunning())
+            session.markUpright(path);
+    });
     connect(watchSwitch, &ToggleSwitch::flipped, this, &Tiltmend::setWatching);
     connect(controls, &RunControls::runAsked, this, &Tiltmend::rotateFilesInCurrentDirectory);
     connect(controls, &RunControls::stopAsked, &session, &RunSession::stop);

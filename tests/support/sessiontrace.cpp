@@ -28,6 +28,11 @@ void SessionTrace::turn(const QString &path, const Transform &transform)
     untilTheEnd([&] { session.turnPhoto(path, transform, 1, false); });
 }
 
+void SessionTrace::markUpright(const QString &path)
+{
+    untilTheEnd([&] { session.markUpright(path); });
+}
+
 void SessionTrace::turnAlone(const QString &path)
 {
     untilTheEnd([&] { session.turnPhoto(path, Transform(), 1, true); });

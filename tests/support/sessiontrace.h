@@ -24,6 +24,8 @@ public:
     /// Turns `path` by `transform` as a turn by hand does, leaving orientation 1,
     /// and waits for the run of one photo to end.
     void turn(const QString &path, const Transform &transform);
+    /// Marks `path` as upright, as the preview's button does, and waits for the end.
+    void markUpright(const QString &path);
     /// Turns `path` as a photo given alone: by its orientation, with a summary.
     void turnAlone(const QString &path);
     /// Runs over `folder` as the user's run does, and waits for its end.

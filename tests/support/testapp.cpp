@@ -24,6 +24,7 @@ int runTiltmendTest(int argc, char **argv, QObject *testObject)
     applyWindowIdentity();
     useImageReader(readImageWithQt); // as the window program does
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    clearStores();
     return QTest::qExec(testObject, argc, argv);
 }
 
@@ -31,6 +32,8 @@ void clearStores()
 {
     OptionsStore().clear();
     WindowStore().clear();
+    // As after a first start, which shows the welcome: tested on its own.
+    OptionsStore().setValue(SettingsKeys::trim, true);
 }
 
 std::unique_ptr<Tiltmend> makeWindow(bool watch, bool tutorial, const QString &startFolder,

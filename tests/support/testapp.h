@@ -22,7 +22,8 @@ int runTiltmendTest(int argc, char **argv, QObject *testObject);
         return runTiltmendTest(argc, argv, &test);                                                 \
     }
 
-/// Empties both settings stores.
+/// Empties both settings stores, as they are after a first start: the options
+/// store holds the first start's "trim" only.
 void clearStores();
 
 /// A window built as the entry function builds it, without start-up argument.
