@@ -80,12 +80,16 @@ void RunFrame::arrivalsLeft(int count)
 void RunFrame::summary(const RunSummary &summary, int rotated, qint64 elapsedMs, bool concurrent,
                        bool wasDry)
 {
-    write(RunLine::plain(tr("%n image(s) with orientation tag were found,", "", summary.found) +
-                         tr(" out of %n photo(s) total.", "", summary.total))
+    // The counts lead to the list of the photos they count, in the window.
+    const QString found = tr("%n image(s) with orientation tag were found,", "", summary.found);
+    write(RunLine::plain(found + tr(" out of %n photo(s) total.", "", summary.total))
+              .withLink(found, resultsLink("all"))
               .ruledAbove());
     // A dry run turns nothing: "0 rotated" would read as a failure.
-    if (!wasDry)
-        write(RunLine::plain(tr("%n image(s) were successfully rotated.", "", rotated)));
+    if (!wasDry) {
+        const QString turned = tr("%n image(s) were successfully rotated.", "", rotated);
+        write(RunLine::plain(turned).withLink(turned, resultsLink("turned")));
+    }
     if (summary.stopped && summary.expected > summary.total)
         write(RunLine::plain(tr("%n photo(s) were not checked: the run was stopped before it came "
                                 "to them.",
@@ -97,13 +101,15 @@ void RunFrame::summary(const RunSummary &summary, int rotated, qint64 elapsedMs,
     if (wasDry) {
         const QString dry =
             tr("Dry run: nothing was changed; %n photo(s) would be turned.", "", summary.wouldTurn);
-        write(RunLine::plain(dry).withStrong(dry));
+        write(RunLine::plain(dry).withStrong(dry).withLink(dry, resultsLink("would-turn")));
     }
-    if (summary.failed > 0)
-        write(RunLine::failure(wasDry ? tr("%n photo(s) would not be rotated; the output says why.",
-                                           "", summary.failed)
-                                      : tr("%n photo(s) could not be rotated; the output says why.",
-                                           "", summary.failed)));
+    if (summary.failed > 0) {
+        const QString failed =
+            wasDry
+                ? tr("%n photo(s) would not be rotated; the output says why.", "", summary.failed)
+                : tr("%n photo(s) could not be rotated; the output says why.", "", summary.failed);
+        write(RunLine::failure(failed).withLink(failed, resultsLink("problems")));
+    }
     elapsed(elapsedMs,
             elapsedMs / 60000 == 1 ? tr("The operation took %1 minute %2 seconds (%3). ")
                                    : tr("The operation took %1 minutes %2 seconds (%3). "),

@@ -26,6 +26,8 @@ struct RunLine
     QString text;       ///< plain text; a line feed breaks it
     QString strong;     ///< a part of `text` that stands out
     QString quiet;      ///< a part of `text` that stands back (a tool's error output)
+    QString linked;     ///< a part of `text` that leads to `target` in the window
+    QString target;     ///< an address such as resultsLink(…)
     bool ruled = false; ///< begins a section: a run, a summary, watching
     bool once = false;  ///< dropped when it repeats the last line of its pane
 
@@ -46,6 +48,12 @@ struct RunLine
         strong = part;
         return *this;
     }
+    RunLine &withLink(const QString &part, const QString &address)
+    {
+        linked = part;
+        target = address;
+        return *this;
+    }
     RunLine &ruledAbove()
     {
         ruled = true;
@@ -61,5 +69,12 @@ struct RunLine
 inline bool operator==(const RunLine &a, const RunLine &b)
 {
     return a.pane == b.pane && a.kind == b.kind && a.text == b.text && a.strong == b.strong &&
-           a.quiet == b.quiet && a.ruled == b.ruled;
+           a.quiet == b.quiet && a.linked == b.linked && a.ruled == b.ruled;
+}
+
+/// The window's address of the last run's results of `kind` ("problems",
+/// "turned", "would-turn", or "all").
+inline QString resultsLink(const char *kind)
+{
+    return QStringLiteral("tiltmend:results/") + QLatin1String(kind);
 }

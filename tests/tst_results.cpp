@@ -4,9 +4,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDockWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTreeView>
+#include <QUrl>
 
 #include "support/photobuilder.h"
 #include "support/phototree.h"
@@ -66,6 +69,16 @@ private slots:
         // The list and the summary's counts are of the same photos.
         QCOMPARE(rowsOf(view).filter(": turned").size(), window->rotatedCount());
         filter->setCurrentIndex(filter->findData(int(PhotoResult::Turned)));
+        QCOMPARE(rowsOf(view), QStringList{"a-six.jpg: turned"});
+
+        // The summary's counts lead to the list of what they count.
+        auto *dock = child<QDockWidget>(*window, "resultsDock");
+        dock->close();
+        const QString html = child<QTextBrowser>(*window, "cmdLineOutput")->toHtml();
+        QVERIFY(html.contains("tiltmend:results/problems"));
+        QVERIFY(html.contains("tiltmend:results/turned"));
+        QVERIFY(QDesktopServices::openUrl(QUrl("tiltmend:results/turned")));
+        QVERIFY(dock->isVisible());
         QCOMPARE(rowsOf(view), QStringList{"a-six.jpg: turned"});
 
         // A click shows the photo in the preview.

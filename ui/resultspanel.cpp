@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/resultspanel.h"
 
+#include <QDesktopServices>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QMenu>
+#include <QUrl>
 
 #include "ui/resultsfilter.h"
 #include "ui/resultsmodel.h"
@@ -34,17 +36,34 @@ ResultsPanel::ResultsPanel(QWidget *parent)
     connect(ui->resultsView, &QTreeView::clicked, this, choose);
     connect(ui->resultsView, &QTreeView::activated, this, choose);
     connect(model, &QAbstractItemModel::rowsInserted, this, &ResultsPanel::countShown);
+    // The summary's counts in the output pane lead here.
+    QDesktopServices::setUrlHandler(QStringLiteral("tiltmend"), this, "showFromLink");
     connect(model, &QAbstractItemModel::modelReset, this, &ResultsPanel::countShown);
 }
 
 ResultsPanel::~ResultsPanel()
 {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("tiltmend"));
     delete ui;
+}
+
+void ResultsPanel::showFromLink(const QUrl &address)
+{
+    const QString kind = address.path().section(QLatin1Char('/'), -1);
+    const int what = kind == QLatin1String("problems")     ? int(ResultsFilter::Problems)
+                     : kind == QLatin1String("turned")     ? int(PhotoResult::Turned)
+                     : kind == QLatin1String("would-turn") ? int(PhotoResult::WouldTurn)
+                                                           : int(ResultsFilter::All);
+    showOnly(what);
+    if (dock) {
+        dock->show();
+        dock->raise();
+    }
 }
 
 QDockWidget *ResultsPanel::dockInto(QMainWindow &window, QMenu *menu, QAction *before)
 {
-    auto *dock = new QDockWidget(tr("Results of the last run"), &window);
+    dock = new QDockWidget(tr("Results of the last run"), &window);
     dock->setObjectName(QStringLiteral("resultsDock"));
     dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     dock->setWidget(this);

@@ -8,6 +8,7 @@
 class QAction;
 class QDockWidget;
 class QMenu;
+class QUrl;
 class QMainWindow;
 class ResultsFilter;
 class ResultsModel;
@@ -43,10 +44,16 @@ public:
 signals:
     void photoChosen(const QString &path);
 
+private slots:
+    /// A link of the output pane to the results (resultsLink()): the list,
+    /// showing what it names.
+    void showFromLink(const QUrl &address);
+
 private:
     void countShown();
 
     Ui::ResultsPanel *ui;
     ResultsModel *model;
     ResultsFilter *filter;
+    QDockWidget *dock = nullptr;
 };

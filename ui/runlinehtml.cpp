@@ -49,7 +49,14 @@ QString colour(RunLine::Kind kind)
 QString runLineHtml(const RunLine &line)
 {
     QString html;
-    if (!line.strong.isEmpty())
+    if (!line.linked.isEmpty()) {
+        const bool bold = line.strong == line.linked;
+        html =
+            marked(line.text, line.linked,
+                   QStringLiteral("<a href='%1'>%2")
+                       .arg(line.target.toHtmlEscaped(), bold ? QStringLiteral("<b>") : QString()),
+                   bold ? QStringLiteral("</b></a>") : QStringLiteral("</a>"));
+    } else if (!line.strong.isEmpty())
         html = marked(line.text, line.strong, QStringLiteral("<b>"), QStringLiteral("</b>"));
     else
         html = marked(line.text, line.quiet, QStringLiteral("<span style='color:#333'>"),
