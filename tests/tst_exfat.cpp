@@ -36,10 +36,7 @@ class ExfatTest : public TurnTestCase
     static void rewriteKeepingTheTime(const QString &path)
     {
         QProcess shell;
-        shell.start("sh", {"-c",
-                           "touch -r \"$1\" \"$1.time\"\n"
-                           "printf 'NEW' | dd of=\"$1\" bs=1 seek=200 conv=notrunc 2>/dev/null\n"
-                           "touch -r \"$1.time\" \"$1\"; rm \"$1.time\"",
+        shell.start("sh", {"-c", "photo=$1\n" + QString::fromUtf8(rewriteInPlaceKeepingTheTime),
                            "sh", path});
         QVERIFY(shell.waitForFinished(10000) && shell.exitCode() == 0);
     }
@@ -72,12 +69,8 @@ private slots:
     void rewriteDuringTheTurnIsKept()
     {
         const QString path = cardPhoto("IMG_0002.JPG");
-        useTool("jpegtran",
-                "for photo; do :; done\n"
-                "touch -r \"$photo\" \"$photo.time\"\n"
-                "printf 'NEW' | dd of=\"$photo\" bs=1 seek=200 conv=notrunc 2>/dev/null\n"
-                "touch -r \"$photo.time\" \"$photo\"; rm \"$photo.time\"\n"
-                "exec /usr/bin/jpegtran \"$@\"");
+        useTool("jpegtran", "for photo; do :; done\n" + rewriteInPlaceKeepingTheTime +
+                                "exec /usr/bin/jpegtran \"$@\"");
         QByteArray rewritten = readFile(path);
         rewritten.replace(200, 3, "NEW");
         trace->turn(path, 90);

@@ -338,12 +338,8 @@ private slots:
     void photoRewrittenInPlaceWithItsOldTimeIsKept()
     {
         // As rsync --inplace -t does: new bytes, the same size, the old time put back.
-        useTool("jpegtran",
-                "for photo; do :; done\n"
-                "touch -r \"$photo\" \"$photo.time\"\n"
-                "printf 'NEW' | dd of=\"$photo\" bs=1 seek=200 conv=notrunc 2>/dev/null\n"
-                "touch -r \"$photo.time\" \"$photo\"; rm \"$photo.time\"\n"
-                "exec /usr/bin/jpegtran \"$@\"");
+        useTool("jpegtran", "for photo; do :; done\n" + rewriteInPlaceKeepingTheTime +
+                                "exec /usr/bin/jpegtran \"$@\"");
         const QString path = photo("photo.jpg");
         QByteArray rewritten = readFile(path);
         rewritten.replace(200, 3, "NEW");

@@ -6,6 +6,11 @@
 #include "support/photobuilder.h"
 #include "support/testapp.h"
 
+const QByteArray rewriteInPlaceKeepingTheTime =
+    "touch -r \"$photo\" \"$photo.time\"\n"
+    "printf 'NEW' | dd of=\"$photo\" bs=1 seek=200 conv=notrunc 2>/dev/null\n"
+    "touch -r \"$photo.time\" \"$photo\"; rm \"$photo.time\"\n";
+
 QString TurnTestCase::photo(const QString &name, quint16 orientation, QSize size)
 {
     const QString path = dir->filePath(name);

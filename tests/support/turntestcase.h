@@ -2,11 +2,16 @@
 
 #include <memory>
 
+#include <QByteArray>
 #include <QObject>
 #include <QSize>
 #include <QTemporaryDir>
 
 #include "support/sessiontrace.h"
+
+/// Shell lines that write three new bytes into the file "$photo" at offset 200
+/// and put its old times back, as `rsync --inplace -t` does.
+extern const QByteArray rewriteInPlaceKeepingTheTime;
 
 /// A session that turns single photos in a folder of its own, with a folder for
 /// stand-in tools and one as the temporary folder; the file time from the date
