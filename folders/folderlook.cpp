@@ -5,7 +5,7 @@
 #include <QDirIterator>
 
 #include "engine/turnforecast.h"
-#include "folders/folderrun.h"
+#include "folders/runentries.h"
 #include "metadata/assessment.h"
 
 #ifdef Q_OS_UNIX

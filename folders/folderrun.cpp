@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 #include <QTimer>
 
 #include "engine/debris.h"
@@ -15,48 +14,6 @@
 #include "folders/arrivalgate.h"
 #include "folders/undecodablenames.h"
 #include "metadata/photofile.h"
-
-QStringList photoNamePatterns()
-{
-    return {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.jfif"),
-            QStringLiteral("*.jpe")};
-}
-
-static constexpr QDir::Filters runEntries =
-    QDir::Files | QDir::Dirs | QDir::Drives | QDir::System | QDir::NoDotAndDotDot;
-
-int countRunEntries(const QString &folder, const QStringList &nameFilters,
-                    const std::atomic<bool> &cancel, bool withHidden)
-{
-    QDirIterator names(folder, nameFilters,
-                       runEntries | (withHidden ? QDir::Hidden : QDir::Filters()),
-                       QDirIterator::Subdirectories);
-    int count = 0;
-    for (; names.hasNext(); ++count) {
-        if (cancel)
-            return -1;
-        names.next();
-    }
-    return count;
-}
-
-int countUnjudgedPhotos(const QString &folder, const QStringList &nameFilters,
-                        const ArrivalGate &gate)
-{
-    int count = 0;
-    QDirIterator names(folder, nameFilters, QDir::Files | QDir::NoDotAndDotDot,
-                       QDirIterator::Subdirectories);
-    while (names.hasNext())
-        count += gate.isJudged(names.next()) ? 0 : 1;
-    return count;
-}
-
-int photosAtOnce(int fixed, bool severalAtOnce)
-{
-    if (fixed > 0)
-        return fixed;
-    return severalAtOnce ? qMax(1, QThread::idealThreadCount()) : 1;
-}
 
 FolderRun::FolderRun(const FolderRunSettings &runSettings, ArrivalGate *arrivalGate,
                      QObject *parent)

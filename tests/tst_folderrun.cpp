@@ -13,7 +13,6 @@
 
 #include "engine/phototurner.h"
 #include "folders/arrivalgate.h"
-#include "folders/folderlook.h"
 #include "folders/folderrun.h"
 #include "support/folderrunrecorder.h"
 #include "support/photobuilder.h"
@@ -254,41 +253,6 @@ private slots:
         QCOMPARE(record.summary.found, 1);
     }
 #endif
-
-    void lookThroughForeseesTheDryRun()
-    {
-        QTemporaryDir dir;
-        PhotoTree tree(dir.path());
-        tree.add("six.jpg", 6);
-        tree.add("sub/three.jpg", 3);
-        tree.add("sub/upright.jpg", 1);
-        tree.add("plain.jpg", 0);
-        tree.add("mirrored.jpg", 2);
-        tree.addOther("broken.jpg", fakeJpeg(cameraExifSegment(8)));
-        tree.addOther("text.jpg", "no photo");
-        tree.add(".hidden.jpg", 6);
-        tree.addOther("notes.txt", "text");
-        QFile::setPermissions(tree.add("readonly.jpg", 6), QFile::ReadOwner);
-        const auto before = tree.contents();
-
-        const std::atomic<bool> go{false};
-        const FolderContents contents = lookThrough(dir.path(), photoNamePatterns(), false, go);
-        QCOMPARE(tree.contents(), before);
-        QVERIFY(contents.complete);
-        const auto dry = runToEnd(settingsFor(dir.path(), true));
-        QCOMPARE(contents.photos, dry->summary.total);
-        QCOMPARE(contents.toTurn, dry->summary.wouldTurn);
-        QCOMPARE(contents.cannot, dry->summary.failed);
-        QCOMPARE(contents.toTurn, 2);
-        QCOMPARE(contents.mirrored, 1);
-        QCOMPARE(contents.cannot, 2);
-
-        const FolderContents fixing = lookThrough(dir.path(), photoNamePatterns(), true, go);
-        QCOMPARE(fixing.toTurn, 3);
-        QCOMPARE(fixing.mirrored, 0);
-        const std::atomic<bool> stopped{true};
-        QVERIFY(!lookThrough(dir.path(), photoNamePatterns(), false, stopped).complete);
-    }
 
     void watcherRunsTakeSettledPhotosOnce()
     {

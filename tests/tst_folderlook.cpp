@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a chosen folder holds, looked through before anything is done.
+
+#include <QTemporaryDir>
+
+#include "folders/folderlook.h"
+#include "folders/folderrun.h"
+#include "support/folderrunrecorder.h"
+#include "support/photobuilder.h"
+#include "support/phototree.h"
+#include "support/testapp.h"
+
+class FolderLookTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lookThroughForeseesTheDryRun()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        tree.add("six.jpg", 6);
+        tree.add("sub/three.jpg", 3);
+        tree.add("sub/upright.jpg", 1);
+        tree.add("plain.jpg", 0);
+        tree.add("mirrored.jpg", 2);
+        tree.addOther("broken.jpg", fakeJpeg(cameraExifSegment(8)));
+        tree.addOther("text.jpg", "no photo");
+        tree.add(".hidden.jpg", 6);
+        tree.addOther("notes.txt", "text");
+        QFile::setPermissions(tree.add("readonly.jpg", 6), QFile::ReadOwner);
+        const auto before = tree.contents();
+
+        const std::atomic<bool> go{false};
+        const FolderContents contents = lookThrough(dir.path(), photoNamePatterns(), false, go);
+        QCOMPARE(tree.contents(), before);
+        QVERIFY(contents.complete);
+        FolderRunSettings settings;
+        settings.folder = dir.path();
+        settings.nameFilters = photoNamePatterns();
+        settings.dryRun = true;
+        FolderRun run(settings, nullptr);
+        FolderRunRecorder dry(run);
+        run.start();
+        QTRY_VERIFY_WITH_TIMEOUT(dry.finished, 30000);
+        QCOMPARE(contents.photos, dry.summary.total);
+        QCOMPARE(contents.toTurn, dry.summary.wouldTurn);
+        QCOMPARE(contents.cannot, dry.summary.failed);
+        QCOMPARE(contents.toTurn, 2);
+        QCOMPARE(contents.mirrored, 1);
+        QCOMPARE(contents.cannot, 2);
+
+        const FolderContents fixing = lookThrough(dir.path(), photoNamePatterns(), true, go);
+        QCOMPARE(fixing.toTurn, 3);
+        QCOMPARE(fixing.mirrored, 0);
+        const std::atomic<bool> stopped{true};
+        QVERIFY(!lookThrough(dir.path(), photoNamePatterns(), false, stopped).complete);
+    }
+};
+
+TILTMEND_TEST_MAIN(FolderLookTest)
+#include "tst_folderlook.moc"
