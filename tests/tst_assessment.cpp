@@ -1,13 +1,13 @@
 // Orientation assessment and what the words of a run say of it.
 
-#ifndef Q_OS_WIN
-#include <sys/resource.h>
-#endif
-
 #include <functional>
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#ifndef Q_OS_WIN
+#include <sys/resource.h>
+#endif
 
 #include "support/photobuilder.h"
 #include "support/sessiontrace.h"

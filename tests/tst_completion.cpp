@@ -206,8 +206,9 @@ private slots:
             QCOMPARE(thumbnailOf(after), thumbnail);
             // Said where the user looks, not only in the detailed output.
             QVERIFY2(trace->mainOutput().contains(
-                         path + ": The turned EXIF thumbnail does not fit into its segment; it was "
-                                "left as it was."),
+                         QDir::toNativeSeparators(path) +
+                         ": The turned EXIF thumbnail does not fit into its segment; it was "
+                         "left as it was."),
                      qPrintable(trace->mainOutput()));
         }
     }
@@ -287,7 +288,8 @@ private slots:
         trace->turn(path, angle);
         QCOMPARE(trace->session.turnedCount(), 1);
         // Said where the user looks, with the photo's name.
-        QVERIFY2(trace->mainOutput().contains(path + note), qPrintable(trace->mainOutput()));
+        QVERIFY2(trace->mainOutput().contains(QDir::toNativeSeparators(path) + note),
+                 qPrintable(trace->mainOutput()));
 
         // A photo of whole blocks loses nothing, and nothing is said.
         writeFile(path, encodeJpeg(quarterPattern(64, 48), cameraExifSegment(6)));
