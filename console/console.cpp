@@ -225,11 +225,13 @@ int runConsole(int argc, char **argv)
         for (const QString &photo : qAsConst(task.markUpright))
             if (!QFileInfo(photo).isFile())
                 return usageError(
-                    QStringLiteral("--mark-upright takes photos: %1 is none").arg(photo));
+                    QCoreApplication::translate("main", "--mark-upright takes photos: %1 is none")
+                        .arg(photo));
     }
     task.path = options.startFolder.isEmpty() ? options.startFile : options.startFolder;
     if (task.path.isEmpty())
-        return usageError(QStringLiteral("--console needs a FOLDER or PHOTO to work on"));
+        return usageError(
+            QCoreApplication::translate("main", "--console needs a FOLDER or PHOTO to work on"));
     if (!QFileInfo::exists(task.path)) {
         // A name the system's character set cannot hold arrives mangled.
         for (int i = 1; i < argc; ++i) {
@@ -242,19 +244,21 @@ int runConsole(int argc, char **argv)
                 return 1;
             }
         }
-        return usageError(QStringLiteral("%1 does not exist").arg(task.path));
+        return usageError(QCoreApplication::translate("main", "%1 does not exist").arg(task.path));
     }
     if (parser.isSet(QStringLiteral("jobs"))) {
         bool ok = false;
         task.jobs = parser.value(QStringLiteral("jobs")).toInt(&ok);
         if (!ok || task.jobs < 1)
-            return usageError(QStringLiteral("-j needs a number of photos, 1 or more"));
+            return usageError(
+                QCoreApplication::translate("main", "-j needs a number of photos, 1 or more"));
     }
     if (parser.isSet(QStringLiteral("poll"))) {
         bool ok = false;
         task.pollSeconds = parser.value(QStringLiteral("poll")).toInt(&ok);
         if (!ok || task.pollSeconds < 1)
-            return usageError(QStringLiteral("--poll needs a number of seconds, 1 or more"));
+            return usageError(
+                QCoreApplication::translate("main", "--poll needs a number of seconds, 1 or more"));
     }
     task.watch = options.watch;
     task.dryRun = parser.isSet(QStringLiteral("dry-run"));

@@ -26,7 +26,8 @@ run_windows_suite() {
 
 # The console twin attached to a terminal, as in a console window: an accented
 # name and "90°" arrive intact (written as UTF-16 to the console, which Wine
-# hands to the terminal in its own character set).
+# hands to the terminal in its own character set); the turn's arrow only where
+# the console's font has it, the words CW and CCW always.
 console_twin_in_a_terminal() {
     local build=$1 dir
     dir="$(mktemp -d)"
@@ -36,7 +37,8 @@ console_twin_in_a_terminal() {
     out="$(source "$TILTMEND_ROOT/tests/windows/wine-env.sh" &&
         LANG=C.UTF-8 script -qec "wine '$build/bin/Tiltmend-console.exe' --dry-run 'Z:$dir'" /dev/null)"
     rm -rf "$dir"
-    if [[ $out == *"Rotating 90° ⤾ CW"* && $out == *"été.jpg (dry run)"* ]]; then
+    if [[ ($out == *"Rotating 90° ⤾ CW"* || $out == *"Rotating 90° CW"*) &&
+        $out == *"été.jpg (dry run)"* ]]; then
         echo "console twin in a terminal: names and 90° intact"
         return 0
     fi
