@@ -43,6 +43,7 @@ void FolderRun::start()
         entries = std::make_unique<QDirIterator>(folder, settings.nameFilters, runEntries,
                                                  QDirIterator::Subdirectories);
         root = std::make_unique<FolderHold>(folder);
+        canonicalRoot = QFileInfo(folder).canonicalFilePath();
     }
     iterating = entries != nullptr || single;
     if (!iterating) {
@@ -217,14 +218,15 @@ bool FolderRun::takeEntry()
 
 void FolderRun::look(const QString &path, const QFileInfo &entry)
 {
+    // A link found in the tree may lead out of it; only one given is followed.
+    // A folder swapped for a link while the run goes leads out as well.
+    if (!single && (entry.isSymLink() || !withinTree(entry.path()))) {
+        skipLink(path);
+        return;
+    }
     if (!settings.watcherInitiated && !visited.contains(entry.path())) {
         visited.insert(entry.path());
         removeStaleWorkFiles(entry.path());
-    }
-    // A link found in the tree may lead out of it; only one given is followed.
-    if (!single && entry.isSymLink()) {
-        skipLink(path);
-        return;
     }
     if (entry.isDir())
         return;
@@ -353,6 +355,19 @@ int FolderRun::unjudgedLeft()
             left.insert(path);
     }
     return left.size();
+}
+
+bool FolderRun::withinTree(const QString &folder)
+{
+    const auto known = foldersWithin.constFind(folder);
+    if (known != foldersWithin.cend())
+        return *known;
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    const QString prefix =
+        canonicalRoot.endsWith(QLatin1Char('/')) ? canonicalRoot : canonicalRoot + QLatin1Char('/');
+    const bool within = !real.isEmpty() && (real == canonicalRoot || real.startsWith(prefix));
+    foldersWithin.insert(folder, within);
+    return within;
 }
 
 void FolderRun::skipLink(const QString &path)

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -124,6 +125,9 @@ private:
     void refuse(TurnNote::Kind kind, TurnNote::Reason reason, const QString &path,
                 const QString &text = QString(), bool found = false);
     void skipLink(const QString &path);
+    /// Whether `folder` (of an entry) lies within the run's tree as it is now,
+    /// asked once a folder.
+    bool withinTree(const QString &folder);
     /// The photos of a stopped watcher's run that it did not come to and that
     /// are not judged yet.
     int unjudgedLeft();
@@ -154,6 +158,8 @@ private:
     QThreadPool pool;
     QList<Done> done;
     QSet<QString> visited;
+    QString canonicalRoot;
+    QHash<QString, bool> foldersWithin;
     RunSummary summary;
     QElapsedTimer sinceProgress;
     std::atomic<bool> countCancelled{false};

@@ -252,6 +252,39 @@ private slots:
         QCOMPARE(record.wouldTurn.size(), dryRun ? 1 : 0);
         QCOMPARE(record.summary.found, 1);
     }
+
+    void folderSwappedForALinkDuringTheRunIsSkipped()
+    {
+        // Two folders of more photos than the run reads ahead: while it is in
+        // the first, the second becomes a link to a folder elsewhere.
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        PhotoTree tree(dir.path());
+        for (const char *folder : {"one", "two"})
+            for (int i = 0; i < 80; ++i)
+                tree.add(QString("%1/p%2.jpg").arg(folder).arg(i), 1);
+        PhotoTree outside(elsewhere.path());
+        for (int i = 0; i < 3; ++i)
+            outside.add(QString("o%1.jpg").arg(i), 6);
+        const auto before = outside.contents();
+
+        FolderRun run(settingsFor(dir.path()), nullptr);
+        FolderRunRecorder record(run);
+        QObject::connect(&run, &FolderRun::assessed, [&](const QString &path, const Assessment &) {
+            if (record.assessed.size() != 1)
+                return;
+            const QString other =
+                dir.filePath(QFileInfo(path).dir().dirName() == "one" ? "two" : "one");
+            QVERIFY(QDir(other).removeRecursively());
+            QVERIFY(QFile::link(elsewhere.path(), other));
+        });
+        run.start();
+        QTRY_VERIFY_WITH_TIMEOUT(record.finished, 30000);
+        QCOMPARE(outside.contents(), before);
+        QCOMPARE(record.summary.turned, 0);
+        for (const TurnNote &note : qAsConst(record.refused))
+            QCOMPARE(note.kind, TurnNote::LinkSkipped);
+    }
 #endif
 
     void watcherRunsTakeSettledPhotosOnce()
