@@ -62,7 +62,8 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const
         case What:
             return resultKindText(result.kind);
         case Reason:
-            return result.reason;
+            // One line a row: the rows are all of one height.
+            return QString(result.reason).replace(QLatin1Char('\n'), QStringLiteral("; "));
         default:
             return QVariant();
         }

@@ -96,6 +96,9 @@ void ResultsPanel::add(const PhotoResult &result)
 void ResultsPanel::runEnded()
 {
     model->flush();
+    // The name and what happened, whole; the reason takes the rest.
+    for (int column : {ResultsModel::Photo, ResultsModel::What})
+        ui->resultsView->resizeColumnToContents(column);
 }
 
 void ResultsPanel::showOnly(int what)
