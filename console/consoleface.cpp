@@ -20,11 +20,10 @@ ConsoleFace::ConsoleFace(const ConsoleTask &consoleTask, QObject *parent)
     if (task.summaryOnly)
         connect(&session, &RunSession::photoResult, this, [this](const PhotoResult &result) {
             if (result.isProblem())
-                output.add(RunLine::plain(
-                    QStringLiteral("%1: %2: %3")
-                        .arg(shownPath(result.path), resultKindText(result.kind),
-                             QString(result.reason)
-                                 .replace(QLatin1Char('\n'), QStringLiteral("; ")))));
+                output.add(
+                    RunLine::plain(QStringLiteral("%1: %2: %3")
+                                       .arg(shownPath(result.path), resultKindText(result.kind),
+                                            result.oneLineReason())));
         });
     connect(&session, &RunSession::runStarted, this, [this] { inSummary = false; });
     connect(&session, &RunSession::advanced, this,

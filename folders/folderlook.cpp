@@ -54,24 +54,17 @@ FolderContents lookThrough(const QString &folder, const QStringList &nameFilters
             continue; // a run skips them too
         ++contents.photos;
         const Assessment assessment = glance(path);
-        switch (assessment.kind) {
-        case Assessment::Unreadable:
-        case Assessment::ChangedWhileRead:
-        case Assessment::UnusualForm:
+        if (cannotBeTurned(assessment)) {
             ++contents.cannot;
             continue;
-        case Assessment::Mirrored:
-        case Assessment::ReaderMirrored:
-            if (!fixMirrored) {
-                ++contents.mirrored;
-                continue;
-            }
-            break;
-        default:
-            break;
         }
-        if (transformFor(assessment, fixMirrored).isNone())
+        if (transformFor(assessment, fixMirrored).isNone()) {
+            contents.mirrored += assessment.kind == Assessment::Mirrored ||
+                                         assessment.kind == Assessment::ReaderMirrored
+                                     ? 1
+                                     : 0;
             continue;
+        }
         if (foreseenRefusal(path) != TurnNote::NoReason)
             ++contents.cannot;
         else

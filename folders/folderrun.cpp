@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QTimer>
 
 #include "engine/debris.h"
@@ -220,13 +221,9 @@ void FolderRun::look(const QString &path, const QFileInfo &entry)
 {
     // A link found in the tree may lead out of it; only one given is followed.
     // A folder swapped for a link while the run goes leads out as well.
-    if (!single && (entry.isSymLink() || !withinTree(entry.path()))) {
+    if (!takeFolder(entry.path()) || (!single && entry.isSymLink())) {
         skipLink(path);
         return;
-    }
-    if (!settings.watcherInitiated && !visited.contains(entry.path())) {
-        visited.insert(entry.path());
-        removeStaleWorkFiles(entry.path());
     }
     if (entry.isDir())
         return;
@@ -279,10 +276,7 @@ void FolderRun::decide(const QString &path, const Assessment &assessment,
 {
     // A photo given alone that is no JPEG at all is a failure; in a tree it is
     // only a file with a photo's name.
-    if (assessment.kind == Assessment::Unreadable ||
-        assessment.kind == Assessment::ChangedWhileRead ||
-        assessment.kind == Assessment::UnusualForm ||
-        (single && assessment.kind == Assessment::ReaderFailed)) {
+    if (cannotBeTurned(assessment) || (single && assessment.kind == Assessment::ReaderFailed)) {
         ++summary.found;
         ++summary.failed;
     }
@@ -357,16 +351,19 @@ int FolderRun::unjudgedLeft()
     return left.size();
 }
 
-bool FolderRun::withinTree(const QString &folder)
+bool FolderRun::takeFolder(const QString &folder)
 {
-    const auto known = foldersWithin.constFind(folder);
-    if (known != foldersWithin.cend())
+    const auto known = foldersTaken.constFind(folder);
+    if (known != foldersTaken.cend())
         return *known;
-    const QString real = QFileInfo(folder).canonicalFilePath();
+    const QString real = single ? QString() : QFileInfo(folder).canonicalFilePath();
     const QString prefix =
         canonicalRoot.endsWith(QLatin1Char('/')) ? canonicalRoot : canonicalRoot + QLatin1Char('/');
-    const bool within = !real.isEmpty() && (real == canonicalRoot || real.startsWith(prefix));
-    foldersWithin.insert(folder, within);
+    const bool within =
+        single || (!real.isEmpty() && (real == canonicalRoot || real.startsWith(prefix)));
+    foldersTaken.insert(folder, within);
+    if (within && !settings.watcherInitiated)
+        removeStaleWorkFiles(folder);
     return within;
 }
 

@@ -11,7 +11,6 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QThreadPool>
 
 #include "engine/turnoutcome.h"
@@ -125,9 +124,10 @@ private:
     void refuse(TurnNote::Kind kind, TurnNote::Reason reason, const QString &path,
                 const QString &text = QString(), bool found = false);
     void skipLink(const QString &path);
-    /// Whether `folder` (of an entry) lies within the run's tree as it is now,
-    /// asked once a folder.
-    bool withinTree(const QString &folder);
+    /// Whether the photos of `folder` (an entry's) may be taken: it lies within
+    /// the run's tree as it is now (a photo given alone: always), asked once a
+    /// folder. The first time, the work files of killed runs in it are removed.
+    bool takeFolder(const QString &folder);
     /// The photos of a stopped watcher's run that it did not come to and that
     /// are not judged yet.
     int unjudgedLeft();
@@ -157,9 +157,8 @@ private:
     std::function<bool()> continueCheck;
     QThreadPool pool;
     QList<Done> done;
-    QSet<QString> visited;
     QString canonicalRoot;
-    QHash<QString, bool> foldersWithin;
+    QHash<QString, bool> foldersTaken; ///< folders met, and whether they lie within the tree
     RunSummary summary;
     QElapsedTimer sinceProgress;
     std::atomic<bool> countCancelled{false};

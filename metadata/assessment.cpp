@@ -79,6 +79,13 @@ Assessment assessPhoto(const QString &path, qintptr openFile, qint64 size)
     return assessment;
 }
 
+bool cannotBeTurned(const Assessment &assessment)
+{
+    return assessment.kind == Assessment::Unreadable ||
+           assessment.kind == Assessment::ChangedWhileRead ||
+           assessment.kind == Assessment::UnusualForm;
+}
+
 Transform transformFor(const Assessment &assessment, bool fixMirrored)
 {
     switch (assessment.kind) {

@@ -32,6 +32,11 @@ struct Assessment
     bool readFromDisk = false;
 };
 
+/// Whether the assessment itself means the photo cannot be turned: it could
+/// not be read, changed while it was, or keeps its orientation in a form the
+/// program does not change.
+bool cannotBeTurned(const Assessment &assessment);
+
 /// What the assessed photo needs to stand upright: its turn, or, when
 /// `fixMirrored`, the mirror and turn of a mirrored value; none otherwise.
 Transform transformFor(const Assessment &assessment, bool fixMirrored);

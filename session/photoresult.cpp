@@ -22,17 +22,19 @@ QString resultKindText(PhotoResult::Kind kind)
     return QString();
 }
 
-bool isRefusal(TurnNote::Reason reason)
+PhotoResult::Kind notTurnedKind(const TurnNote &note)
 {
-    switch (reason) {
+    if (note.kind != TurnNote::NotRotated)
+        return PhotoResult::Refused;
+    switch (note.reason) {
     case TurnNote::HardLinks:
     case TurnNote::ReadOnly:
     case TurnNote::ForeignOwner:
     case TurnNote::InUse:
     case TurnNote::NotRegular:
     case TurnNote::NameNotRepresentable:
-        return true;
+        return PhotoResult::Refused;
     default:
-        return false;
+        return PhotoResult::Failed;
     }
 }

@@ -25,6 +25,11 @@ struct PhotoResult
     QString reason;
 
     bool isProblem() const { return kind <= Mirrored; }
+    /// The reason on one line, its line breaks as "; ": a row, or a line of a script's output.
+    QString oneLineReason() const
+    {
+        return QString(reason).replace(QLatin1Char('\n'), QStringLiteral("; "));
+    }
 };
 
 Q_DECLARE_METATYPE(PhotoResult)
@@ -32,6 +37,7 @@ Q_DECLARE_METATYPE(PhotoResult)
 /// What happened to a photo of `kind`, in words ("could not be turned").
 QString resultKindText(PhotoResult::Kind kind);
 
-/// Whether a photo that was not rotated for `reason` was refused (left
-/// untouched for what it is or who holds it) rather than failed.
-bool isRefusal(TurnNote::Reason reason);
+/// What a photo's note that it was not turned (not rotated, held by another
+/// run, a link) says of it: refused, left untouched for what it is or who holds
+/// it, or failed.
+PhotoResult::Kind notTurnedKind(const TurnNote &note);

@@ -203,9 +203,7 @@ void RunSession::connectLines(FolderRun *folderRun, const FolderRunSettings &set
             [this] { runFrame.folderNotOpened(currentFolder); });
     connect(folderRun, &FolderRun::refused, this, [this](const TurnNote &note) {
         say(note);
-        const bool refused = note.kind != TurnNote::NotRotated || isRefusal(note.reason);
-        emit photoResult({note.path, refused ? PhotoResult::Refused : PhotoResult::Failed,
-                          RunWords::resultReason(note)});
+        emit photoResult({note.path, notTurnedKind(note), RunWords::resultReason(note)});
     });
     connect(folderRun, &FolderRun::assessed, this,
             [this, single, dot = !settings.watcherInitiated && !single,
@@ -269,11 +267,7 @@ void RunSession::reportOutcome(const QString &path, const TurnOutcome &outcome)
             result.reason += QLatin1Char(' ') + RunWords::resultReason(note);
         else if (note.kind == TurnNote::NotRotated || note.kind == TurnNote::Busy ||
                  note.kind == TurnNote::LinkSkipped)
-            result = {path,
-                      note.kind == TurnNote::NotRotated && !isRefusal(note.reason)
-                          ? PhotoResult::Failed
-                          : PhotoResult::Refused,
-                      RunWords::resultReason(note)};
+            result = {path, notTurnedKind(note), RunWords::resultReason(note)};
     }
     if (outcome.result != TurnOutcome::Turned && result.kind == PhotoResult::Turned)
         result.kind = PhotoResult::Failed;

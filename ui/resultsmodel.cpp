@@ -62,8 +62,7 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const
         case What:
             return resultKindText(result.kind);
         case Reason:
-            // One line a row: the rows are all of one height.
-            return QString(result.reason).replace(QLatin1Char('\n'), QStringLiteral("; "));
+            return result.oneLineReason(); // the rows are all of one height
         default:
             return QVariant();
         }
