@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a photo-like picture as a binary PPM to standard output, for cjpeg:
 // smooth light and colour over the frame with some fine texture, so that it
 // compresses as a camera photo does. Usage: bench_corpus WIDTH HEIGHT SEED

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In-process measurements: the per-line cost of the main output as it grows,
 // and the cost of keeping a turned photo complete next to jpegtran's own time.
 // Usage: bench_inprocess lines | completion PHOTO

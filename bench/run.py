@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tiltmend's benchmark: turning photos and scanning upright ones, against the
 peers measured in the same run, tools alternating round by round on fresh copies."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmarks Tiltmend against its peers on this machine: installs what it needs,
 # builds, makes its corpus once (bench/corpus/), then measures. See README.
 #   bench/run.sh            (BENCH_ROUNDS=N for more rounds; default 3)

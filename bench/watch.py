@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Watch mode, `tiltmend -c -w` on a local disk:
 - single arrivals: a 2-megapixel photo written into a folder that already holds
   1,000 and 100,000 photos; the time from the writer's close to the photo turned

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Watch mode: single arrivals into folders of 1,000 and 100,000 photos, then
 # 10,000 arrivals in batches: close to upright, and memory. See README.
 set -euo pipefail

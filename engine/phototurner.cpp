@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One photo's turn: claim, checks, jpegtran into a work file, judging it, and
 // the retry on a plain-named copy.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unix: tools start through posix_spawn, and their pipes are served here. A
 // fork, as QProcess makes, copies the page tables of a program with threads and
 // a heap in use, a few milliseconds for every tool; a turned photo with an EXIF

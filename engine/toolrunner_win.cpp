@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: tools run through QProcess, each in a process group of its own.
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What follows a good jpegtran run: the work file made complete, the
 // orientation value and the file time, the photo's own properties, the check
 // that the photo is unchanged, and its replacement.

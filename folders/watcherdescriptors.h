@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 /// Keeps the folder watcher from blocking the program. Qt's Linux watcher reads

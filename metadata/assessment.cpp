@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deciding how far each photo must be turned.
 
 #include "metadata/assessment.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image reader as a module of its own, loaded by a program that does not
 // link Qt Gui the first time it needs the reader.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Tiltmend for the desktop: the program, its icon, a desktop entry
 # (application menus, "Open With" for JPEG photos and folders), and context-menu
 # entries for Dolphin (service menu) and Nautilus (script). Opening a photo or a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts Tiltmend with the given arguments:
 #   scripts/run.sh [FOLDER|PHOTO] [options]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs the whole test suite through ctest:
 # the suite of the release build (with the Debian package it makes), then the
 # EXIF reader's tests and its fuzzer in a clang build with AddressSanitizer and

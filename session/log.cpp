@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/log.h"
 
 // Off unless QT_LOGGING_RULES asks for them ("tiltmend.debug=true"): a user who

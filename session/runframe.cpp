@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words around a run, the same for the window and the console: its header,
 // its progress and summary, a folder that cannot be run on, and watching.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words of a run, the same for the window and the console: what each
 // photo's assessment and turn come to, as the lines of the main and the
 // detailed output.

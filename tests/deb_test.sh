@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as Debian checks it: lintian finds no error, the AppStream
 # metadata validates, the unpacked program starts without a display and finds its
 # parts, its manual page renders, and (as root) an install with dpkg -i and a purge with dpkg -P

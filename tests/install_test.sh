@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a temporary prefix, checks the entries, uninstalls, and checks
 # that nothing is left behind.
 set -euo pipefail

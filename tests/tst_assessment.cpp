@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Orientation assessment and what the words of a run say of it.
 
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch run over a folder tree, with the real tools.
 
 #include <QAction>

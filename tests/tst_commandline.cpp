@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: parsing of the destination, and the built program's exit
 // codes and settings writes.
 

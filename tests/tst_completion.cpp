@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turned photos keep everything they carried: XMP orientation, pixel
 // dimensions, the EXIF thumbnail, trailers and multi-picture images, and their
 // form (progressive coding, size).

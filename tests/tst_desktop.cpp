@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop install on a desktop of its own (a temporary home and system
 // folder): it never becomes the program that opens photos or folders, it stays
 // offered for them, and opening a photo with it turns nothing.

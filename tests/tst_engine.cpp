@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rotation engine with the real jpegtran and exiv2: what a turn asks of the
 // tools and what it leaves.
 

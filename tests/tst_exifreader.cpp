@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The EXIF reader over byte buffers and over real JPEGs.
 
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layer below the window on its own: the photo turner's and the folder
 // run's outcome values, with the real tools and no window.
 

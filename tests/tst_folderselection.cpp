@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the current folder, the recent-folder list and the dock toggles.
 
 #include <QAction>

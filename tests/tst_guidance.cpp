@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a new user meets first: help that comes into view, words for this
 // platform, dialogs that show their texts whole, and a clear line for a folder
 // that is gone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows installer and uninstaller, run as a user runs them: the entries
 // they add and remove, the licence they show, and the question about the
 // settings. Needs the installer (scripts/windows/build.sh makes it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a whole: its form, its settings, start-up arguments,
 // closing and quitting, the dialogs and the application object.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch that turns several photos at once.
 
 #include <algorithm>

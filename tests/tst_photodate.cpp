@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file time from the photo's date: set by our own reader exactly as
 // `exiv2 -T` sets it, and one quiet line for a photo without a date.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window opens: within the screen it opens on, whatever size was
 // stored or is the default, at any scaling.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-photo preview dock and manual rotation, with the real tools.
 
 #include <QAction>

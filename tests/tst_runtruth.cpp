@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a console run says against what it did: a photo given alone is a run
 // of one photo, a dry run foresees what the real run refuses, an interrupt at
 // the terminal finishes the photo in hand, a folder that moves away ends the run.

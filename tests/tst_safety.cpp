@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeps a photo whole: the claim on it while it is turned, the check that
 // it is still the photo assessed, the properties of its file, and the faults
 // that must leave it exactly as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns that cannot be done: refusals of jpegtran, broken and incomplete photos,
 // and the faults of tools the real ones cannot be made to show (stand-in
 // scripts). The photo stays exactly as it was and the words say why.

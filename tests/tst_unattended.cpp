@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unattended runs: the built program started with a folder or a photo, and the
 // close countdown in the window.
 

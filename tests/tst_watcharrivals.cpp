@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watch mode as the kernel tells of arrivals, and where it cannot: photos
 // completed in place, events the kernel lost, folders on FUSE and network
 // file systems, and the interval of looking.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folder watching with real file-system notifications and the real tools.
 
 #include <QAction>

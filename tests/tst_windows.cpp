@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What differs on Windows, run on the Windows build: the tools beside the
 // program, the photo lock, names the ANSI code page cannot hold, photos held open
 // by another program, the stores, display scaling and the console twin from

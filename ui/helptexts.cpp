@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help and first-use texts of the main output.
 
 #include "ui/helptexts.h"

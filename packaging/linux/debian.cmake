@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a Linux install holds, and the Debian package made of it with CPack:
 # `cpack -G DEB` in the build folder (scripts/test.sh does it) writes
 # tiltmend_<version>_amd64.deb. It never claims a default program for photos or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon in the smaller sizes of the hicolor theme, each
 // scaled down smoothly from the one source the project has (48x48).
 // Usage: icon_sizes SOURCE.png OUTPUT_FOLDER

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tiltmend for 64-bit Windows on Debian, as root: the Windows toolchain
 # (once, cached outside the checkout), then Tiltmend.exe, its console twin and
 # the test programs into build-win64/, the folder dist/Tiltmend-<version>-win64/,

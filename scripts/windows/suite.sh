@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the Windows build's tests under Wine, through ctest, in a fresh temporary
 # Wine prefix that is removed afterwards. Source it; it defines run_windows_suite.
 

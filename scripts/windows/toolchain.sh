@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows toolchain once: Qt (the modules and plugins Tiltmend needs),
 # jpegtran.exe and exiv2.exe, from Debian's own sources of the versions the Linux
 # build uses, into a cache folder outside the checkout. Source it; it defines

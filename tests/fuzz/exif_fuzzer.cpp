@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry: the EXIF reader must never read outside the buffer it is given.
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus of the EXIF fuzzer: photos as the tests build them.
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the EXIF fuzzer for a bounded time on the seed corpus; any crash or
 # sanitizer report makes it exit non-zero.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The environment every Wine program of the Windows suite runs in: the suite's
 # own prefix, headless, quiet. Source it.
 export WINEPREFIX="${TILTMEND_WINEPREFIX:?run the Windows suite through scripts/windows/suite.sh}"
