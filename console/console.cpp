@@ -247,6 +247,15 @@ int runConsole(int argc, char **argv)
         }
         return usageError(QCoreApplication::translate("main", "%1 does not exist").arg(task.path));
     }
+    if (task.markUpright.isEmpty() && options.paths.size() > 1) {
+        for (const QString &path : options.paths)
+            if (!QFileInfo::exists(path))
+                return usageError(
+                    QCoreApplication::translate("main", "%1 does not exist").arg(path));
+        if (options.watch)
+            return usageError(QCoreApplication::translate("main", "--watch takes one folder"));
+        task.chosen = options.paths;
+    }
     if (parser.isSet(QStringLiteral("jobs"))) {
         bool ok = false;
         task.jobs = parser.value(QStringLiteral("jobs")).toInt(&ok);

@@ -7,7 +7,7 @@
 #include <QString>
 
 /// Runs the program without a window: `tiltmend --console [--dry-run] [-w] [-v]
-/// FOLDER|PHOTO`. Returns the process exit code.
+/// FOLDER|PHOTO...`. Returns the process exit code.
 int runConsole(int argc, char **argv);
 
 /// Runs the console mode.

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "session/startupoptions.h"
+
 ConsoleFace::ConsoleFace(const ConsoleTask &consoleTask, QObject *parent)
     : QObject(parent), task(consoleTask), output(consoleTask.verbose)
 {
@@ -50,6 +52,10 @@ int ConsoleFace::exec()
         toMark = task.markUpright;
         if (!stopped)
             session.markUpright(toMark.takeFirst());
+    } else if (!task.chosen.isEmpty()) {
+        session.setFolder(commonFolder(task.chosen));
+        if (!stopped)
+            session.runSelection(task.chosen);
     } else if (target.isDir()) {
         const QString folder = QDir::toNativeSeparators(target.absoluteFilePath());
         session.setFolder(folder);

@@ -20,6 +20,7 @@ struct ConsoleTask
     bool perfect = false;     ///< -f: only perfect turns, for this run too
     bool summaryOnly = false; ///< only the photos with a problem, a line each, and the summary
     QStringList markUpright;  ///< photos to mark as upright, one after another, instead
+    QStringList chosen;       ///< several photos and folders, turned as one run, instead
 };
 
 /// The console face: runs over a folder (and watches it), or turns one photo,

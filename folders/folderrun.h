@@ -60,6 +60,23 @@ struct RunSummary
     /// Photos passed over because they, or a folder above them, are hidden;
     /// counted for a run the user started.
     int hidden = 0;
+
+    /// Adds the summary of the next part of a run over several photos and
+    /// folders chosen together.
+    void add(const RunSummary &part)
+    {
+        found += part.found;
+        total += part.total;
+        expected = part.expected < 0 ? -1 : total - part.total + part.expected;
+        turned += part.turned;
+        wouldTurn += part.wouldTurn;
+        failed += part.failed;
+        stopped = part.stopped;
+        if (!part.movedFolder.isEmpty())
+            movedFolder = part.movedFolder;
+        notChecked += part.notChecked;
+        hidden += part.hidden;
+    }
 };
 
 /// One run over a folder tree, or over one photo: each photo claimed (no

@@ -105,12 +105,11 @@ put 755 "$work/servicemenu.desktop" "$share/kio/servicemenus/tiltmend.desktop"
 if [ "$scope" = user ]; then
     cat > "$work/nautilus" <<SCRIPT
 #!/bin/sh
-# Nautilus passes the selected paths one per line.
+# Nautilus passes the selected paths one per line: they make one run.
 IFS='
 '
-for path in \$NAUTILUS_SCRIPT_SELECTED_FILE_PATHS; do
-    "$program" "\$path" &
-done
+set -f
+exec "$program" \$NAUTILUS_SCRIPT_SELECTED_FILE_PATHS
 SCRIPT
     put 755 "$work/nautilus" "$share/nautilus/scripts/Rotate with Tiltmend"
 fi

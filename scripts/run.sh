@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts Tiltmend with the given arguments:
-#   scripts/run.sh [FOLDER|PHOTO] [options]
+#   scripts/run.sh [FOLDER|PHOTO...] [options]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 

@@ -114,8 +114,9 @@ void setUpCommandLine(QCommandLineParser &parser, bool forConsole)
         parser.addHelpOption();
     parser.addPositionalArgument(
         QStringLiteral("destination"),
-        translated(QT_TRANSLATE_NOOP("main", "The directory to rotate files in, or one photo")),
-        QStringLiteral("[FOLDER|PHOTO]"));
+        translated(QT_TRANSLATE_NOOP(
+            "main", "The folder to rotate photos in, or photos and folders chosen together")),
+        QStringLiteral("[FOLDER|PHOTO...]"));
     for (const CommandLineEntry &entry : commandLineEntries()) {
         QCommandLineOption option(entry.names, translated(entry.description), entry.valueName);
         if (forConsole && entry.windowOnly)

@@ -5,6 +5,7 @@
 #include "session/runframe.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 void RunFrame::runHeader(const QString &folder)
 {
@@ -13,6 +14,36 @@ void RunFrame::runHeader(const QString &folder)
               tr("Folder: %1\nScanning folder contents. \n%2\n").arg(shownPath(folder), wait))
               .withStrong(wait)
               .ruledAbove());
+}
+
+void RunFrame::selectionHeader(const QStringList &paths)
+{
+    int folders = 0;
+    for (const QString &path : paths)
+        folders += QFileInfo(path).isDir() ? 1 : 0;
+    const int photos = paths.size() - folders;
+    const QString chosen =
+        folders == 0  ? tr("%n photo(s) chosen together", "", photos)
+        : photos == 0 ? tr("%n folder(s) chosen together", "", folders)
+                      : tr("%1 and %2 chosen together")
+                            .arg(tr("%n photo(s)", "", photos), tr("%n folder(s)", "", folders));
+    const QString wait = tr("Please wait. A summary will be shown after rotating is finished...");
+    write(
+        RunLine::plain(QStringLiteral("%1\n%2\n").arg(chosen, wait)).withStrong(wait).ruledAbove());
+}
+
+void RunFrame::selectionGrows(int count)
+{
+    write(RunLine::plain(
+        tr("%n more photo(s) or folder(s) chosen in the meantime join this run.", "", count)));
+}
+
+void RunFrame::notBegun(int count)
+{
+    if (count > 0)
+        write(RunLine::plain(tr("%n chosen photo(s) or folder(s) were not begun: the run was "
+                                "stopped before it came to them.",
+                                "", count)));
 }
 
 void RunFrame::folderNotOpened(const QString &folder)

@@ -21,6 +21,13 @@ public:
     explicit RunFrame(RunLineSink &output) : sink(output) {}
 
     void runHeader(const QString &folder);
+    /// The header of a run over photos and folders chosen together.
+    void selectionHeader(const QStringList &paths);
+    /// `count` more photos or folders, chosen later, join the run that goes.
+    void selectionGrows(int count);
+    /// A stopped run over a selection did not begin `count` of its photos and
+    /// folders (nothing is said of none).
+    void notBegun(int count);
     void folderNotOpened(const QString &folder);
     /// A folder that does not exist (any more): nothing is run.
     void folderMissing(const QString &folder);

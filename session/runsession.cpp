@@ -108,6 +108,40 @@ void RunSession::runFolder()
     start(settings, true);
 }
 
+bool RunSession::runSelection(const QStringList &paths)
+{
+    if (run) {
+        if (!selectionSoFar)
+            return false;
+        selectionLeft += paths;
+        runFrame.selectionGrows(paths.size());
+        return true;
+    }
+    if (paths.isEmpty())
+        return true;
+    makeWatcherDescriptorsNonBlocking();
+    if (pauseWatch && !monitor.paths().isEmpty()) {
+        monitor.clear();
+        watchPaused = true;
+    }
+    runFrame.selectionHeader(paths);
+    if (dry_)
+        runFrame.dryRunNotice();
+    selectionLeft = paths;
+    selectionSoFar = RunSummary();
+    selectionSoFar->expected = 0;
+    startSelectionPart();
+    return true;
+}
+
+void RunSession::startSelectionPart()
+{
+    FolderRunSettings settings;
+    settings.folder = selectionLeft.takeFirst();
+    settings.dryRun = dry_;
+    start(settings, true);
+}
+
 void RunSession::turnPhoto(const QString &path, const Transform &byHand, quint16 orientationAfter,
                            bool unattended)
 {
@@ -174,7 +208,11 @@ void RunSession::start(FolderRunSettings settings, bool withSummary)
     look.stop();   // the run says it all
     letToolsRun(); // after a run that was stopped
     qCDebug(lcTiltmend) << "rotate while iterating directory start";
-    runTimer.start();
+    // A later part of a run over a selection: the run goes on.
+    const bool continuing = selectionGoing;
+    selectionGoing = selectionSoFar.has_value();
+    if (!continuing)
+        runTimer.start();
     // Only a watch needs the gate: it remembers each photo judged, a stat apiece.
     run = new FolderRun(settings, watching ? &gate : nullptr, this);
     if (!single && continueCheck)
@@ -193,15 +231,17 @@ void RunSession::start(FolderRunSettings settings, bool withSummary)
             [this, settings, withSummary](const RunSummary &summary, qint64 settling) {
                 finish(summary, settling, settings, withSummary);
             });
-    schedule.runStarted();
-    emit runStarted(settings.watcherInitiated);
+    if (!continuing) {
+        schedule.runStarted();
+        emit runStarted(settings.watcherInitiated);
+    }
     run->start();
 }
 
 void RunSession::connectLines(FolderRun *folderRun, const FolderRunSettings &settings, bool single)
 {
     connect(folderRun, &FolderRun::folderNotOpened, this,
-            [this] { runFrame.folderNotOpened(currentFolder); });
+            [this, folder = settings.folder] { runFrame.folderNotOpened(folder); });
     connect(folderRun, &FolderRun::refused, this, [this](const TurnNote &note) {
         say(note);
         emit photoResult({note.path, notTurnedKind(note), RunWords::resultReason(note)});
@@ -285,31 +325,52 @@ void RunSession::noteFailure(const QString &text, const QString &path)
         firstFailureText = name + QStringLiteral(": ") + firstFailureText;
 }
 
-void RunSession::finish(const RunSummary &summary, qint64 settling,
-                        const FolderRunSettings &settings, bool withSummary)
+void RunSession::finish(const RunSummary &part, qint64 settling, const FolderRunSettings &settings,
+                        bool withSummary)
 {
     run->deleteLater();
     run = nullptr;
-    emit runEnding();
-    needed += summary.found;
-    failed += summary.failed + (summary.movedFolder.isEmpty() ? 0 : 1);
-    unchecked += summary.notChecked;
-    if (summary.stopped && !settings.watcherInitiated)
-        unchecked += qMax(0, summary.expected - summary.total);
-    if (summary.stopped && settings.watcherInitiated)
-        runFrame.arrivalsLeft(summary.notChecked);
+    const bool more = selectionSoFar && !part.stopped && !selectionLeft.isEmpty();
+    if (!more)
+        emit runEnding();
+    countPart(part, settings);
+    RunSummary summary = part;
+    if (selectionSoFar) {
+        selectionSoFar->add(part);
+        if (more) {
+            startSelectionPart();
+            return;
+        }
+        summary = *selectionSoFar;
+        selectionSoFar.reset();
+        selectionGoing = false;
+        unchecked += selectionLeft.size();
+        runFrame.notBegun(selectionLeft.size());
+        selectionLeft.clear();
+    }
     if (watchPaused) {
         watchPaused = false;
         rewatch();
     }
-    if (!summary.movedFolder.isEmpty())
-        runFrame.folderMoved(summary);
     if (withSummary)
         runFrame.summary(summary, summary.turned, runTimer.elapsed(), settings.jobs > 1,
                          settings.dryRun);
     emit runFinished(summary, settings.watcherInitiated);
     if (schedule.runEnded(settling) && summary.found > 0)
         runFrame.recheck();
+}
+
+void RunSession::countPart(const RunSummary &part, const FolderRunSettings &settings)
+{
+    needed += part.found;
+    failed += part.failed + (part.movedFolder.isEmpty() ? 0 : 1);
+    unchecked += part.notChecked;
+    if (part.stopped && !settings.watcherInitiated)
+        unchecked += qMax(0, part.expected - part.total);
+    if (part.stopped && settings.watcherInitiated)
+        runFrame.arrivalsLeft(part.notChecked);
+    if (!part.movedFolder.isEmpty())
+        runFrame.folderMoved(part);
 }
 
 int RunSession::exitCode() const

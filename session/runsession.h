@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -63,6 +64,10 @@ public:
     /// the console) follows the dry run and ends with a summary.
     void turnPhoto(const QString &path, const Transform &byHand = Transform(),
                    quint16 orientationAfter = 1, bool unattended = false);
+    /// Turns photos and folders chosen together (in a file manager) as one run:
+    /// one header, each path in turn, one summary. While such a run goes,
+    /// further paths join it; false, taking nothing, while another run goes.
+    bool runSelection(const QStringList &paths);
     /// Marks the photo `path`, whose pixels are upright already, as upright: its
     /// orientation value (and its thumbnail's) becomes 1, as a run of one photo
     /// with all the care of a turn; its pixels stay as they are.
@@ -119,6 +124,9 @@ signals:
 private:
     void add(const RunLine &line) override;
     void start(FolderRunSettings settings, bool withSummary);
+    void startSelectionPart();
+    /// Counts what the part of a run that ended came to, and says what it left.
+    void countPart(const RunSummary &part, const FolderRunSettings &settings);
     void connectLines(FolderRun *folderRun, const FolderRunSettings &settings, bool single);
     /// Writes a note of a photo, and remembers the first failure.
     void say(const TurnNote &note);
@@ -137,6 +145,11 @@ private:
     WatchSchedule schedule;
     FolderLook look;
     FolderRun *run = nullptr;
+    /// The paths of the run over a selection still to come, and what its parts
+    /// so far came to; none while no such run goes.
+    QStringList selectionLeft;
+    std::optional<RunSummary> selectionSoFar;
+    bool selectionGoing = false; ///< its first part has started
     QElapsedTimer runTimer;
     std::function<bool()> continueCheck;
     QString currentFolder;

@@ -3,6 +3,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextCodec>
 
@@ -25,6 +26,7 @@ StartupOptions readStartupOptions(const QCommandLineParser &parser)
     options.watch = parser.isSet(QStringLiteral("watch"));
     options.open = parser.isSet(QStringLiteral("open"));
     const QStringList positional = parser.positionalArguments();
+    options.paths = positional;
     if (!positional.isEmpty()) {
         const QString destination = positional.first();
         if (QFileInfo(destination).isDir())
@@ -33,6 +35,45 @@ StartupOptions readStartupOptions(const QCommandLineParser &parser)
             options.startFile = destination;
     }
     return options;
+}
+
+QString commonFolder(const QStringList &paths)
+{
+    QStringList common;
+    bool first = true;
+    for (const QString &path : paths) {
+        const QStringList parts =
+            QDir::cleanPath(QFileInfo(path).absolutePath()).split(QLatin1Char('/'));
+        if (first) {
+            common = parts;
+            first = false;
+            continue;
+        }
+        int same = 0;
+        while (same < common.size() && same < parts.size() && common[same] == parts[same])
+            ++same;
+        common = common.mid(0, same);
+    }
+    const QString joined = common.join(QLatin1Char('/'));
+    // What remains of "/a" and "/b" (or "C:/a" and "D:/b") is the root, or nothing.
+    return QDir::toNativeSeparators(common.size() == 1 && joined.isEmpty() ? QStringLiteral("/")
+                                                                           : joined);
+}
+
+QStringList absolutePaths(const QStringList &paths)
+{
+    QStringList absolute;
+    for (const QString &path : paths)
+        absolute << QFileInfo(path).absoluteFilePath();
+    return absolute;
+}
+
+QString startKey(const QCommandLineParser &parser)
+{
+    QString key = OptionsStore().fileName();
+    for (const char *option : {"dry-run", "fix-mirrored"})
+        key += QLatin1Char('\n') + QString::number(parser.isSet(QLatin1String(option)));
+    return key;
 }
 
 void recordForceOption(const StartupOptions &options)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QCommandLineParser;
 
@@ -14,6 +15,8 @@ struct StartupOptions
     bool open = false; ///< show the folder or photo, turn nothing
     QString startFolder;
     QString startFile;
+    /// Every path given, as given: several chosen together make one run.
+    QStringList paths;
 };
 
 /// Name, organisation, version and text codec of the application.
@@ -22,6 +25,17 @@ void applyApplicationIdentity();
 /// Reads a processed parser: the flags, and the first positional argument as a
 /// start folder when it names an existing directory, otherwise as a start file.
 StartupOptions readStartupOptions(const QCommandLineParser &parser);
+
+/// The deepest folder that holds each of `paths` (folders and photos alike),
+/// which a run over them shows their names relative to.
+QString commonFolder(const QStringList &paths);
+
+/// The paths as absolute ones, for a process that works elsewhere.
+QStringList absolutePaths(const QStringList &paths);
+
+/// What starts must share for their photos to make one run in one window:
+/// the settings store, and the options that change what a run does.
+QString startKey(const QCommandLineParser &parser);
 
 /// -f writes "perfect" permanently, before the window reads it.
 void recordForceOption(const StartupOptions &options);

@@ -80,7 +80,7 @@ private slots:
 
         QTest::newRow("help") << QStringList{"--help"} << 0
                               << "Keep watching directory and rotate all new files";
-        QTest::newRow("short help") << QStringList{"-h"} << 0 << "The directory to rotate files in";
+        QTest::newRow("short help") << QStringList{"-h"} << 0 << "The folder to rotate photos in";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << "Unknown option 'bogus'";
         QTest::newRow("one dash long name") << QStringList{"-watch"} << 1 << "Unknown option 'a'";
         QTest::newRow("force with error")
@@ -89,7 +89,7 @@ private slots:
         QTest::newRow("console version")
             << QStringList{"-c", "--version"} << 0 << "Tiltmend 3.02\n";
         QTest::newRow("usage: destination optional, maybe a photo")
-            << QStringList{"--help"} << 0 << "[options] [FOLDER|PHOTO]";
+            << QStringList{"--help"} << 0 << "[options] [FOLDER|PHOTO...]";
         QTest::newRow("plain start without a display")
             << QStringList{} << 2
             << "tiltmend: no display to show the window on; tiltmend --console FOLDER runs "

@@ -156,6 +156,36 @@ private slots:
         QVERIFY2(!mainOutput(*second).contains(" holds "), qPrintable(mainOutput(*second)));
     }
 
+    void firstLookIsAtThePicturesFolder()
+    {
+        QTemporaryDir pictures;
+        PhotoTree tree(pictures.path());
+        tree.add("a.jpg", 6);
+        tree.add("b.jpg", 1);
+        QFile dirs(qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs");
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_PICTURES_DIR=\"" + pictures.path().toUtf8() + "\"\n");
+        dirs.close();
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                 pictures.path());
+
+        auto window = makeWindow();
+        const QString line =
+            QDir::toNativeSeparators(pictures.path()) + " holds 2 photo(s): 1 to turn.";
+        QTRY_VERIFY_WITH_TIMEOUT(mainOutput(*window).contains(line), 5000);
+        QCOMPARE(window->runSession().folder(), QDir::toNativeSeparators(pictures.path()));
+        // Looked at, not chosen: it does not become a recent folder.
+        QVERIFY(OptionsStore().value(SettingsKeys::recentFolderList).toStringList().isEmpty());
+
+        // Once the user has chosen a folder, a start without one stays empty.
+        QTemporaryDir chosen;
+        window->setCurrentFolder(chosen.path());
+        auto later = makeWindow();
+        QTest::qWait(300);
+        QVERIFY(later->runSession().folder().isEmpty());
+        QVERIFY(dirs.remove());
+    }
+
     void dockTogglesFollowTheDocks()
     {
         auto window = makeWindow();

@@ -66,7 +66,7 @@ void FolderChooser::rememberRecentFolder(const QString &path)
                      updatedRecentFolders(stored, path, recentFolderMax));
 }
 
-bool FolderChooser::show(const QString &path)
+bool FolderChooser::show(const QString &path, bool remember)
 {
     BusyCursor busy;
     if (path.isEmpty() || !QFileInfo(path).isDir()) {
@@ -79,7 +79,8 @@ bool FolderChooser::show(const QString &path)
     }
     const QString native = QDir::toNativeSeparators(path);
     ui.directoryComboBox->setToolTip(native);
-    rememberRecentFolder(path);
+    if (remember)
+        rememberRecentFolder(path);
     ui.leftDockHelp->hide();
     ui.tree->setEnabled(true);
     ui.tree->show();

@@ -18,9 +18,10 @@ class FolderChooser : public QObject
 public:
     FolderChooser(Ui::Tiltmend &form, QObject *parent);
 
-    /// Shows `path` as the current folder, remembered among the recent ones;
-    /// false when it is no folder (any more), and nothing can be run on.
-    bool show(const QString &path);
+    /// Shows `path` as the current folder, remembered among the recent ones
+    /// when the user chose it; false when it is no folder (any more), and
+    /// nothing can be run on.
+    bool show(const QString &path, bool remember = true);
     /// Selects `photo` in the tree, once the tree has it.
     void selectInTree(const QString &photo);
 

@@ -3,9 +3,9 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -13,6 +13,7 @@
 #include "folders/watcherdescriptors.h"
 #include "session/links.h"
 #include "session/platformwords.h"
+#include "session/startupoptions.h"
 #include "settings/options.h"
 #include "ui/about.h"
 #include "ui/folderchooser.h"
@@ -23,6 +24,7 @@
 #include "ui/resultsfilter.h"
 #include "ui/resultspanel.h"
 #include "ui/runcontrols.h"
+#include "ui/statusbarpanel.h"
 #include "ui/toggleswitch.h"
 #include "ui/unattendedbanner.h"
 #include "ui_tiltmend.h"
@@ -91,7 +93,11 @@ void Tiltmend::buildParts()
     preview = new PreviewPanel(*ui, session, this);
     watchSwitch = new ToggleSwitch(ui->horizontalSlider);
     auto *progress = new QProgressBar;
-    statusBar()->addPermanentWidget(buildStatusBarPanel(progress), 0);
+    const StatusBarPanel panel = buildStatusBarPanel(this, progress);
+    statusBar()->addPermanentWidget(panel.panel, 0);
+    connect(panel.help, &QPushButton::clicked, this, &Tiltmend::showHelp);
+    connect(panel.feedback, &QPushButton::clicked, ui->actionSend_feedback_about_app,
+            &QAction::trigger);
     statusBar()->setStyleSheet(QStringLiteral("QPushButton{margin:0;padding:0;}"));
     controls = new RunControls(*ui, progress, this);
     results = new ResultsPanel;
@@ -102,36 +108,10 @@ void Tiltmend::buildParts()
         ui->closeContextMenuRotateNotification, this);
 }
 
-QWidget *Tiltmend::buildStatusBarPanel(QProgressBar *progress)
-{
-    auto *panel = new QWidget(this);
-    panel->setMaximumWidth(850);
-    auto *layout = new QHBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(3);
-    layout->addStretch();
-    progress->setObjectName(QStringLiteral("runProgress"));
-    progress->setMinimumWidth(260);
-    progress->setTextVisible(true);
-    layout->addWidget(progress, 260);
-
-    auto *helpButton = new QPushButton(tr("Help"), panel);
-    helpButton->setObjectName(QStringLiteral("helpButton"));
-    helpButton->setMaximumWidth(100);
-    auto *feedbackButton = new QPushButton(tr("Feedback (web)"), panel);
-    feedbackButton->setObjectName(QStringLiteral("feedbackButton"));
-    feedbackButton->setMaximumWidth(230);
-    layout->addWidget(helpButton, 130);
-    layout->addWidget(feedbackButton, 130);
-    connect(helpButton, &QPushButton::clicked, this, &Tiltmend::showHelp);
-    connect(feedbackButton, &QPushButton::clicked, ui->actionSend_feedback_about_app,
-            &QAction::trigger);
-    return panel;
-}
-
 void Tiltmend::connectParts()
 {
-    connect(folders, &FolderChooser::chosen, this, &Tiltmend::setCurrentFolder);
+    connect(folders, &FolderChooser::chosen, this,
+            [this](const QString &path) { setCurrentFolder(path); });
     connect(folders, &FolderChooser::entryClicked, preview, &PreviewPanel::select);
     connect(results, &ResultsPanel::photoChosen, preview, &PreviewPanel::select);
     connect(folders, &FolderChooser::said, this,
@@ -204,10 +184,6 @@ void Tiltmend::connectSession()
 
 void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QString &startFile)
 {
-    const auto appendTimeLine = [this] {
-        appendOutput(timeOfDay() + QLatin1Char(' ') +
-                     tr("Waiting for window to initialize... done."));
-    };
     if (!startFolder.isEmpty()) {
         startFolder = QDir::toNativeSeparators(QFileInfo(startFolder).absoluteFilePath());
         const QFileInfo folder(startFolder);
@@ -216,8 +192,9 @@ void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QS
                 banner->arm();
             appendOutput(PlatformWords::startedWithFolder());
             setCurrentFolder(startFolder);
-            appendTimeLine();
-            QTimer::singleShot(1000, this, &Tiltmend::rotateFilesInCurrentDirectory);
+            sayWindowReady();
+            chosen << startFolder;
+            runChosenAfter(1000);
         } else {
             setCurrentFolder(startFolder); // says that it is gone
         }
@@ -233,19 +210,84 @@ void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QS
         // It closes itself after its photo, also when watching: the strip says so.
         banner->arm();
         setCurrentFolder(file.absoluteDir().path());
-        appendTimeLine();
-        QTimer::singleShot(1000, this,
-                           [this, startFile] { turnOnePhoto(startFile, Transform(), 1, true); });
+        sayWindowReady();
+        chosen << startFile;
+        runChosenAfter(1000);
         return;
     }
     banner->disarm();
+    showPicturesFolder();
 }
 
-void Tiltmend::setCurrentFolder(const QString &path)
+void Tiltmend::showPicturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // Where a system keeps no Pictures folder it names the home folder itself:
+    // no look through all of that.
+    if (session.isWatching() || !QFileInfo(pictures).isDir() || QDir(pictures) == QDir::home() ||
+        !OptionsStore().value(SettingsKeys::recentFolderList).toStringList().isEmpty())
+        return;
+    setCurrentFolder(pictures, false);
+}
+
+void Tiltmend::takeChosenPaths(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink())
+            session.frame().pathMissing(path);
+        else
+            chosen << QDir::toNativeSeparators(info.absoluteFilePath());
+    }
+    if (chosen.isEmpty())
+        return;
+    banner->arm();
+    if (!session.isRunning()) {
+        if (!chosenDue)
+            sayWindowReady();
+        runChosenAfter(1000);
+    } else if (session.runSelection(chosen)) { // they join the run going
+        chosen.clear();
+    } // otherwise they wait for the run
+}
+
+void Tiltmend::sayWindowReady()
+{
+    appendOutput(timeOfDay() + QLatin1Char(' ') + tr("Waiting for window to initialize... done."));
+}
+
+void Tiltmend::runChosenAfter(int ms)
+{
+    if (chosenDue)
+        return;
+    chosenDue = true;
+    QTimer::singleShot(ms, this, [this] {
+        chosenDue = false;
+        if (chosen.isEmpty() || session.isRunning())
+            return;
+        const QStringList paths = std::exchange(chosen, QStringList());
+        const QFileInfo first(paths.first());
+        if (paths.size() == 1 && first.isDir()) {
+            setCurrentFolder(paths.first());
+            rotateFilesInCurrentDirectory();
+            return;
+        }
+        if (paths.size() == 1) {
+            turnOnePhoto(paths.first(), Transform(), 1, true);
+            return;
+        }
+        if (session.isWatching())
+            setWatching(false); // a run of what was chosen, as for one photo
+        setCurrentFolder(commonFolder(paths));
+        session.runSelection(paths);
+    });
+}
+
+void Tiltmend::setCurrentFolder(const QString &path, bool userChoice)
 {
     preview->forget();
     session.setFolder(QDir::toNativeSeparators(path));
-    if (!folders->show(path)) {
+    if (!folders->show(path, userChoice)) {
         if (path.isEmpty())
             session.rewatch(); // no folder: nothing to watch either
         else
@@ -346,6 +388,8 @@ void Tiltmend::runFinished()
     }
     banner->runEnded(session.failedCount(), session.firstFailure());
     emit runEnded();
+    if (!chosen.isEmpty()) // chosen while a run of another kind went
+        runChosenAfter(0);
 }
 
 void Tiltmend::appendOutput(const QString &message, bool checkDuplicate, bool continueLine)

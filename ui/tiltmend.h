@@ -40,10 +40,14 @@ public:
     /// Shows a folder, or a photo in its folder with its preview, and turns nothing:
     /// what opening a photo or folder with Tiltmend does.
     void openWithoutTurning(const QString &path);
-    /// Makes `path` the current folder: shown, watched while watching is on.
-    void setCurrentFolder(const QString &path);
+    /// Makes `path` the current folder: shown, watched while watching is on,
+    /// and, when it is the user's choice, among the recent folders.
+    void setCurrentFolder(const QString &path, bool userChoice = true);
     /// The user's run over the current folder.
     void rotateFilesInCurrentDirectory();
+    /// Photos and folders chosen together in a file manager (at start-up, or
+    /// by a later start): one run, or they join the run of earlier ones that goes.
+    void takeChosenPaths(const QStringList &paths);
 
     /// Photos turned since the window was built.
     int rotatedCount() const { return session.turnedCount(); }
@@ -70,13 +74,18 @@ private:
     void buildParts();
     void connectParts();
     void connectSession();
-    QWidget *buildStatusBarPanel(QProgressBar *progress);
     void carryOutStartupArgument(bool watch, QString startFolder, const QString &startFile);
     /// Turns one photo as a run of one photo: by its orientation, or `byHand`
     /// leaving `orientationAfter`. `unattended`: the start-up photo, which
     /// follows the dry run and ends with a summary.
     void turnOnePhoto(const QString &path, const Transform &byHand, quint16 orientationAfter,
                       bool unattended);
+    /// Runs what was chosen, `ms` from now (the window is drawn, and a file
+    /// manager's further starts come in).
+    void runChosenAfter(int ms);
+    void sayWindowReady();
+    /// Before any folder was chosen: the Pictures folder, and what it holds.
+    void showPicturesFolder();
     void setWatching(bool on);
     void runStarted(bool watcherInitiated);
     void runFinished();
@@ -95,4 +104,6 @@ private:
     ResultsPanel *results = nullptr;
     QDockWidget *resultsDock = nullptr;
     UnattendedBanner *banner = nullptr;
+    QStringList chosen; ///< paths chosen at start-up or by later starts, not run yet
+    bool chosenDue = false;
 };

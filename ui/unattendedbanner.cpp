@@ -37,10 +37,35 @@ UnattendedBanner::UnattendedBanner(QFrame *strip, QLabel *text, QProgressBar *ba
         emit closeAfterRunChanged(on);
     });
     connect(dismiss, &QPushButton::clicked, frame, &QWidget::hide);
+    closeTimer = new QTimer(this);
+    closeTimer->setSingleShot(true);
+    closeTimer->setInterval(closeDelayMs);
+    connect(closeTimer, &QTimer::timeout, this, [this] {
+        frame->hide();
+        if (readOption(SettingsKeys::closeAppAfterContextMenuRotate))
+            emit closeDue();
+    });
+    tick = new QTimer(this);
+    connect(tick, &QTimer::timeout, this, [this] {
+        if (countdown->value() < 1) {
+            tick->stop();
+            return;
+        }
+        countdown->setValue(countdown->value() - 1);
+        showCountdown();
+    });
 }
 
 void UnattendedBanner::arm()
 {
+    // Photos chosen later joined the window during its countdown: it waits
+    // for their run.
+    closeTimer->stop();
+    tick->stop();
+    sinceEnd.invalidate();
+    countdown->setValue(countdown->maximum());
+    countdown->hide();
+    label->setText(sentence);
     armed = true;
     frame->show();
 }
@@ -75,21 +100,8 @@ void UnattendedBanner::runEnded(int failed, const QString &firstFailure)
                                                           QStringLiteral("<br>"))));
         return;
     }
-    QTimer::singleShot(closeDelayMs, frame, &QWidget::hide);
-    QTimer::singleShot(closeDelayMs, this, [this] {
-        if (readOption(SettingsKeys::closeAppAfterContextMenuRotate))
-            emit closeDue();
-    });
+    closeTimer->start();
     sinceEnd.start();
-    tick = new QTimer(this);
-    connect(tick, &QTimer::timeout, this, [this] {
-        if (countdown->value() < 1) {
-            tick->stop();
-            return;
-        }
-        countdown->setValue(countdown->value() - 1);
-        showCountdown();
-    });
     // The bar drains in the ten seconds, whatever room the strip has.
     tick->start(qMax(1, closeDelayMs / qMax(1, countdown->maximum()) - 10));
     showCountdown();
@@ -98,11 +110,11 @@ void UnattendedBanner::runEnded(int failed, const QString &firstFailure)
 void UnattendedBanner::showCountdown()
 {
     // Only while the window will close: with the switch off it stays.
-    const bool closing = tick && sinceEnd.isValid() && sinceEnd.elapsed() < closeDelayMs &&
+    const bool closing = sinceEnd.isValid() && sinceEnd.elapsed() < closeDelayMs &&
                          readOption(SettingsKeys::closeAppAfterContextMenuRotate);
     countdown->setVisible(closing);
     if (!closing) {
-        if (tick)
+        if (sinceEnd.isValid())
             label->setText(sentence);
         return;
     }

@@ -26,6 +26,7 @@ public:
                      QPushButton *dismiss, QObject *parent);
 
     /// Shown for a start from the file manager; the countdown follows its run.
+    /// A countdown already going is called off.
     void arm();
     bool isArmed() const { return armed; }
     /// The run is over: counts down to closing, or with `failed` photos stays
@@ -51,7 +52,8 @@ private:
     QProgressBar *countdown;
     ToggleSwitch *closeSwitch;
     QString sentence;
-    QTimer *tick = nullptr;
+    QTimer *tick = nullptr;       ///< drains the bar
+    QTimer *closeTimer = nullptr; ///< the end of the countdown
     QElapsedTimer sinceEnd;
     bool armed = false;
 };

@@ -21,7 +21,7 @@ MINGW_RUNTIME=(
 windows_deploy() {
     local dest=$1 tests=${2:-}
     mkdir -p "$dest"/{platforms,imageformats,styles,iconengines}
-    cp "$WIN_PREFIX"/bin/{Qt5Core,Qt5Gui,Qt5Widgets,Qt5Svg}.dll "$WIN_PREFIX"/bin/{jpegtran,exiv2}.exe \
+    cp "$WIN_PREFIX"/bin/{Qt5Core,Qt5Gui,Qt5Widgets,Qt5Network,Qt5Svg}.dll "$WIN_PREFIX"/bin/{jpegtran,exiv2}.exe \
         "${MINGW_RUNTIME[@]}" "$dest/"
     cp "$WIN_PREFIX/plugins/platforms/qwindows.dll" "$dest/platforms/"
     cp "$WIN_PREFIX"/plugins/imageformats/{qjpeg,qico,qsvg}.dll "$dest/imageformats/"

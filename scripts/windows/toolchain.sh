@@ -16,7 +16,7 @@ WIN_SOURCES=(
     expat=2.5.0-1+deb12u2
     zlib=1:1.2.13.dfsg-1
 )
-WIN_RECIPE=1
+WIN_RECIPE=2
 WIN_CACHE="${TILTMEND_WINDOWS_CACHE:-/var/cache/tiltmend-windows}"
 WIN_KEY="qt$WIN_QT_VERSION-jpeg2.1.5-exiv2-0.27.6-r$WIN_RECIPE"
 WIN_PREFIX="$WIN_CACHE/$WIN_KEY"
@@ -80,10 +80,10 @@ windows_build_qt() {
     fi
     mkdir -p "$build/src"
     (cd "$build/src" && ../bin/qmake -o Makefile "$src/src/src.pro" &&
-        make -j "$WIN_JOBS" sub-widgets sub-testlib sub-winmain sub-platformsupport \
+        make -j "$WIN_JOBS" sub-widgets sub-network sub-testlib sub-winmain sub-platformsupport \
             sub-platformheaders sub-uic sub-3rdparty-libjpeg sub-zlib) || return 1
     local dir
-    for dir in corelib gui widgets testlib winmain platformsupport platformheaders tools/moc \
+    for dir in corelib gui widgets network testlib winmain platformsupport platformheaders tools/moc \
         tools/rcc tools/uic; do
         make -C "$build/src/$dir" install >/dev/null || return 1
     done
