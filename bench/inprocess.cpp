@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // In-process measurements: the per-line cost of the main output as it grows,
-// and the cost of keeping a turned photo complete next to jpegtran's own time.
-// Usage: bench_inprocess lines | completion PHOTO
+// the cost of keeping a turned photo complete next to jpegtran's own time, the
+// cost of the list of a run's results, and of the look through a chosen folder.
+// Usage: bench_inprocess lines | completion PHOTO | list FOLDER | look FOLDER
 
 #include <algorithm>
 #include <cstdio>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -18,6 +20,9 @@
 #include "engine/completion.h"
 #include "engine/orientationreset.h"
 #include "engine/safereplace.h"
+#include "folders/folderlook.h"
+#include "session/runsession.h"
+#include "ui/resultspanel.h"
 #include "ui/startup.h"
 #include "ui/tiltmend.h"
 
@@ -94,6 +99,54 @@ int completion(const QString &photo)
     return 0;
 }
 
+/// Milliseconds of a run over `folder` (its photos upright, so nothing is
+/// written), with the window's list of results filled from it or without.
+double runMs(const QString &folder, bool withList)
+{
+    RunSession session;
+    ResultsPanel list;
+    if (withList)
+        QObject::connect(&session, &RunSession::photoResult, &list, &ResultsPanel::add);
+    QEventLoop loop;
+    QObject::connect(&session, &RunSession::runFinished, &loop, &QEventLoop::quit);
+    session.setFolder(folder);
+    QElapsedTimer timer;
+    timer.start();
+    session.runFolder();
+    loop.exec();
+    if (withList)
+        list.runEnded();
+    QCoreApplication::processEvents(); // the rows still queued for the list
+    return timer.nsecsElapsed() / 1e6;
+}
+
+/// The run with the list next to the run without, alternating, medians.
+int listCost(const QString &folder)
+{
+    std::vector<double> plain, listed;
+    for (int round = 0; round < 5; ++round) {
+        plain.push_back(runMs(folder, false));
+        listed.push_back(runMs(folder, true));
+    }
+    std::printf("run_ms %.0f with_list_ms %.0f\n", median(plain), median(listed));
+    return 0;
+}
+
+/// Milliseconds of the look through a chosen folder, median of five.
+int lookCost(const QString &folder)
+{
+    std::vector<double> times;
+    const std::atomic<bool> stop{false};
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        lookThrough(folder, photoNamePatterns(), false, stop);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::printf("look_ms %.0f\n", median(times));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -107,6 +160,11 @@ int main(int argc, char **argv)
         return outputLines();
     if (mode == QLatin1String("completion") && argc > 2)
         return completion(QString::fromLocal8Bit(argv[2]));
-    std::fprintf(stderr, "usage: bench_inprocess lines | completion PHOTO\n");
+    if (mode == QLatin1String("list") && argc > 2)
+        return listCost(QString::fromLocal8Bit(argv[2]));
+    if (mode == QLatin1String("look") && argc > 2)
+        return lookCost(QString::fromLocal8Bit(argv[2]));
+    std::fprintf(stderr,
+                 "usage: bench_inprocess lines | completion PHOTO | list FOLDER | look FOLDER\n");
     return 2;
 }

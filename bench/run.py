@@ -309,6 +309,27 @@ def scanning_report():
 
     print("\n== peak memory of a console dry run: 2000 photos %d KiB, %d photos %d KiB" % (
         peak_memory_kb(SMALL_LIBRARY), UPRIGHT_COUNT, peak_memory_kb(UPRIGHT)))
+    list_report()
+
+
+def inprocess(*arguments):
+    return subprocess.run([os.path.join(BUILD, "bench", "bench_inprocess")] + list(arguments),
+                          capture_output=True, text=True, check=True, env=ENV).stdout.split()
+
+
+def list_report():
+    """The window's list of results during a run, and its look through a chosen folder."""
+    figures = inprocess("list", UPRIGHT)
+    plain, listed = float(figures[1]), float(figures[3])
+    print("\n== a run over %d upright photos (warm cache, in the window's session): %.0f ms, "
+          "with the list of results %.0f ms: %+.1f%%" % (UPRIGHT_COUNT, plain, listed,
+                                                        100 * (listed / plain - 1)))
+    print("target: the list adds at most 2%%: %s" % (listed <= 1.02 * plain))
+    look = float(inprocess("look", UPRIGHT)[1]) / 1000
+    dry = statistics.median(timed(SCANNERS["tiltmend --dry-run"], UPRIGHT) for _ in range(5))
+    print("\n== the look through a chosen folder of %d photos: %.2f s; a console dry run of it "
+          "%.2f s (warm cache)" % (UPRIGHT_COUNT, look, dry))
+    print("target: the look costs at most the dry run: %s" % (look <= dry))
 
 
 def machine():
