@@ -1,24 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What differs on Windows, run on the Windows build: the tools beside the
 // program, the photo lock, names the ANSI code page cannot hold, photos held open
-// by another program, the stores, display scaling and the console twin from
-// cmd.exe (the installer has a suite of its own).
+// by another program, the stores, photos chosen together in Explorer, display
+// scaling and the console twin from cmd.exe (the installer has a suite of its own).
 
 #include <windows.h>
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QDirIterator>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include "engine/photoclaim.h"
 #include "engine/toolrunner.h"
+#include "session/commandline.h"
+#include "session/startupoptions.h"
 #include "settings/settingskeys.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/testapp.h"
 #include "support/windowsprograms.h"
+#include "ui/starthandoff.h"
 #include "ui/startup.h"
 
 namespace {
@@ -210,6 +215,41 @@ private slots:
         QVERIFY2(layout.contains(SettingsKeys::windowGeometry) &&
                      layout.contains(SettingsKeys::windowState),
                  qPrintable(layout));
+    }
+
+    void photosChosenTogetherMakeOneWindow()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        const QString a = tree.add("a.jpg", 6);
+        const QString b = tree.add("b.jpg", 8);
+        OptionsStore().setValue(SettingsKeys::closeAppAfterContextMenuRotate, true);
+        OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, false);
+        // Explorer starts a process for each photo chosen.
+        QProcess first;
+        first.setProcessEnvironment(windowsEnvironment());
+        first.start(TILTMEND_EXE, {QDir::toNativeSeparators(a)});
+        QVERIFY(first.waitForStarted());
+        QCommandLineParser parser;
+        setUpCommandLine(parser);
+        parser.parse({"Tiltmend.exe"});
+        const QString pipe = StartHandoff::socketName(startKey(parser));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QLocalSocket probe;
+                probe.connectToServer(pipe);
+                return probe.waitForConnected(500);
+            }(),
+            30000);
+        QProcess second;
+        second.setProcessEnvironment(windowsEnvironment());
+        second.start(TILTMEND_EXE, {QDir::toNativeSeparators(b)});
+        QVERIFY2(second.waitForFinished(15000), "the second start opened a window of its own");
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY2(first.waitForFinished(90000), "the window did not close itself");
+        QCOMPARE(first.exitCode(), 0);
+        QVERIFY(isTurnedUpright(a));
+        QVERIFY(isTurnedUpright(b));
     }
 
     void windowFollowsTheDisplayScaling_data()
