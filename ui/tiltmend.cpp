@@ -268,7 +268,8 @@ void Tiltmend::runChosenAfter(int ms)
         const QStringList paths = std::exchange(chosen, QStringList());
         const QFileInfo first(paths.first());
         if (paths.size() == 1 && first.isDir()) {
-            setCurrentFolder(paths.first());
+            if (session.folder() != paths.first()) // a folder handed over by a later start
+                setCurrentFolder(paths.first());
             rotateFilesInCurrentDirectory();
             return;
         }
