@@ -10,6 +10,7 @@
 #include <QSocketNotifier>
 
 #include "console/consoleface.h"
+#include "engine/runjournal.h"
 #include "folders/undecodablenames.h"
 #include "session/commandline.h"
 #include "session/runwords.h"
@@ -175,6 +176,31 @@ void quietMessageHandler(QtMsgType type, const QMessageLogContext &context, cons
                      qPrintable(text));
 }
 
+/// The run --undo-last or --undo RUN asks for, into `task`; -1 when it is
+/// found, otherwise the exit code.
+int chooseRunToUndo(const QCommandLineParser &parser, ConsoleTask &task)
+{
+    const QVector<RunJournal::Run> runs = RunJournal::runs(RunJournal::defaultFolder());
+    if (parser.isSet(QStringLiteral("undo-last"))) {
+        for (const RunJournal::Run &run : runs)
+            if (!run.undone) {
+                task.undoRun = run.id;
+                return -1;
+            }
+        writeText(stdout, QCoreApplication::translate("main", "No run is left to take back.") +
+                              QLatin1Char('\n'));
+        return 1;
+    }
+    const QString id = parser.value(QStringLiteral("undo"));
+    for (const RunJournal::Run &run : runs)
+        if (run.id == id) {
+            task.undoRun = id;
+            return -1;
+        }
+    return usageError(
+        QCoreApplication::translate("main", "There is no run %1: --runs lists them").arg(id));
+}
+
 } // namespace
 
 int startConsole(int argc, char **argv)
@@ -229,11 +255,20 @@ int runConsole(int argc, char **argv)
                     QCoreApplication::translate("main", "--mark-upright takes photos: %1 is none")
                         .arg(photo));
     }
+    if (parser.isSet(QStringLiteral("runs"))) {
+        writeText(stdout, RunFrame::runList(RunJournal::runs(RunJournal::defaultFolder())));
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("undo-last")) || parser.isSet(QStringLiteral("undo"))) {
+        const int code = chooseRunToUndo(parser, task);
+        if (code >= 0)
+            return code;
+    }
     task.path = options.startFolder.isEmpty() ? options.startFile : options.startFolder;
-    if (task.path.isEmpty())
+    if (task.path.isEmpty() && task.undoRun.isEmpty())
         return usageError(
             QCoreApplication::translate("main", "--console needs a FOLDER or PHOTO to work on"));
-    if (!QFileInfo::exists(task.path)) {
+    if (task.undoRun.isEmpty() && !QFileInfo::exists(task.path)) {
         // A name the system's character set cannot hold arrives mangled.
         for (int i = 1; i < argc; ++i) {
             const QString shown = unrepresentableName(QByteArray(argv[i]));

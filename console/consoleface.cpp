@@ -48,7 +48,10 @@ ConsoleFace::ConsoleFace(const ConsoleTask &consoleTask, QObject *parent)
 int ConsoleFace::exec()
 {
     const QFileInfo target(task.path);
-    if (!task.markUpright.isEmpty()) {
+    if (!task.undoRun.isEmpty()) {
+        if (!stopped)
+            session.undoRun(task.undoRun);
+    } else if (!task.markUpright.isEmpty()) {
         toMark = task.markUpright;
         if (!stopped)
             session.markUpright(toMark.takeFirst());

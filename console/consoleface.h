@@ -21,6 +21,7 @@ struct ConsoleTask
     bool summaryOnly = false; ///< only the photos with a problem, a line each, and the summary
     QStringList markUpright;  ///< photos to mark as upright, one after another, instead
     QStringList chosen;       ///< several photos and folders, turned as one run, instead
+    QString undoRun;          ///< the journal's run to take back, instead
 };
 
 /// The console face: runs over a folder (and watches it), or turns one photo,

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include <QDateTime>
 #include <QString>
 
 #include "engine/completion.h"
@@ -14,11 +15,22 @@
 /// One photo to turn.
 struct TurnRequest
 {
+    TurnRequest(const QString &photo = QString(), const Transform &turn = Transform(),
+                quint16 valueAfter = 1)
+        : path(photo), transform(turn), orientationAfter(valueAfter)
+    {
+    }
+
     QString path;        ///< as found or given; a symlink's target is turned
     Transform transform; ///< a quarter turn, or a mirror and a turn; none marks it upright
     /// The orientation value the turned photo carries: 1, unless a turn by hand
     /// keeps a mirror.
     quint16 orientationAfter = 1;
+    /// The value it has, for the journal.
+    quint16 orientationBefore = 0;
+    /// The file time the turned photo gets (an undo puts the original's back);
+    /// invalid: as the options say.
+    QDateTime fileTime;
 };
 
 struct TurnJob;

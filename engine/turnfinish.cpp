@@ -116,8 +116,14 @@ bool TurnFinisher::resetOrientation(const TurnJob &job, TurnOutcome &outcome, bo
         break;
     }
     }
-    if (reset && options.setFileTime)
+    if (reset && job.request.fileTime.isValid()) {
+        *timeSet = setFileTimes(job.work, job.request.fileTime);
+        if (!*timeSet)
+            outcome.add(TurnNote::FileTimeNotKept, shown,
+                        job.request.fileTime.toString(Qt::TextDate));
+    } else if (reset && options.setFileTime) {
         *timeSet = setTimeFromPhotoDate(job, outcome);
+    }
     return reset;
 }
 
@@ -212,8 +218,9 @@ void TurnFinisher::keep(TurnJob &job, const JpegtranVerdict &verdict, TurnOutcom
     outcome.notes.append(turningNote(job.request.transform, job.onCopy ? photoName : job.photo));
     if (!job.onCopy && verdict.kind == JpegtranVerdict::Turned)
         outcome.add(TurnNote::Succeeded);
+    QString trimmed;
     if (options.trim) {
-        const QString trimmed =
+        trimmed =
             trimmedEdgesNote(frameSizeOf(job.source), frameSizeOf(job.work), job.request.transform);
         if (!trimmed.isEmpty())
             outcome.add(TurnNote::Trimmed, job.source, trimmed);
@@ -257,4 +264,19 @@ void TurnFinisher::keep(TurnJob &job, const JpegtranVerdict &verdict, TurnOutcom
     if (QFileInfo(job.request.path).absoluteFilePath() != job.photo)
         forgetThumbnails(job.request.path);
     outcome.result = TurnOutcome::Turned;
+    outcome.record = recordOf(job, !trimmed.isEmpty());
+}
+
+TurnRecord TurnFinisher::recordOf(const TurnJob &job, bool trimmed)
+{
+    TurnRecord record;
+    record.path = job.photo;
+    record.transform = job.request.transform;
+    record.orientationBefore = job.request.orientationBefore;
+    record.orientationAfter = job.request.orientationAfter;
+    record.trimmed = trimmed;
+    record.modifiedBeforeMs = job.claim->identity().modifiedNs / 1000000;
+    record.written = identityOf(job.photo, false);
+    record.writtenDigest = contentDigest(job.photo, -1);
+    return record;
 }

@@ -21,6 +21,8 @@ public:
     void keep(TurnJob &job, const JpegtranVerdict &verdict, TurnOutcome &outcome) const;
 
 private:
+    /// What the journal keeps of the photo `job` turned, now replaced.
+    static TurnRecord recordOf(const TurnJob &job, bool trimmed);
     bool resetOrientation(const TurnJob &job, TurnOutcome &outcome, bool *timeSet) const;
     /// The file time from the photo's date; true when it was set.
     bool setTimeFromPhotoDate(const TurnJob &job, TurnOutcome &outcome) const;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVector>
 
+#include "engine/turnrecord.h"
 #include "metadata/orientation.h"
 
 /// One thing that happened while a photo was turned, with the data its message
@@ -107,6 +108,8 @@ struct TurnOutcome
     /// The photo's folder was moved or removed during the turn: the notes
     /// speak of a photo that is no longer where they say.
     bool folderMoved = false;
+    /// Of a photo that was turned: what a journal keeps of it.
+    TurnRecord record;
 
     void add(TurnNote::Kind kind, const QString &path = QString(), const QString &text = QString(),
              int number = 0)

@@ -260,7 +260,9 @@ void FolderRun::look(const QString &path, const QFileInfo &entry)
     }
     if (!settings.byHand.isNone() || settings.markUpright) {
         ++summary.found;
-        startTurn(path, {claim->realPath(), settings.byHand, settings.orientationAfter}, claim);
+        TurnRequest request{claim->realPath(), settings.byHand, settings.orientationAfter};
+        request.orientationBefore = assessPhoto(claim->realPath(), claim->openFile()).value;
+        startTurn(path, request, claim);
         return;
     }
     // The claim has just looked at the file: its size need not be asked for again.
@@ -290,7 +292,9 @@ void FolderRun::decide(const QString &path, const Assessment &assessment,
     }
     ++summary.found;
     if (!settings.dryRun) {
-        startTurn(path, {claim->realPath(), transform, 1}, claim);
+        TurnRequest request{claim->realPath(), transform, 1};
+        request.orientationBefore = assessment.value;
+        startTurn(path, request, claim);
         return;
     }
     const TurnNote::Reason foreseen = foreseenRefusal(claim->realPath());

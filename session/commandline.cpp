@@ -78,6 +78,20 @@ const QVector<CommandLineEntry> &commandLineEntries()
                                    "their orientation values to 1 without turning them"),
          QString(),
          false},
+        {{QStringLiteral("runs")},
+         QT_TRANSLATE_NOOP("main", "With --console: list the recent runs that changed photos, "
+                                   "which --undo can take back"),
+         QString(),
+         false},
+        {{QStringLiteral("undo-last")},
+         QT_TRANSLATE_NOOP("main", "With --console: take back the most recent run that changed "
+                                   "photos (with --dry-run: say what would be restored)"),
+         QString(),
+         false},
+        {{QStringLiteral("undo")},
+         QT_TRANSLATE_NOOP("main", "With --console: take back the run RUN (as --runs lists it)"),
+         QStringLiteral("RUN"),
+         false},
         {{QStringLiteral("summary-only")},
          QT_TRANSLATE_NOOP("main", "With --console: print only the photos that were not turned "
                                    "(one line each) and the summary"),

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "engine/runjournal.h"
+#include "engine/turnundo.h"
 #include "folders/folderlook.h"
 #include "folders/foldermonitor.h"
 #include "folders/folderrun.h"
@@ -36,6 +38,15 @@ public:
     void interrupted();
     /// What a chosen folder holds, before anything is done.
     void folderContents(const QString &folder, const FolderContents &contents);
+    /// The journal of the run cannot be written (said once a run): it goes on.
+    void journalNotWritten(const QString &why);
+    /// An undo of run `id`, which changed `photos` photos.
+    void undoHeader(const QString &id, int photos);
+    /// What became of a photo an undo came to; the text is returned too.
+    QString undone(const QString &path, UndoOutcome::Result result);
+    void undoSummary(int restored, int left, bool stopped, bool wasDry);
+    /// The recent runs, a line each, for --runs.
+    static QString runList(const QVector<RunJournal::Run> &runs);
     /// A watch that ended left `count` photos that arrived for its next run
     /// (nothing is said of none).
     void arrivalsLeft(int count);

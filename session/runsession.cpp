@@ -169,6 +169,8 @@ void RunSession::markUpright(const QString &path)
 
 void RunSession::stop()
 {
+    if (undo)
+        undo->stop();
     if (!run)
         return;
     // The photos in hand may finish; a tool that hangs is not waited for.
@@ -211,8 +213,12 @@ void RunSession::start(FolderRunSettings settings, bool withSummary)
     // A later part of a run over a selection: the run goes on.
     const bool continuing = selectionGoing;
     selectionGoing = selectionSoFar.has_value();
-    if (!continuing)
+    if (!continuing) {
         runTimer.start();
+        if (!settings.dryRun)
+            journal = std::make_unique<RunJournal>(
+                RunJournal::defaultFolder(), selectionSoFar ? currentFolder : settings.folder);
+    }
     // Only a watch needs the gate: it remembers each photo judged, a stat apiece.
     run = new FolderRun(settings, watching ? &gate : nullptr, this);
     if (!single && continueCheck)
@@ -282,6 +288,7 @@ void RunSession::connectLines(FolderRun *folderRun, const FolderRunSettings &set
                     say(note);
                 reportOutcome(path, outcome);
                 if (outcome.result == TurnOutcome::Turned) {
+                    record(outcome);
                     ++turned;
                     emit photoTurned();
                 }
@@ -313,6 +320,63 @@ void RunSession::reportOutcome(const QString &path, const TurnOutcome &outcome)
     if (outcome.result != TurnOutcome::Turned && result.kind == PhotoResult::Turned)
         result.kind = PhotoResult::Failed;
     emit photoResult(result);
+}
+
+void RunSession::record(const TurnOutcome &outcome)
+{
+    if (!journal || !outcome.record.isValid() || journal->add(outcome.record))
+        return;
+    // The run goes on: its photos are turned all the same.
+    if (!journalFailureSaid)
+        runFrame.journalNotWritten(journal->errorText());
+    journalFailureSaid = true;
+}
+
+void RunSession::undoRun(const QString &id)
+{
+    if (isRunning())
+        return;
+    look.stop();
+    letToolsRun();
+    undo = new UndoRun(RunJournal::defaultFolder(), id, runOptions(), dry_, this);
+    runWords.setDryRun(dry_);
+    runFrame.undoHeader(id, undo->photoCount());
+    if (dry_)
+        runFrame.dryRunNotice();
+    runTimer.start();
+    connect(undo, &UndoRun::undone, this, &RunSession::reportUndone);
+    connect(undo, &UndoRun::finished, this, [this](int restored, int left, bool stopped) {
+        undo->deleteLater();
+        undo = nullptr;
+        emit runEnding();
+        failed += left;
+        runFrame.undoSummary(restored, left, stopped, dry_);
+        RunSummary summary;
+        summary.total = summary.found = restored + left;
+        summary.turned = dry_ ? 0 : restored;
+        summary.failed = left;
+        summary.stopped = stopped;
+        emit runFinished(summary, false);
+    });
+    emit runStarted(false);
+    undo->start();
+}
+
+void RunSession::reportUndone(const TurnRecord &record, const UndoOutcome &outcome)
+{
+    if (outcome.result == UndoOutcome::Failed)
+        for (const TurnNote &note : outcome.turn.notes)
+            if (note.kind == TurnNote::NotRotated)
+                say(note);
+    const QString text = runFrame.undone(record.path, outcome.result);
+    const bool back =
+        outcome.result == UndoOutcome::Restored || outcome.result == UndoOutcome::WouldRestore;
+    if (!back)
+        noteFailure(text, record.path);
+    emit photoResult(
+        {record.path,
+         back ? (dry_ ? PhotoResult::WouldTurn : PhotoResult::Turned) : PhotoResult::Refused,
+         text});
 }
 
 void RunSession::noteFailure(const QString &text, const QString &path)
@@ -348,6 +412,7 @@ void RunSession::finish(const RunSummary &part, qint64 settling, const FolderRun
         runFrame.notBegun(selectionLeft.size());
         selectionLeft.clear();
     }
+    journal.reset();
     if (watchPaused) {
         watchPaused = false;
         rewatch();

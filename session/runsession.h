@@ -2,16 +2,19 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
+#include "engine/runjournal.h"
 #include "folders/arrivalgate.h"
 #include "folders/folderlook.h"
 #include "folders/foldermonitor.h"
 #include "folders/folderrun.h"
+#include "folders/undorun.h"
 #include "folders/watchschedule.h"
 #include "session/photoresult.h"
 #include "session/runframe.h"
@@ -72,6 +75,8 @@ public:
     /// orientation value (and its thumbnail's) becomes 1, as a run of one photo
     /// with all the care of a turn; its pixels stay as they are.
     void markUpright(const QString &path);
+    /// Takes back run `id` of the journal: a dry run says what would be restored.
+    void undoRun(const QString &id);
     /// Ends the run that is going after the photos in hand; a tool still
     /// running a moment later (one that hangs) is ended.
     void stop();
@@ -79,7 +84,7 @@ public:
     /// going ends after the photos in hand, and what the watch leaves for its
     /// next run is said.
     void endWatch();
-    bool isRunning() const { return run != nullptr; }
+    bool isRunning() const { return run != nullptr || undo != nullptr; }
 
     /// Photos dropped into the folder are turned once they are complete.
     void setWatching(bool on) { watching = on; }
@@ -135,6 +140,9 @@ private:
     void noteFailure(const QString &text, const QString &path);
     /// The result of a photo whose turn ended with `outcome`.
     void reportOutcome(const QString &path, const TurnOutcome &outcome);
+    /// Writes the photo `outcome` turned to the journal.
+    void record(const TurnOutcome &outcome);
+    void reportUndone(const TurnRecord &record, const UndoOutcome &outcome);
     void folderChanged(const QString &directory);
     RunOptions runOptions() const;
 
@@ -145,6 +153,10 @@ private:
     WatchSchedule schedule;
     FolderLook look;
     FolderRun *run = nullptr;
+    UndoRun *undo = nullptr;
+    /// What the run that is going changes, photo by photo; none for a dry run.
+    std::unique_ptr<RunJournal> journal;
+    bool journalFailureSaid = false;
     /// The paths of the run over a selection still to come, and what its parts
     /// so far came to; none while no such run goes.
     QStringList selectionLeft;

@@ -187,6 +187,8 @@ private slots:
             << QStringList{"-c", "/no/such/place"} << "tiltmend: /no/such/place does not exist\n";
         QTest::newRow("unknown option")
             << QStringList{"-c", "--bogus", "/tmp"} << "tiltmend: Unknown option 'bogus'.\n";
+        QTest::newRow("unknown run") << QStringList{"-c", "--undo", "nosuchrun"}
+                                     << "tiltmend: There is no run nosuchrun: --runs lists them\n";
     }
 
     void badUsage()
@@ -196,6 +198,24 @@ private slots:
         QCOMPARE(result.exitCode, 2);
         QTEST(result.err, "message");
         QVERIFY(result.out.isEmpty());
+    }
+
+    void runIsTakenBack()
+    {
+        QTemporaryDir dir;
+        const QString photo = PhotoTree(dir.path()).add("a.jpg", 6);
+        QCOMPARE(run({"--console", dir.path()}).exitCode, 0);
+        const QString newest = run({"--console", "--runs"}).out.section('\n', 0, 0);
+        QVERIFY2(newest.contains("1 photo(s)") && newest.contains(dir.path()), qPrintable(newest));
+        const Result dry = run({"--console", "--dry-run", "--undo-last"});
+        QCOMPARE(dry.exitCode, 0);
+        QVERIFY2(dry.out.contains("Would restore " + photo), qPrintable(dry.out));
+        QCOMPARE(orientationOf(photo), quint16(1));
+        const Result undone = run({"--console", "--undo", newest.section(' ', 0, 0)});
+        QCOMPARE(undone.exitCode, 0);
+        QVERIFY2(undone.out.contains("1 photo(s) restored."), qPrintable(undone.out));
+        QCOMPARE(orientationOf(photo), quint16(6));
+        QVERIFY(run({"--console", "--runs"}).out.section('\n', 0, 0).contains("(taken back)"));
     }
 
     void dryRunChangesNothing()

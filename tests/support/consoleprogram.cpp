@@ -15,6 +15,7 @@ std::unique_ptr<QProcess> ConsoleProgram::start(const QStringList &arguments,
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", config.path());
+    env.insert("XDG_STATE_HOME", config.path());
     env.remove("QT_QPA_PLATFORM");
     env.remove("DISPLAY");
     env.insert(extra);

@@ -21,6 +21,7 @@ int runTiltmendTest(int argc, char **argv, QObject *testObject)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", config.path().toLocal8Bit());
+    qputenv("XDG_STATE_HOME", config.path().toLocal8Bit()); // the journals of runs
     CatchExceptionApplication app(argc, argv);
     applyWindowIdentity();
     useImageReader(readImageWithQt); // as the window program does

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include "engine/photoclaim.h"
+#include "metadata/orientation.h"
+
+/// What is kept of a photo that a run changed, so that the change can be
+/// taken back: what was done to it, what it was before, and the file that was
+/// written (to tell later whether anyone has changed it since).
+struct TurnRecord
+{
+    QString path;        ///< the file itself
+    Transform transform; ///< none: it was marked as upright
+    quint16 orientationBefore = 0;
+    quint16 orientationAfter = 1;
+    bool trimmed = false;        ///< edges were cut off: the turn was not exact
+    qint64 modifiedBeforeMs = 0; ///< its file time before, ms since the epoch
+    PhotoIdentity written;
+    quint64 writtenDigest = 0;
+    QString keptOriginal; ///< where its original went, if it was kept
+
+    bool isValid() const { return !path.isEmpty(); }
+};

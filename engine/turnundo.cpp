@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/turnundo.h"
+
+#include <memory>
+
+#include "engine/photoclaim.h"
+#include "engine/phototurner.h"
+
+Transform inverseOf(const Transform &transform)
+{
+    if (transform.mirror)
+        return transform;
+    return Transform((360 - transform.angle) % 360);
+}
+
+UndoOutcome undoTurn(const TurnRecord &record, RunOptions options, bool dry)
+{
+    UndoOutcome outcome;
+    // Held from the check to the replacement: a link put in its place is not followed.
+    const auto claim =
+        std::make_shared<PhotoClaim>(record.path, PhotoClaim::Links::Refuse,
+                                     dry ? PhotoClaim::Purpose::Look : PhotoClaim::Purpose::Turn);
+    if (claim->status() != PhotoClaim::Status::Claimed &&
+        !identityOf(record.path, false).isValid()) {
+        outcome.result = UndoOutcome::Missing;
+        return outcome;
+    }
+    if (claim->status() != PhotoClaim::Status::Claimed || claim->identity() != record.written ||
+        (record.writtenDigest != 0 &&
+         contentDigest(record.path, claim->openFile()) != record.writtenDigest)) {
+        outcome.result = UndoOutcome::Changed;
+        return outcome;
+    }
+    if (record.trimmed && record.keptOriginal.isEmpty()) {
+        outcome.result = UndoOutcome::Trimmed;
+        return outcome;
+    }
+    if (dry) {
+        outcome.result = UndoOutcome::WouldRestore;
+        return outcome;
+    }
+    // Exactly back, or not at all: nothing may be trimmed on the way.
+    options.perfect = true;
+    options.trim = false;
+    options.setFileTime = false;
+    TurnRequest request{record.path, inverseOf(record.transform),
+                        record.orientationBefore == 0 ? quint16(1) : record.orientationBefore};
+    request.orientationBefore = record.orientationAfter;
+    request.fileTime = QDateTime::fromMSecsSinceEpoch(record.modifiedBeforeMs);
+    outcome.turn = PhotoTurner(options).turn(request, claim);
+    outcome.result =
+        outcome.turn.result == TurnOutcome::Turned ? UndoOutcome::Restored : UndoOutcome::Failed;
+    return outcome;
+}

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A run taken back: the journal written as a run goes, and the undo that
+// restores its photos exactly or leaves them as they are, saying why.
+
+#include <QDir>
+#include <QImageReader>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "engine/fileproperties.h"
+#include "engine/runjournal.h"
+#include "support/photobuilder.h"
+#include "support/phototree.h"
+#include "support/sessiontrace.h"
+#include "support/testapp.h"
+
+namespace {
+
+/// The photo's pixels as stored, before its orientation is applied.
+QImage storedPixels(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    return reader.read();
+}
+
+QDateTime fileTime(const QString &path)
+{
+    return QFileInfo(path).lastModified();
+}
+
+/// The newest run of the journal.
+RunJournal::Run newestRun()
+{
+    const QVector<RunJournal::Run> runs = RunJournal::runs(RunJournal::defaultFolder());
+    return runs.isEmpty() ? RunJournal::Run() : runs.first();
+}
+
+void undo(SessionTrace &trace, const QString &id, bool dry = false)
+{
+    QSignalSpy ended(&trace.session, &RunSession::runFinished);
+    trace.session.setDryRun(dry);
+    trace.session.undoRun(id);
+    QVERIFY(ended.wait(60000));
+    trace.session.setDryRun(false);
+}
+
+} // namespace
+
+class UndoTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { clearStores(); }
+
+    void journalHoldsEveryPhotoTheRunChanged()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        const QString six = tree.add("six.jpg", 6);
+        const QString eight = tree.add("sub/eight.jpg", 8);
+        tree.add("upright.jpg", 1);
+        SessionTrace trace;
+        const QString before = newestRun().id;
+        trace.session.setDryRun(true);
+        trace.runFolder(dir.path());
+        QCOMPARE(newestRun().id, before); // a dry run changes nothing and writes nothing
+
+        trace.session.setDryRun(false);
+        trace.runFolder(dir.path());
+        const RunJournal::Run run = newestRun();
+        QVERIFY(run.id != before);
+        QCOMPARE(run.photos, 2);
+        QCOMPARE(run.about, QDir::toNativeSeparators(dir.path()));
+        QVERIFY(!run.undone);
+        QVector<TurnRecord> records = RunJournal::records(RunJournal::defaultFolder(), run.id);
+        std::sort(records.begin(), records.end(),
+                  [](const TurnRecord &a, const TurnRecord &b) { return a.path < b.path; });
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(QFileInfo(records[0].path), QFileInfo(six));
+        QCOMPARE(records[0].transform, Transform(90));
+        QCOMPARE(records[0].orientationBefore, quint16(6));
+        QCOMPARE(records[0].orientationAfter, quint16(1));
+        QVERIFY(!records[0].trimmed);
+        QCOMPARE(records[0].written, identityOf(six, false));
+        QVERIFY(records[0].writtenDigest != 0);
+        QCOMPARE(QFileInfo(records[1].path), QFileInfo(eight));
+        QCOMPARE(records[1].transform, Transform(270));
+    }
+
+    void undoRestoresPixelsValueAndTime_data()
+    {
+        QTest::addColumn<quint16>("orientation");
+        QTest::addColumn<bool>("markUpright");
+        for (quint16 value = 2; value <= 8; ++value)
+            QTest::addRow("orientation %d", value) << value << false;
+        QTest::newRow("marked as upright") << quint16(6) << true;
+    }
+
+    void undoRestoresPixelsValueAndTime()
+    {
+        QFETCH(quint16, orientation);
+        QFETCH(bool, markUpright);
+        OptionsStore().setValue(SettingsKeys::fixMirroredOrientation, true);
+        QTemporaryDir dir;
+        const QString photo = PhotoTree(dir.path()).add("p.jpg", orientation);
+        const QDateTime old = QDateTime::currentDateTime().addDays(-400);
+        QVERIFY(setFileTimes(photo, old));
+        const QImage pixels = storedPixels(photo);
+        SessionTrace trace;
+        if (markUpright)
+            trace.markUpright(photo);
+        else
+            trace.runFolder(dir.path());
+        QCOMPARE(orientationOf(photo), quint16(1));
+        QVERIFY(storedPixels(photo) != pixels || markUpright);
+
+        undo(trace, newestRun().id, true);
+        QCOMPARE(orientationOf(photo), quint16(1)); // a dry run restores nothing
+        QVERIFY(trace.mainOutput().contains("Would restore"));
+        undo(trace, newestRun().id);
+        QCOMPARE(storedPixels(photo), pixels);
+        QCOMPARE(orientationOf(photo), orientation);
+        QVERIFY(qAbs(fileTime(photo).msecsTo(old)) < 1000);
+        QVERIFY(newestRun().undone);
+        QCOMPARE(trace.session.exitCode(), 0);
+        QVERIFY2(trace.mainOutput().contains("1 photo(s) restored."),
+                 qPrintable(trace.mainOutput()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.jpg"});
+    }
+
+    void undoLeavesWhatItCannotBringBack()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        const QString changed = tree.add("changed.jpg", 6);
+        const QString gone = tree.add("gone.jpg", 6);
+        const QString trimmed = dir.filePath("trimmed.jpg");
+        writeFile(trimmed, encodeJpeg(quarterPattern(40, 24), cameraExifSegment(6), 80));
+        const QString fine = tree.add("fine.jpg", 3);
+        SessionTrace trace;
+        trace.runFolder(dir.path());
+        QVERIFY(trace.mainOutput().contains("trimmed"));
+        // Someone edits one photo after the run, with its time put back.
+        const QDateTime time = fileTime(changed);
+        QByteArray bytes = readFile(changed);
+        bytes.append("edited");
+        writeFile(changed, bytes);
+        QVERIFY(setFileTimes(changed, time));
+        QVERIFY(QFile::remove(gone));
+        const QByteArray trimmedBytes = readFile(trimmed);
+
+        undo(trace, newestRun().id);
+        const QString output = trace.mainOutput();
+        QVERIFY2(output.contains("changed.jpg as it is: it has been changed since the run"),
+                 qPrintable(output));
+        QVERIFY(output.contains("gone.jpg: it is no longer there"));
+        QVERIFY(output.contains("trimmed.jpg as it is: the run cut off its edges"));
+        QVERIFY(output.contains("1 photo(s) restored."));
+        QVERIFY(output.contains("3 photo(s) left as they are"));
+        QCOMPARE(readFile(changed), bytes);
+        QCOMPARE(readFile(trimmed), trimmedBytes);
+        QCOMPARE(orientationOf(fine), quint16(3));
+        QCOMPARE(trace.session.exitCode(), 1);
+    }
+
+    void journalThatCannotBeWrittenStopsNoRun()
+    {
+        QTemporaryDir dir;
+        const QString photo = PhotoTree(dir.path()).add("a.jpg", 6);
+        const QString second = PhotoTree(dir.path()).add("b.jpg", 8);
+        const QByteArray state = qgetenv("XDG_STATE_HOME");
+        // A file where the journal's folder would be.
+        writeFile(dir.filePath("state"), "no folder");
+        qputenv("XDG_STATE_HOME", dir.filePath("state").toLocal8Bit());
+        SessionTrace trace;
+        trace.runFolder(dir.path());
+        qputenv("XDG_STATE_HOME", state);
+        QCOMPARE(orientationOf(photo), quint16(1));
+        QCOMPARE(orientationOf(second), quint16(1));
+        QCOMPARE(trace.mainOutput().count("The journal of this run cannot be written"), 1);
+        QCOMPARE(trace.session.exitCode(), 0);
+    }
+
+    void journalKeepsItsBound()
+    {
+        QTemporaryDir folder;
+        TurnRecord record;
+        record.path = "/p/a.jpg";
+        QString first;
+        for (int i = 0; i <= RunJournal::keptRuns; ++i) {
+            RunJournal journal(folder.path(), "/p");
+            QVERIFY(journal.add(record));
+            if (i == 0)
+                first = journal.id();
+        }
+        const QVector<RunJournal::Run> runs = RunJournal::runs(folder.path());
+        QCOMPARE(runs.size(), RunJournal::keptRuns);
+        QVERIFY(std::none_of(runs.begin(), runs.end(),
+                             [&](const RunJournal::Run &run) { return run.id == first; }));
+        // A line cut off by a run that was killed is left out.
+        QFile last(QDir(folder.path()).filePath(runs.first().id + ".jsonl"));
+        QVERIFY(last.open(QIODevice::Append));
+        last.write("{\"path\":\"/p/b.j");
+        last.close();
+        QCOMPARE(RunJournal::records(folder.path(), runs.first().id).size(), 1);
+    }
+};
+
+TILTMEND_TEST_MAIN(UndoTest)
+#include "tst_undo.moc"
