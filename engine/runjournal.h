@@ -24,6 +24,8 @@ public:
     /// the journal cannot be written.
     bool add(const TurnRecord &record);
     QString id() const { return runId; }
+    /// Whether it holds a photo, and so is a run that can be taken back.
+    bool hasPhotos() const { return file.isOpen() && !failed; }
     QString errorText() const { return error; }
 
     /// Where the journals live: `$XDG_STATE_HOME/tiltmend` (`~/.local/state/tiltmend`),

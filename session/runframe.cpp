@@ -53,6 +53,13 @@ void RunFrame::journalNotWritten(const QString &why)
                                .arg(why)));
 }
 
+void RunFrame::undoable(const QString &id)
+{
+    const QString undo = tr("Undo this run");
+    write(RunLine::plain(tr("To take it back: %1 (or tiltmend --console --undo %2).").arg(undo, id))
+              .withLink(undo, QStringLiteral("tiltmend:undo/") + id));
+}
+
 void RunFrame::undoHeader(const QString &id, int photos)
 {
     if (photos == 0) {

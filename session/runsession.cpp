@@ -412,14 +412,18 @@ void RunSession::finish(const RunSummary &part, qint64 settling, const FolderRun
         runFrame.notBegun(selectionLeft.size());
         selectionLeft.clear();
     }
+    const QString undoable = journal && journal->hasPhotos() ? journal->id() : QString();
     journal.reset();
     if (watchPaused) {
         watchPaused = false;
         rewatch();
     }
-    if (withSummary)
+    if (withSummary) {
         runFrame.summary(summary, summary.turned, runTimer.elapsed(), settings.jobs > 1,
                          settings.dryRun);
+        if (!undoable.isEmpty())
+            runFrame.undoable(undoable);
+    }
     emit runFinished(summary, settings.watcherInitiated);
     if (schedule.runEnded(settling) && summary.found > 0)
         runFrame.recheck();

@@ -2,10 +2,17 @@
 // A run taken back: the journal written as a run goes, and the undo that
 // restores its photos exactly or leaves them as they are, saying why.
 
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QImageReader>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
 
 #include "engine/fileproperties.h"
 #include "engine/runjournal.h"
@@ -163,6 +170,49 @@ private slots:
         QCOMPARE(readFile(trimmed), trimmedBytes);
         QCOMPARE(orientationOf(fine), quint16(3));
         QCOMPARE(trace.session.exitCode(), 1);
+    }
+
+    void windowAsksAndTakesTheRunBack_data()
+    {
+        QTest::addColumn<bool>("fromTheLink");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("the summary's link, answered yes") << true << true;
+        QTest::newRow("Undo last run, answered no") << false << false;
+        QTest::newRow("Undo last run, answered yes") << false << true;
+    }
+
+    void windowAsksAndTakesTheRunBack()
+    {
+        QFETCH(bool, fromTheLink);
+        QFETCH(bool, yes);
+        QTemporaryDir dir;
+        const QString photo = PhotoTree(dir.path()).add("a.jpg", 8);
+        auto window = makeWindow();
+        window->show();
+        window->setCurrentFolder(dir.path());
+        runToEnd(*window, [&] { window->rotateFilesInCurrentDirectory(); });
+        QVERIFY2(mainOutput(*window).contains("To take it back: Undo this run"),
+                 qPrintable(mainOutput(*window)));
+        const QString id = newestRun().id;
+        QVERIFY(mainOutput(*window).contains("--undo " + id));
+        // The question names the run; it is answered as the user answers it.
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            asked = box->text();
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        QSignalSpy ended(window.get(), &Tiltmend::runEnded);
+        if (fromTheLink)
+            QVERIFY(QDesktopServices::openUrl(QUrl("tiltmend:undo/" + id)));
+        else
+            child<QAction>(*window, "actionUndo_last_run")->trigger();
+        QVERIFY2(asked.contains(QDir::toNativeSeparators(dir.path())), qPrintable(asked));
+        if (yes)
+            QVERIFY(ended.wait(30000));
+        QCOMPARE(orientationOf(photo), yes ? quint16(8) : quint16(1));
+        QCOMPARE(newestRun().undone, yes);
     }
 
     void journalThatCannotBeWrittenStopsNoRun()

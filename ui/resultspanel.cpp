@@ -49,6 +49,10 @@ ResultsPanel::~ResultsPanel()
 
 void ResultsPanel::showFromLink(const QUrl &address)
 {
+    if (address.path().startsWith(QLatin1String("undo/"))) {
+        emit undoAsked(address.path().section(QLatin1Char('/'), 1));
+        return;
+    }
     const QString kind = address.path().section(QLatin1Char('/'), -1);
     const int what = kind == QLatin1String("problems")     ? int(ResultsFilter::Problems)
                      : kind == QLatin1String("turned")     ? int(PhotoResult::Turned)

@@ -43,6 +43,8 @@ public:
 
 signals:
     void photoChosen(const QString &path);
+    /// The link under a run's summary asks for the run `id` to be taken back.
+    void undoAsked(const QString &id);
 
 private slots:
     /// A link of the output pane to the results (resultsLink()): the list,

@@ -27,6 +27,7 @@
 #include "ui/statusbarpanel.h"
 #include "ui/toggleswitch.h"
 #include "ui/unattendedbanner.h"
+#include "ui/undomenu.h"
 #include "ui_tiltmend.h"
 
 // The images are compiled into the library; register them before main() runs,
@@ -101,6 +102,7 @@ void Tiltmend::buildParts()
     statusBar()->setStyleSheet(QStringLiteral("QPushButton{margin:0;padding:0;}"));
     controls = new RunControls(*ui, progress, this);
     results = new ResultsPanel;
+    undoMenu = new UndoMenu(*ui, session, this);
     resultsDock = results->dockInto(*this, ui->menuView, ui->action_Detailed_output);
     banner = new UnattendedBanner(
         ui->closeAppAfterRotatingFinishesFrame, ui->closeAppAfterRotatingFinishesLabel,
@@ -114,6 +116,7 @@ void Tiltmend::connectParts()
             [this](const QString &path) { setCurrentFolder(path); });
     connect(folders, &FolderChooser::entryClicked, preview, &PreviewPanel::select);
     connect(results, &ResultsPanel::photoChosen, preview, &PreviewPanel::select);
+    connect(results, &ResultsPanel::undoAsked, undoMenu, &UndoMenu::askUndo);
     connect(folders, &FolderChooser::said, this,
             [this](const QString &line) { appendOutput(line); });
     connect(preview, &PreviewPanel::turnRequested, this,

@@ -17,6 +17,7 @@ class ResultsPanel;
 class RunControls;
 class ToggleSwitch;
 class UnattendedBanner;
+class UndoMenu;
 
 namespace Ui {
 class Tiltmend;
@@ -104,6 +105,7 @@ private:
     ResultsPanel *results = nullptr;
     QDockWidget *resultsDock = nullptr;
     UnattendedBanner *banner = nullptr;
+    UndoMenu *undoMenu = nullptr;
     QStringList chosen; ///< paths chosen at start-up or by later starts, not run yet
     bool chosenDue = false;
 };

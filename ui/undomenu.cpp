@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/undomenu.h"
+
+#include <QMessageBox>
+
+#include "engine/runjournal.h"
+#include "session/runsession.h"
+#include "session/shownpath.h"
+#include "ui_tiltmend.h"
+
+namespace {
+
+constexpr int listedRuns = 10;
+
+} // namespace
+
+UndoMenu::UndoMenu(Ui::Tiltmend &form, RunSession &runSession, QWidget *parent)
+    : QObject(parent), ui(form), session(runSession), window(parent)
+{
+    connect(ui.actionUndo_last_run, &QAction::triggered, this, &UndoMenu::undoLast);
+    connect(ui.menuRecent_runs, &QMenu::aboutToShow, this, &UndoMenu::listRecentRuns);
+}
+
+void UndoMenu::undoLast()
+{
+    for (const RunJournal::Run &run : RunJournal::runs(RunJournal::defaultFolder()))
+        if (!run.undone) {
+            askUndo(run.id);
+            return;
+        }
+    QMessageBox::information(window, tr("Undo last run"),
+                             tr("No run that changed photos is left to take back."));
+}
+
+void UndoMenu::listRecentRuns()
+{
+    ui.menuRecent_runs->clear();
+    const QVector<RunJournal::Run> runs = RunJournal::runs(RunJournal::defaultFolder());
+    for (int i = 0; i < qMin(listedRuns, runs.size()); ++i) {
+        const RunJournal::Run &run = runs[i];
+        QAction *entry = ui.menuRecent_runs->addAction(
+            tr("%1: %n photo(s) in %2", "", run.photos)
+                .arg(QLocale().toString(run.started, QLocale::ShortFormat), shownPath(run.about)));
+        entry->setEnabled(!run.undone);
+        connect(entry, &QAction::triggered, this, [this, id = run.id] { askUndo(id); });
+    }
+    if (runs.isEmpty())
+        ui.menuRecent_runs->addAction(tr("No run has changed photos yet."))->setEnabled(false);
+}
+
+void UndoMenu::askUndo(const QString &id)
+{
+    if (session.isRunning())
+        return;
+    for (const RunJournal::Run &run : RunJournal::runs(RunJournal::defaultFolder())) {
+        if (run.id != id)
+            continue;
+        const QString question =
+            tr("Take back the run of %1 over %2?\n\nIts %n photo(s) are turned back to how they "
+               "were; a photo changed since then is left as it is.",
+               "", run.photos)
+                .arg(QLocale().toString(run.started, QLocale::ShortFormat), shownPath(run.about));
+        if (QMessageBox::question(window, tr("Undo run"), question) == QMessageBox::Yes)
+            session.undoRun(id);
+        return;
+    }
+}
