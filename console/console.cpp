@@ -313,6 +313,7 @@ int runConsole(int argc, char **argv)
     task.verbose = parser.isSet(QStringLiteral("verbose"));
     task.fixMirrored = parser.isSet(QStringLiteral("fix-mirrored"));
     task.perfect = options.force;
+    task.keepOriginals = parser.isSet(QStringLiteral("keep-originals"));
     task.summaryOnly = parser.isSet(QStringLiteral("summary-only"));
 
     ConsoleFace work(task);

@@ -15,6 +15,7 @@ ConsoleFace::ConsoleFace(const ConsoleTask &consoleTask, QObject *parent)
     session.setJobs(task.jobs);
     session.setAlwaysFixMirrored(task.fixMirrored);
     session.setAlwaysPerfect(task.perfect);
+    session.setAlwaysKeepOriginals(task.keepOriginals);
     session.setPollSeconds(task.pollSeconds);
     connect(&session, &RunSession::line, this, [this](const RunLine &line) {
         if (!task.summaryOnly || inSummary)

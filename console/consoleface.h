@@ -14,14 +14,15 @@ struct ConsoleTask
     bool watch = false;
     bool dryRun = false;
     bool verbose = false;
-    int jobs = 0;             ///< 0 follows the preference
-    int pollSeconds = 0;      ///< with `watch`: look every so many seconds instead of waiting
-    bool fixMirrored = false; ///< also for this run, whatever the preference says
-    bool perfect = false;     ///< -f: only perfect turns, for this run too
-    bool summaryOnly = false; ///< only the photos with a problem, a line each, and the summary
-    QStringList markUpright;  ///< photos to mark as upright, one after another, instead
-    QStringList chosen;       ///< several photos and folders, turned as one run, instead
-    QString undoRun;          ///< the journal's run to take back, instead
+    int jobs = 0;               ///< 0 follows the preference
+    int pollSeconds = 0;        ///< with `watch`: look every so many seconds instead of waiting
+    bool fixMirrored = false;   ///< also for this run, whatever the preference says
+    bool perfect = false;       ///< -f: only perfect turns, for this run too
+    bool keepOriginals = false; ///< originals kept in the trash, for this run too
+    bool summaryOnly = false;   ///< only the photos with a problem, a line each, and the summary
+    QStringList markUpright;    ///< photos to mark as upright, one after another, instead
+    QStringList chosen;         ///< several photos and folders, turned as one run, instead
+    QString undoRun;            ///< the journal's run to take back, instead
 };
 
 /// The console face: runs over a folder (and watches it), or turns one photo,

@@ -188,7 +188,7 @@ TurnNote::Reason TurnFinisher::finishWorkFile(const TurnJob &job, const QString 
     return TurnNote::NoReason;
 }
 
-TurnNote::Reason TurnFinisher::restoreFromCopy(const TurnJob &job, bool timeSet) const
+TurnNote::Reason TurnFinisher::restoreFromCopy(TurnJob &job, bool timeSet) const
 {
     if (!QFileInfo::exists(job.work) || !QFileInfo::exists(job.photo))
         return TurnNote::RestoreFailed;
@@ -209,7 +209,23 @@ TurnNote::Reason TurnFinisher::restoreFromCopy(const TurnJob &job, bool timeSet)
         QFile::remove(work);
         return problem;
     }
-    return replace(work, job.photo, *job.claim, TurnNote::RestoreFailed);
+    return replaceKeeping(job, work, TurnNote::RestoreFailed);
+}
+
+TurnNote::Reason TurnFinisher::replaceKeeping(TurnJob &job, const QString &work,
+                                              TurnNote::Reason otherwise) const
+{
+    if (options.keepOriginals) {
+        job.kept = keepInTrash(job.photo, &job.notKept);
+        if (!job.kept.isValid())
+            return TurnNote::NoTrash;
+    }
+    const TurnNote::Reason problem = replace(work, job.photo, *job.claim, otherwise);
+    if (problem != TurnNote::NoReason) {
+        dropFromTrash(job.kept);
+        job.kept = TrashEntry();
+    }
+    return problem;
 }
 
 void TurnFinisher::keep(TurnJob &job, const JpegtranVerdict &verdict, TurnOutcome &outcome) const
@@ -238,7 +254,7 @@ void TurnFinisher::keep(TurnJob &job, const JpegtranVerdict &verdict, TurnOutcom
     else if (job.onCopy)
         problem = restoreFromCopy(job, timeSet);
     else if ((problem = finishWorkFile(job, job.work)) == TurnNote::NoReason)
-        problem = replace(job.work, job.photo, *job.claim, TurnNote::NotReplaced);
+        problem = replaceKeeping(job, job.work, TurnNote::NotReplaced);
 
     if (problem != TurnNote::NoReason || job.onCopy) {
         QFile::remove(job.work);
@@ -249,6 +265,8 @@ void TurnFinisher::keep(TurnJob &job, const JpegtranVerdict &verdict, TurnOutcom
         // A failed restore names the copy and the photo's name.
         if (problem == TurnNote::RestoreFailed)
             outcome.fail(problem, job.source, photoName);
+        else if (problem == TurnNote::NoTrash)
+            outcome.fail(problem, job.photo, job.notKept);
         else
             outcome.fail(problem, job.photo);
         return;
@@ -278,5 +296,6 @@ TurnRecord TurnFinisher::recordOf(const TurnJob &job, bool trimmed)
     record.modifiedBeforeMs = job.claim->identity().modifiedNs / 1000000;
     record.written = identityOf(job.photo, false);
     record.writtenDigest = contentDigest(job.photo, -1);
+    record.keptOriginal = job.kept.file;
     return record;
 }

@@ -30,7 +30,12 @@ private:
     qint64 completeWorkFile(const TurnJob &job, TurnOutcome &outcome) const;
     TurnNote::Reason finishWorkFile(const TurnJob &job, const QString &work) const;
     /// `timeSet`: the turned copy carries the photo's date as its file time.
-    TurnNote::Reason restoreFromCopy(const TurnJob &job, bool timeSet) const;
+    TurnNote::Reason restoreFromCopy(TurnJob &job, bool timeSet) const;
+    /// Puts `work` in the place of the photo; when originals are kept, the
+    /// original goes to the trash first, and comes out again if the photo is
+    /// not replaced after all.
+    TurnNote::Reason replaceKeeping(TurnJob &job, const QString &work,
+                                    TurnNote::Reason otherwise) const;
 
     const RunOptions &options;
     const JpegTurner &turner;

@@ -8,6 +8,7 @@
 #include "engine/completion.h"
 #include "engine/photoclaim.h"
 #include "engine/phototurner.h"
+#include "engine/trash.h"
 
 /// Everything one turn carries from step to step, from the turner to the
 /// finisher (private to the engine).
@@ -21,4 +22,7 @@ struct TurnJob
     bool onCopy = false;
     bool planned = false;
     CompletionPlan plan;
+    /// Its original, kept in the trash when that is asked for; and why it could not be.
+    TrashEntry kept;
+    QString notKept;
 };

@@ -70,6 +70,7 @@ struct TurnNote
         NotRegular,           ///< a pipe, a device or a socket with a photo's name
         NameNotRepresentable, ///< path: the name, its odd bytes written as \xNN
         NoEndMarker,          ///< foreseen by a dry run: the image data ends early
+        NoTrash,              ///< text: why no trash can keep its original
     };
 
     Kind kind;

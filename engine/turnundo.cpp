@@ -5,6 +5,8 @@
 
 #include "engine/photoclaim.h"
 #include "engine/phototurner.h"
+#include "engine/thumbnailcache.h"
+#include "engine/trash.h"
 
 Transform inverseOf(const Transform &transform)
 {
@@ -31,12 +33,22 @@ UndoOutcome undoTurn(const TurnRecord &record, RunOptions options, bool dry)
         outcome.result = UndoOutcome::Changed;
         return outcome;
     }
-    if (record.trimmed && record.keptOriginal.isEmpty()) {
+    // The original itself, unless the trash was emptied since.
+    const bool original =
+        !record.keptOriginal.isEmpty() && identityOf(record.keptOriginal, false).isValid();
+    if (record.trimmed && !original) {
         outcome.result = UndoOutcome::Trimmed;
         return outcome;
     }
     if (dry) {
         outcome.result = UndoOutcome::WouldRestore;
+        return outcome;
+    }
+    if (original) {
+        const bool restored = restoreFromTrash(TrashEntry::of(record.keptOriginal), record.path);
+        if (restored)
+            forgetThumbnails(record.path);
+        outcome.result = restored ? UndoOutcome::Restored : UndoOutcome::Failed;
         return outcome;
     }
     // Exactly back, or not at all: nothing may be trimmed on the way.

@@ -9,7 +9,7 @@ TILTMEND_PACKAGES=(
     qtbase5-dev qttools5-dev-tools libqt5svg5 libqt5svg5-dev
     libjpeg-turbo-progs exiv2
     fonts-dejavu-core fonts-symbola
-    desktop-file-utils xdg-utils tzdata acl bindfs fuse3 exfat-fuse exfatprogs
+    desktop-file-utils xdg-utils tzdata acl bindfs fuse3 exfat-fuse exfatprogs trash-cli e2fsprogs
     dpkg-dev lintian appstream man-db
 )
 

@@ -78,6 +78,11 @@ const QVector<CommandLineEntry> &commandLineEntries()
                                    "their orientation values to 1 without turning them"),
          QString(),
          false},
+        {{QStringLiteral("keep-originals")},
+         QT_TRANSLATE_NOOP("main", "With --console: keep each turned photo's original in the "
+                                   "trash, so that the run can be taken back exactly"),
+         QString(),
+         false},
         {{QStringLiteral("runs")},
          QT_TRANSLATE_NOOP("main", "With --console: list the recent runs that changed photos, "
                                    "which --undo can take back"),

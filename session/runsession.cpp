@@ -197,6 +197,7 @@ RunOptions RunSession::runOptions() const
     RunOptions options = readRunOptions();
     options.fixMirrored = options.fixMirrored || alwaysFixMirrored;
     options.perfect = options.perfect || alwaysPerfect;
+    options.keepOriginals = options.keepOriginals || alwaysKeepOriginals;
     return options;
 }
 
@@ -216,8 +217,9 @@ void RunSession::start(FolderRunSettings settings, bool withSummary)
     if (!continuing) {
         runTimer.start();
         if (!settings.dryRun)
-            journal = std::make_unique<RunJournal>(
-                RunJournal::defaultFolder(), selectionSoFar ? currentFolder : settings.folder);
+            journal = std::make_unique<RunJournal>(RunJournal::defaultFolder(),
+                                                   selectionSoFar ? currentFolder : settings.folder,
+                                                   settings.options.keepOriginals);
     }
     // Only a watch needs the gate: it remembers each photo judged, a stat apiece.
     run = new FolderRun(settings, watching ? &gate : nullptr, this);

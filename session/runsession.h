@@ -47,6 +47,8 @@ public:
     void setAlwaysFixMirrored(bool always) { alwaysFixMirrored = always; }
     /// Photos are turned only perfectly (-perfect), whatever the preference says.
     void setAlwaysPerfect(bool always) { alwaysPerfect = always; }
+    /// Originals are kept in the trash, whatever the preference says.
+    void setAlwaysKeepOriginals(bool always) { alwaysKeepOriginals = always; }
     /// The words of the console, which has no buttons or Preferences to point to.
     void setForConsole(bool console) { runWords.setForConsole(console); }
     /// Asks for a folder to be looked at every so many seconds rather than waited on.
@@ -174,6 +176,7 @@ private:
     bool watchPaused = false;
     bool alwaysFixMirrored = false;
     bool alwaysPerfect = false;
+    bool alwaysKeepOriginals = false;
     int fixedJobs = 0;
     int needed = 0;
     int turned = 0;

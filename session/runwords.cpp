@@ -149,6 +149,10 @@ QString RunWords::notRotatedText(const TurnNote &note)
     case TurnNote::NoEndMarker:
         return tr("Not rotated: %1 is incomplete: its image data has no end marker.")
             .arg(shownPath(note.path));
+    case TurnNote::NoTrash:
+        return tr("Not rotated: its original cannot be kept in the trash (%2), so %1 is left as it "
+                  "is. Turn off \"Keep originals in the trash\" to turn it without keeping it.")
+            .arg(shownPath(note.path), note.text);
     case TurnNote::NameNotRepresentable:
         return tr("Not rotated: %1 has a name that cannot be represented in this system's "
                   "character set; rename it to turn it.")

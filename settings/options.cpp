@@ -27,5 +27,6 @@ RunOptions readRunOptions()
     options.severalAtOnce = readFrom(store, SettingsKeys::turnSeveralAtOnce);
     options.fixMirrored = readFrom(store, SettingsKeys::fixMirroredOrientation);
     options.keepSmall = readFrom(store, SettingsKeys::keepFileAsSmallAsBefore);
+    options.keepOriginals = readFrom(store, SettingsKeys::keepOriginals);
     return options;
 }

@@ -23,6 +23,7 @@ inline constexpr OptionDefault optionDefaults[] = {
     {SettingsKeys::turnSeveralAtOnce, false, false},
     {SettingsKeys::fixMirroredOrientation, false, false},
     {SettingsKeys::keepFileAsSmallAsBefore, false, false},
+    {SettingsKeys::keepOriginals, false, false},
 };
 
 /// The default of the option `key`, from the table above.
@@ -55,6 +56,7 @@ struct RunOptions
     bool severalAtOnce = optionDefault(SettingsKeys::turnSeveralAtOnce);
     bool fixMirrored = optionDefault(SettingsKeys::fixMirroredOrientation);
     bool keepSmall = optionDefault(SettingsKeys::keepFileAsSmallAsBefore);
+    bool keepOriginals = optionDefault(SettingsKeys::keepOriginals);
     /// How long a photo's tool may run before it is ended.
     int toolTimeoutMs = 60000;
 };

@@ -26,6 +26,8 @@ inline constexpr char keepTurnedPhotosComplete[] = "keepTurnedPhotosComplete";
 inline constexpr char keepFileAsSmallAsBefore[] = "keepFileAsSmallAsBefore";
 /// Mirrored photos (orientations 2, 4, 5 and 7) are made upright too.
 inline constexpr char fixMirroredOrientation[] = "fixMirroredOrientation";
+/// A turned photo's original is kept in the trash, so that its run can be taken back exactly.
+inline constexpr char keepOriginals[] = "keepOriginals";
 /// Several photos are turned at once.
 inline constexpr char turnSeveralAtOnce[] = "turnSeveralAtOnce";
 

@@ -9,7 +9,7 @@
 
 #include "engine/photoclaim.h"
 #include "settings/settingskeys.h"
-#include "support/exfatmount.h"
+#include "support/diskimagemount.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/testapp.h"
@@ -19,7 +19,7 @@ class ExfatTest : public TurnTestCase
 {
     Q_OBJECT
 
-    std::unique_ptr<ExfatMount> card;
+    std::unique_ptr<DiskImageMount> card;
     std::unique_ptr<QTemporaryDir> folder;
 
     /// A photo on the card, as photo() makes one.
@@ -44,7 +44,7 @@ class ExfatTest : public TurnTestCase
 private slots:
     void initTestCase()
     {
-        card = std::make_unique<ExfatMount>();
+        card = std::make_unique<DiskImageMount>();
         if (!card->mounted())
             QSKIP(qPrintable("no exFAT card to test on: " + card->whyNot()));
     }

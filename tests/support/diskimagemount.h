@@ -4,16 +4,22 @@
 #include <QString>
 #include <QTemporaryDir>
 
-/// An exFAT file system as a camera's card holds one: an image file on a loop
-/// device, mounted with exfat-fuse. Needs root, loop devices and FUSE; where
-/// the machine has none of them, mounted() is false and whyNot() says why.
-class ExfatMount
+/// A file system of its own for a test: an image file on a loop device. exFAT,
+/// as a camera's card holds one, is mounted with exfat-fuse; ext4 as a second
+/// disk is. Needs root, loop devices (and FUSE for exFAT); where the machine
+/// has none of them, mounted() is false and whyNot() says why.
+class DiskImageMount
 {
 public:
-    ExfatMount();
-    ~ExfatMount();
-    ExfatMount(const ExfatMount &) = delete;
-    ExfatMount &operator=(const ExfatMount &) = delete;
+    enum class Kind
+    {
+        ExFat,
+        Ext4,
+    };
+    explicit DiskImageMount(Kind kind = Kind::ExFat);
+    ~DiskImageMount();
+    DiskImageMount(const DiskImageMount &) = delete;
+    DiskImageMount &operator=(const DiskImageMount &) = delete;
 
     bool mounted() const { return isMounted; }
     QString whyNot() const { return reason; }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/exfatmount.h"
+#include "support/diskimagemount.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 
-ExfatMount::ExfatMount()
+DiskImageMount::DiskImageMount(Kind kind)
 {
     QFile image(place.filePath(QStringLiteral("card.img")));
     if (!image.open(QIODevice::WriteOnly) || !image.resize(64 << 20)) {
@@ -14,15 +14,19 @@ ExfatMount::ExfatMount()
     }
     image.close();
     QDir(place.path()).mkdir(QStringLiteral("card"));
-    if (!run(QStringLiteral("mkfs.exfat"), {image.fileName()}) ||
+    const bool exfat = kind == Kind::ExFat;
+    if (!(exfat ? run(QStringLiteral("mkfs.exfat"), {image.fileName()})
+                : run(QStringLiteral("mkfs.ext4"),
+                      {QStringLiteral("-q"), QStringLiteral("-F"), image.fileName()})) ||
         !run(QStringLiteral("losetup"),
              {QStringLiteral("-f"), QStringLiteral("--show"), image.fileName()}, &device))
         return;
     device = device.trimmed();
-    isMounted = run(QStringLiteral("mount.exfat-fuse"), {device, path()});
+    isMounted = exfat ? run(QStringLiteral("mount.exfat-fuse"), {device, path()})
+                      : run(QStringLiteral("mount"), {device, path()});
 }
 
-ExfatMount::~ExfatMount()
+DiskImageMount::~DiskImageMount()
 {
     if (isMounted)
         run(QStringLiteral("umount"), {path()});
@@ -30,7 +34,7 @@ ExfatMount::~ExfatMount()
         run(QStringLiteral("losetup"), {QStringLiteral("-d"), device});
 }
 
-bool ExfatMount::run(const QString &program, const QStringList &arguments, QString *output)
+bool DiskImageMount::run(const QString &program, const QStringList &arguments, QString *output)
 {
     QProcess process;
     process.start(program, arguments);

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+/// A photo's original kept in the trash, as the freedesktop.org Trash
+/// specification has it: the file in the trash's `files` folder and its
+/// description in `info`.
+struct TrashEntry
+{
+    QString file;
+    QString info;
+
+    bool isValid() const { return !file.isEmpty(); }
+    /// The entry whose file is `file` (a path a journal kept).
+    static TrashEntry of(const QString &file);
+};
+
+/// Keeps the file at `path` in the trash of its own file system without moving
+/// it: the description is written first (never over another's), then the file
+/// is linked into the trash, so that it stays at `path` too until it is
+/// replaced. An invalid entry, and `why`, when no trash can take it (another
+/// file system than the home's without a trash of its own that may be made, a
+/// file system without hard links).
+TrashEntry keepInTrash(const QString &path, QString *why);
+
+/// Takes back an entry whose file was not replaced after all.
+void dropFromTrash(const TrashEntry &entry);
+
+/// Puts the kept original back at `path` in one step, replacing what is there,
+/// and removes its description; false when that cannot be done.
+bool restoreFromTrash(const TrashEntry &entry, const QString &path);

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Originals kept in the trash: where the trash specification puts them, what
+// trash-cli (a real client of the specification) sees of them, and an undo
+// that brings them back byte for byte.
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "engine/runjournal.h"
+#include "support/diskimagemount.h"
+#include "support/photobuilder.h"
+#include "support/phototree.h"
+#include "support/sessiontrace.h"
+#include "support/testapp.h"
+
+namespace {
+
+/// What a trash-cli command prints, run with the test's home trash.
+QString trashCli(const QString &command, const QString &folder = QString(),
+                 const QByteArray &input = QByteArray())
+{
+    QProcess process;
+    process.setWorkingDirectory(folder.isEmpty() ? QDir::tempPath() : folder);
+    process.start(command, QStringList());
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+TurnRecord newestRecord()
+{
+    const QString folder = RunJournal::defaultFolder();
+    const QVector<TurnRecord> records =
+        RunJournal::records(folder, RunJournal::runs(folder).first().id);
+    return records.isEmpty() ? TurnRecord() : records.last();
+}
+
+} // namespace
+
+class TrashTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dataHome;
+
+private slots:
+    void initTestCase() { qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit()); }
+    void init() { clearStores(); }
+
+    void keptOriginalIsInTheTrashAndComesBack_data()
+    {
+        QTest::addColumn<QString>("disk");
+        QTest::addColumn<QString>("sharedTrash"); // how $topdir/.Trash is made beforehand
+        QTest::addColumn<QString>("trashFolder"); // relative to the home trash or the disk
+        QTest::newRow("home trash") << "home"
+                                    << ""
+                                    << "Trash";
+        QTest::newRow("second disk") << "ext4"
+                                     << ""
+                                     << ".Trash-0";
+        QTest::newRow("second disk, shared trash") << "ext4"
+                                                   << "sticky"
+                                                   << ".Trash/0";
+        QTest::newRow("second disk, shared trash without the sticky bit") << "ext4"
+                                                                          << "plain"
+                                                                          << ".Trash-0";
+    }
+
+    void keptOriginalIsInTheTrashAndComesBack()
+    {
+        QFETCH(QString, disk);
+        QFETCH(QString, sharedTrash);
+        QFETCH(QString, trashFolder);
+        std::unique_ptr<DiskImageMount> mount;
+        QTemporaryDir dir;
+        QString root = dir.path();
+        if (disk == "ext4") {
+            mount = std::make_unique<DiskImageMount>(DiskImageMount::Kind::Ext4);
+            if (!mount->mounted())
+                QSKIP(qPrintable("no second disk here: " + mount->whyNot()));
+            root = mount->path();
+            if (!sharedTrash.isEmpty()) {
+                QVERIFY(QDir(root).mkdir(".Trash"));
+                QCOMPARE(::chmod(QFile::encodeName(root + "/.Trash").constData(),
+                                 sharedTrash == "sticky" ? 01777 : 0777),
+                         0);
+            }
+        }
+        const QString photo = PhotoTree(root).add("photos/a.jpg", 6);
+        const QByteArray original = readFile(photo);
+        SessionTrace trace;
+        trace.session.setAlwaysKeepOriginals(true);
+        trace.runFolder(QFileInfo(photo).path());
+        QCOMPARE(orientationOf(photo), quint16(1));
+        const TurnRecord record = newestRecord();
+        const QString base = disk == "home" ? dataHome.path() : root;
+        QCOMPARE(QFileInfo(record.keptOriginal).path(), base + "/" + trashFolder + "/files");
+        QCOMPARE(readFile(record.keptOriginal), original);
+        QVERIFY(RunJournal::runs(RunJournal::defaultFolder()).first().originalsKept);
+        QVERIFY2(trashCli("trash-list").contains(photo), qPrintable(trashCli("trash-list")));
+
+        QSignalSpy ended(&trace.session, &RunSession::runFinished);
+        trace.session.undoRun(RunJournal::runs(RunJournal::defaultFolder()).first().id);
+        QVERIFY(ended.wait(30000));
+        QCOMPARE(readFile(photo), original);
+        QVERIFY(!trashCli("trash-list").contains(photo));
+        QCOMPARE(QDir(base + "/" + trashFolder + "/info").entryList(QDir::Files), QStringList());
+    }
+
+    void trashRestoreBringsTheOriginalBack()
+    {
+        QTemporaryDir dir;
+        const QString photo = PhotoTree(dir.path()).add("b.jpg", 8);
+        const QByteArray original = readFile(photo);
+        SessionTrace trace;
+        trace.session.setAlwaysKeepOriginals(true);
+        trace.runFolder(dir.path());
+        QVERIFY(QFile::remove(photo)); // the user prefers the original after all
+        trashCli("trash-restore", dir.path(), "0\n");
+        QCOMPARE(readFile(photo), original);
+    }
+
+    void noTrashNoTurn()
+    {
+        // exFAT keeps no second name for a file: no trash on it can take the original.
+        DiskImageMount card;
+        if (!card.mounted())
+            QSKIP(qPrintable("no exFAT card here: " + card.whyNot()));
+        const QString photo = PhotoTree(card.path()).add("c.jpg", 6);
+        const QByteArray before = readFile(photo);
+        SessionTrace trace;
+        trace.session.setAlwaysKeepOriginals(true);
+        trace.runFolder(card.path());
+        QCOMPARE(readFile(photo), before);
+        QVERIFY2(trace.mainOutput().contains("its original cannot be kept in the trash (its drive "
+                                             "keeps no second name for a file"),
+                 qPrintable(trace.mainOutput()));
+        QCOMPARE(trace.session.exitCode(), 1);
+        QCOMPARE(QDir(card.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"c.jpg"});
+    }
+};
+
+TILTMEND_TEST_MAIN(TrashTest)
+#include "tst_trash.moc"
