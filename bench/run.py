@@ -215,6 +215,34 @@ def report_turning(title, turning):
                                          exiftran / turning["tiltmend -j2"]))
 
 
+def journal_cost(source):
+    """A run over the photos to turn without a journal (its folder cannot be made), with
+    it, and with the originals kept in the trash as well: seconds, median of the rounds."""
+    state = tempfile.mkdtemp(prefix="tiltmend-bench-state-")
+    blocked = os.path.join(state, "blocked")
+    open(blocked, "w").close()
+    trash_home = tempfile.mkdtemp(prefix="tiltmend-bench-trash-")
+    kinds = {
+        "no journal": (dict(ENV, XDG_STATE_HOME=blocked), []),
+        "journal": (dict(ENV, XDG_STATE_HOME=state), []),
+        "journal and trash": (dict(ENV, XDG_STATE_HOME=state, XDG_DATA_HOME=trash_home),
+                              ["--keep-originals"]),
+    }
+    times = {name: [] for name in kinds}
+    work = tempfile.mkdtemp(prefix="tiltmend-bench-")
+    for round_ in range(ROUNDS):
+        for name, (env, extra) in kinds.items():
+            folder = os.path.join(work, "r%d" % round_)
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.copytree(source, folder)
+            times[name].append(timed(lambda d: run([TILTMEND, "--console"] + extra + [d], env=env,
+                                                   stdout=subprocess.DEVNULL), folder))
+            shutil.rmtree(os.path.join(trash_home, "Trash"), ignore_errors=True)
+    for folder in (work, state, trash_home):
+        shutil.rmtree(folder)
+    return {name: statistics.median(values) for name, values in times.items()}
+
+
 def children_cpu():
     usage = resource.getrusage(resource.RUSAGE_CHILDREN)
     return usage.ru_utime + usage.ru_stime
@@ -374,6 +402,16 @@ def main():
         print("== turning an EXIF thumbnail (a jpegtran of its own): %.1f ms, %.0f%% of the time "
               "Tiltmend takes for the 1632x1224 photos one at a time (half of them have one)"
               % (1000 * thumb, 100 * thumb / (2 * phone2["tiltmend"])))
+
+        journal = journal_cost(TURN)
+        print("\n== a run over the 40 photos to turn: %.2f s without a journal, %.2f s with it "
+              "(%+.1f%%), %.2f s keeping the originals in the trash too (%+.1f%%)" % (
+                  journal["no journal"], journal["journal"],
+                  100 * (journal["journal"] / journal["no journal"] - 1),
+                  journal["journal and trash"],
+                  100 * (journal["journal and trash"] / journal["no journal"] - 1)))
+        print("target: the journal and the trash cost at most 2%%: %s" % (
+            journal["journal and trash"] <= 1.02 * journal["no journal"]))
 
         completion = subprocess.run([os.path.join(BUILD, "bench", "bench_inprocess"), "completion",
                                      photos(TURN)[0]], capture_output=True, text=True,
