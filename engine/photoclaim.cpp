@@ -46,6 +46,15 @@ qint64 readChunk(qintptr descriptor, QFile &file, qint64 offset, char *into, qin
 
 } // namespace
 
+qint64 PhotoIdentity::modifiedMsSince1970() const
+{
+#ifdef Q_OS_WIN
+    return modifiedNs / 1000000 - 11644473600000LL; // Windows counts from 1601
+#else
+    return modifiedNs / 1000000;
+#endif
+}
+
 quint64 contentDigest(const QString &path, qintptr openFile)
 {
     QFile file(path);

@@ -27,6 +27,11 @@ UndoOutcome undoTurn(const TurnRecord &record, RunOptions options, bool dry)
         outcome.result = UndoOutcome::Missing;
         return outcome;
     }
+    if (claim->status() == PhotoClaim::Status::Busy) {
+        outcome.turn.result = TurnOutcome::Skipped;
+        outcome.turn.add(TurnNote::Busy, record.path);
+        return outcome; // another run has it in hand: left, and said
+    }
     if (claim->status() != PhotoClaim::Status::Claimed || claim->identity() != record.written ||
         (record.writtenDigest != 0 &&
          contentDigest(record.path, claim->openFile()) != record.writtenDigest)) {

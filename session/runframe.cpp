@@ -53,10 +53,14 @@ void RunFrame::journalNotWritten(const QString &why)
                                .arg(why)));
 }
 
-void RunFrame::undoable(const QString &id)
+void RunFrame::undoable(const QString &id, bool console)
 {
+    if (console) {
+        write(RunLine::plain(tr("To take it back: tiltmend --console --undo %1").arg(id)));
+        return;
+    }
     const QString undo = tr("Undo this run");
-    write(RunLine::plain(tr("To take it back: %1 (or tiltmend --console --undo %2).").arg(undo, id))
+    write(RunLine::plain(tr("To take it back: %1").arg(undo))
               .withLink(undo, QStringLiteral("tiltmend:undo/") + id));
 }
 

@@ -40,8 +40,9 @@ public:
     void folderContents(const QString &folder, const FolderContents &contents);
     /// The journal of the run cannot be written (said once a run): it goes on.
     void journalNotWritten(const QString &why);
-    /// The run `id` that just ended can be taken back: how.
-    void undoable(const QString &id);
+    /// The run `id` that just ended can be taken back: how, with the window's
+    /// link or the console's command.
+    void undoable(const QString &id, bool console);
     /// An undo of run `id`, which changed `photos` photos.
     void undoHeader(const QString &id, int photos);
     /// What became of a photo an undo came to; the text is returned too.

@@ -368,7 +368,7 @@ void RunSession::reportUndone(const TurnRecord &record, const UndoOutcome &outco
 {
     if (outcome.result == UndoOutcome::Failed)
         for (const TurnNote &note : outcome.turn.notes)
-            if (note.kind == TurnNote::NotRotated)
+            if (note.kind == TurnNote::NotRotated || note.kind == TurnNote::Busy)
                 say(note);
     const QString text = runFrame.undone(record.path, outcome.result);
     const bool back =
@@ -424,7 +424,7 @@ void RunSession::finish(const RunSummary &part, qint64 settling, const FolderRun
         runFrame.summary(summary, summary.turned, runTimer.elapsed(), settings.jobs > 1,
                          settings.dryRun);
         if (!undoable.isEmpty())
-            runFrame.undoable(undoable);
+            runFrame.undoable(undoable, runWords.isForConsole());
     }
     emit runFinished(summary, settings.watcherInitiated);
     if (schedule.runEnded(settling) && summary.found > 0)

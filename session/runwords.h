@@ -25,6 +25,7 @@ public:
     void setFolder(const QString &folder) { currentFolder = folder; }
     /// The words of the console, which has no buttons or Preferences to point to.
     void setForConsole(bool console) { forConsole = console; }
+    bool isForConsole() const { return forConsole; }
     /// A dry run's refusals are foreseen: "Would not be rotated" for "Not rotated".
     void setDryRun(bool dry) { dryRun = dry; }
 

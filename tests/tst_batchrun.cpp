@@ -118,7 +118,7 @@ private slots:
 
         for (const QString &path : tree.turned)
             QCOMPARE(orientationOf(path), quint16(1));
-        const QStringList lines = lastLines(*window, 4);
+        const QStringList lines = lastLines(*window, 5);
         QCOMPARE(lines.at(0),
                  QStringLiteral(
                      "3 image(s) with orientation tag were found, out of 25 photo(s) total."));
@@ -130,6 +130,8 @@ private slots:
                      .hasMatch(),
                  qPrintable(lines.at(2)));
         QCOMPARE(lines.at(3), QString());
+        // It can be taken back.
+        QCOMPARE(lines.at(4), QStringLiteral("To take it back: Undo this run"));
         QVERIFY(
             mainOutput(*window).contains("Folder: " + QDir::toNativeSeparators(tree.dir.path()) +
                                          "\nScanning folder contents. \nPlease wait."));

@@ -28,8 +28,8 @@ void buildTree(PhotoTree &tree)
     tree.addOther("notes.txt", "text");
 }
 
-/// Lines of output with the clock times, elapsed seconds and the tree's root
-/// taken out, so that two runs can be compared.
+/// Lines of output with the clock times, elapsed seconds, the tree's root and
+/// the run's id taken out, so that two runs can be compared.
 QStringList comparable(QString text, const QString &root)
 {
     text.replace(root, "ROOT");
@@ -37,6 +37,8 @@ QStringList comparable(QString text, const QString &root)
                  ""); // the window's dots
     text.replace(QRegularExpression("\\d\\d:\\d\\d:\\d\\d"), "TIME");
     text.replace(QRegularExpression("took +[\\d.]+ seconds"), "took N seconds");
+    // How to take the run back: the window's link is the console's command.
+    text.replace(QRegularExpression("tiltmend --console --undo \\S+"), "Undo this run");
     QStringList lines = text.split('\n');
     while (!lines.isEmpty() && lines.first().isEmpty())
         lines.removeFirst();
@@ -204,8 +206,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QString photo = PhotoTree(dir.path()).add("a.jpg", 6);
-        QCOMPARE(run({"--console", dir.path()}).exitCode, 0);
+        const Result turned = run({"--console", dir.path()});
         const QString newest = run({"--console", "--runs"}).out.section('\n', 0, 0);
+        QVERIFY(turned.out.contains("To take it back: tiltmend --console --undo " +
+                                    newest.section(' ', 0, 0)));
         QVERIFY2(newest.contains("1 photo(s)") && newest.contains(dir.path()), qPrintable(newest));
         const Result dry = run({"--console", "--dry-run", "--undo-last"});
         QCOMPARE(dry.exitCode, 0);

@@ -158,6 +158,9 @@ private slots:
 
     void firstLookIsAtThePicturesFolder()
     {
+#ifdef Q_OS_WIN
+        QSKIP("The Pictures folder is the user's own there, which a test cannot move");
+#endif
         QTemporaryDir pictures;
         PhotoTree tree(pictures.path());
         tree.add("a.jpg", 6);
@@ -169,6 +172,7 @@ private slots:
         QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
                  pictures.path());
 
+        OptionsStore().clear(); // a first start
         auto window = makeWindow();
         const QString line =
             QDir::toNativeSeparators(pictures.path()) + " holds 2 photo(s): 1 to turn.";
@@ -177,9 +181,7 @@ private slots:
         // Looked at, not chosen: it does not become a recent folder.
         QVERIFY(OptionsStore().value(SettingsKeys::recentFolderList).toStringList().isEmpty());
 
-        // Once the user has chosen a folder, a start without one stays empty.
-        QTemporaryDir chosen;
-        window->setCurrentFolder(chosen.path());
+        // Later starts begin where the user chooses.
         auto later = makeWindow();
         QTest::qWait(300);
         QVERIFY(later->runSession().folder().isEmpty());

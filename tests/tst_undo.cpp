@@ -79,7 +79,7 @@ private slots:
         const RunJournal::Run run = newestRun();
         QVERIFY(run.id != before);
         QCOMPARE(run.photos, 2);
-        QCOMPARE(run.about, QDir::toNativeSeparators(dir.path()));
+        QCOMPARE(QDir::fromNativeSeparators(run.about), dir.path());
         QVERIFY(!run.undone);
         QVector<TurnRecord> records = RunJournal::records(RunJournal::defaultFolder(), run.id);
         std::sort(records.begin(), records.end(),
@@ -194,7 +194,6 @@ private slots:
         QVERIFY2(mainOutput(*window).contains("To take it back: Undo this run"),
                  qPrintable(mainOutput(*window)));
         const QString id = newestRun().id;
-        QVERIFY(mainOutput(*window).contains("--undo " + id));
         // The question names the run; it is answered as the user answers it.
         QString asked;
         QTimer::singleShot(0, [&] {
@@ -217,6 +216,10 @@ private slots:
 
     void journalThatCannotBeWrittenStopsNoRun()
     {
+#ifdef Q_OS_WIN
+        QSKIP("The journal's folder is the local application data folder there, which a test "
+              "cannot move");
+#endif
         QTemporaryDir dir;
         const QString photo = PhotoTree(dir.path()).add("a.jpg", 6);
         const QString second = PhotoTree(dir.path()).add("b.jpg", 8);

@@ -75,6 +75,8 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     if (tutorial || firstStart)
         showWelcome();
     carryOutStartupArgument(watch, startFolder, startFile);
+    if (firstStart && startFolder.isEmpty() && startFile.isEmpty())
+        showPicturesFolder();
 }
 
 Tiltmend::~Tiltmend()
@@ -219,7 +221,6 @@ void Tiltmend::carryOutStartupArgument(bool watch, QString startFolder, const QS
         return;
     }
     banner->disarm();
-    showPicturesFolder();
 }
 
 void Tiltmend::showPicturesFolder()
@@ -227,8 +228,7 @@ void Tiltmend::showPicturesFolder()
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     // Where a system keeps no Pictures folder it names the home folder itself:
     // no look through all of that.
-    if (session.isWatching() || !QFileInfo(pictures).isDir() || QDir(pictures) == QDir::home() ||
-        !OptionsStore().value(SettingsKeys::recentFolderList).toStringList().isEmpty())
+    if (session.isWatching() || !QFileInfo(pictures).isDir() || QDir(pictures) == QDir::home())
         return;
     setCurrentFolder(pictures, false);
 }

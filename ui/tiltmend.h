@@ -85,7 +85,7 @@ private:
     /// manager's further starts come in).
     void runChosenAfter(int ms);
     void sayWindowReady();
-    /// Before any folder was chosen: the Pictures folder, and what it holds.
+    /// The first start's first look: the Pictures folder, and what it holds.
     void showPicturesFolder();
     void setWatching(bool on);
     void runStarted(bool watcherInitiated);
