@@ -46,15 +46,6 @@ qint64 readChunk(qintptr descriptor, QFile &file, qint64 offset, char *into, qin
 
 } // namespace
 
-qint64 PhotoIdentity::modifiedMsSince1970() const
-{
-#ifdef Q_OS_WIN
-    return modifiedNs / 1000000 - 11644473600000LL; // Windows counts from 1601
-#else
-    return modifiedNs / 1000000;
-#endif
-}
-
 quint64 contentDigest(const QString &path, qintptr openFile)
 {
     QFile file(path);
@@ -127,10 +118,14 @@ PhotoIdentity identityOfHandle(HANDLE file)
     identity.device = info.dwVolumeSerialNumber;
     identity.file = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     identity.size = (qint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    identity.modifiedNs =
-        ((qint64(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime) *
-        100;
-    identity.changedNs = basic.ChangeTime.QuadPart * 100;
+    // Windows counts 100 ns steps from 1601, whose nanoseconds overflow 64 bits:
+    // counted from 1970 as elsewhere (0, a time the file system keeps none of, stays 0).
+    const auto since1970 = [](qint64 ticks) {
+        return ticks > 0 ? (ticks - 116444736000000000LL) * 100 : 0;
+    };
+    identity.modifiedNs = since1970((qint64(info.ftLastWriteTime.dwHighDateTime) << 32) |
+                                    info.ftLastWriteTime.dwLowDateTime);
+    identity.changedNs = since1970(basic.ChangeTime.QuadPart);
     return identity;
 }
 

@@ -12,13 +12,10 @@ struct PhotoIdentity
     quint64 device = 0;
     quint64 file = 0;
     qint64 size = -1;
-    qint64 modifiedNs = 0;
+    qint64 modifiedNs = 0; ///< nanoseconds since 1970, as the change time
     qint64 changedNs = 0;
 
     bool isValid() const { return size >= 0; }
-    /// The modification time in milliseconds since 1970 (the times above count
-    /// from the system's own epoch).
-    qint64 modifiedMsSince1970() const;
     /// Whether its times are too coarse to tell a rewrite by (FAT, exFAT keep
     /// 10 ms to 2 s, and a change time there is only the modification time).
     bool hasCoarseTimes() const

@@ -293,7 +293,7 @@ TurnRecord TurnFinisher::recordOf(const TurnJob &job, bool trimmed)
     record.orientationBefore = job.request.orientationBefore;
     record.orientationAfter = job.request.orientationAfter;
     record.trimmed = trimmed;
-    record.modifiedBeforeMs = job.claim->identity().modifiedMsSince1970();
+    record.modifiedBeforeMs = job.claim->identity().modifiedNs / 1000000;
     record.written = identityOf(job.photo, false);
     record.writtenDigest = contentDigest(job.photo, -1);
     record.keptOriginal = job.kept.file;

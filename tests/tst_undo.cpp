@@ -129,7 +129,9 @@ private slots:
         undo(trace, newestRun().id);
         QCOMPARE(storedPixels(photo), pixels);
         QCOMPARE(orientationOf(photo), orientation);
-        QVERIFY(qAbs(fileTime(photo).msecsTo(old)) < 1000);
+        QVERIFY2(qAbs(fileTime(photo).msecsTo(old)) < 1000,
+                 qPrintable(fileTime(photo).toString(Qt::ISODateWithMs) + " is not " +
+                            old.toString(Qt::ISODateWithMs)));
         QVERIFY(newestRun().undone);
         QCOMPARE(trace.session.exitCode(), 0);
         QVERIFY2(trace.mainOutput().contains("1 photo(s) restored."),
