@@ -120,11 +120,11 @@ double runMs(const QString &folder, bool withList)
     return timer.nsecsElapsed() / 1e6;
 }
 
-/// The run with the list next to the run without, alternating, medians.
+/// The run with the list next to the run without, alternating, medians of nine.
 int listCost(const QString &folder)
 {
     std::vector<double> plain, listed;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 9; ++round) {
         plain.push_back(runMs(folder, false));
         listed.push_back(runMs(folder, true));
     }

@@ -117,6 +117,31 @@ private slots:
         filter.show(ResultsFilter::Problems);
         QCOMPARE(filter.rowCount(), 100);
     }
+
+    void laterBatchesKeepTheProblemsFirstUnderTheFilter()
+    {
+        ResultsModel model;
+        ResultsFilter filter;
+        filter.setSourceModel(&model);
+        filter.show(ResultsFilter::Problems); // as the last run left it
+        const auto names = [&] {
+            QStringList shown;
+            for (int row = 0; row < filter.rowCount(); ++row)
+                shown << filter.index(row, 0).data().toString();
+            return shown;
+        };
+        model.add({"/p/a.jpg", PhotoResult::Upright, QString()});
+        model.add({"/p/b.jpg", PhotoResult::Failed, QString()});
+        model.add({"/p/c.jpg", PhotoResult::Turned, QString()});
+        model.flush();
+        model.add({"/p/d.jpg", PhotoResult::Refused, QString()});
+        model.add({"/p/e.jpg", PhotoResult::Failed, QString()});
+        model.add({"/p/f.jpg", PhotoResult::Upright, QString()});
+        model.flush();
+        QCOMPARE(names(), (QStringList{"b.jpg", "e.jpg", "d.jpg"}));
+        filter.show(ResultsFilter::All);
+        QCOMPARE(names(), (QStringList{"b.jpg", "e.jpg", "d.jpg", "c.jpg", "a.jpg", "f.jpg"}));
+    }
 };
 
 TILTMEND_TEST_MAIN(ResultsTest)

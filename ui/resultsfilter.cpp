@@ -5,8 +5,13 @@
 
 ResultsFilter::ResultsFilter(QObject *parent) : QSortFilterProxyModel(parent)
 {
-    setDynamicSortFilter(true);
-    sort(ResultsModel::Photo);
+    // The rows come in order: only the filter is needed.
+    setDynamicSortFilter(false);
+}
+
+const ResultsModel &ResultsFilter::results() const
+{
+    return *static_cast<const ResultsModel *>(sourceModel());
 }
 
 void ResultsFilter::show(int what)
@@ -19,16 +24,7 @@ bool ResultsFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePar
 {
     if (shown == All)
         return true;
-    const int kind =
-        sourceModel()->index(sourceRow, 0, sourceParent).data(ResultsModel::KindRole).toInt();
+    Q_UNUSED(sourceParent)
+    const int kind = results().kindAt(sourceRow);
     return shown == Problems ? kind <= PhotoResult::Mirrored : kind == shown;
-}
-
-bool ResultsFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
-{
-    const int leftKind = left.data(ResultsModel::KindRole).toInt();
-    const int rightKind = right.data(ResultsModel::KindRole).toInt();
-    if (leftKind != rightKind)
-        return leftKind < rightKind;
-    return left.row() < right.row(); // the run's own order
 }

@@ -5,8 +5,10 @@
 
 #include "session/photoresult.h"
 
-/// The results as the list shows them: the problems first (failed, refused,
-/// mirrored), each kind in the order of the run, and only the kinds chosen.
+class ResultsModel;
+
+/// The results as the list shows them: only the kinds chosen (the list's own
+/// order puts the problems first).
 class ResultsFilter : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -26,8 +28,10 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
+    /// The source model, which is always the list's own.
+    const ResultsModel &results() const;
+
     int shown = All;
 };

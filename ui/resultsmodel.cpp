@@ -25,17 +25,30 @@ void ResultsModel::clear()
     waiting.clear();
     beginResetModel();
     rows.clear();
+    kindEnds.fill(0);
     endResetModel();
 }
 
 void ResultsModel::flush()
 {
     batch.stop();
-    if (waiting.isEmpty())
-        return;
-    beginInsertRows(QModelIndex(), rows.size(), rows.size() + waiting.size() - 1);
-    rows += waiting;
-    endInsertRows();
+    // Each kind's rows go to the end of that kind's rows: the list stays in
+    // order, the problems first, without a sort.
+    for (int kind = 0; kind < kindCount; ++kind) {
+        QVector<PhotoResult> ofKind;
+        for (const PhotoResult &result : qAsConst(waiting))
+            if (result.kind == kind)
+                ofKind << result;
+        if (ofKind.isEmpty())
+            continue;
+        const int at = kindEnds[size_t(kind)];
+        beginInsertRows(QModelIndex(), at, at + ofKind.size() - 1);
+        rows.insert(at, ofKind.size(), PhotoResult());
+        std::copy(ofKind.cbegin(), ofKind.cend(), rows.begin() + at);
+        for (int later = kind; later < kindCount; ++later)
+            kindEnds[size_t(later)] += ofKind.size();
+        endInsertRows();
+    }
     waiting.clear();
 }
 

@@ -20,6 +20,9 @@ ResultsPanel::ResultsPanel(QWidget *parent)
     filter->setSourceModel(model);
     ui->resultsView->setModel(filter);
     ui->resultsView->header()->setStretchLastSection(true);
+    // Fitting a column to its contents looks at this many rows, not at all of a
+    // run of 100,000.
+    ui->resultsView->header()->setResizeContentsPrecision(200);
     ui->resultsFilter->addItem(tr("Everything"), int(ResultsFilter::All));
     ui->resultsFilter->addItem(tr("Problems"), int(ResultsFilter::Problems));
     for (PhotoResult::Kind kind :
