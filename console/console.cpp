@@ -18,6 +18,7 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
 #include <io.h>
@@ -30,6 +31,20 @@ bool isTerminal(FILE *stream)
     return _isatty(_fileno(stream));
 #else
     return ::isatty(::fileno(stream));
+#endif
+}
+
+bool isJournal(FILE *stream)
+{
+#ifdef Q_OS_UNIX
+    const QList<QByteArray> names = qgetenv("JOURNAL_STREAM").split(':');
+    struct stat info;
+    return names.size() == 2 && ::fstat(::fileno(stream), &info) == 0 &&
+           quint64(info.st_dev) == names[0].toULongLong() &&
+           quint64(info.st_ino) == names[1].toULongLong();
+#else
+    Q_UNUSED(stream)
+    return false;
 #endif
 }
 

@@ -20,6 +20,10 @@ bool wantsConsole(int argc, char **argv);
 /// Whether `stream` is a terminal (a console window on Windows).
 bool isTerminal(FILE *stream);
 
+/// Whether `stream` is systemd's journal (`JOURNAL_STREAM` names it), which
+/// reads a priority at the head of each line.
+bool isJournal(FILE *stream);
+
 /// Writes `text` to `stream`: UTF-8 to files and pipes; to a Windows console
 /// as UTF-16, which it shows whatever its code page, with the turn arrows only
 /// where its font has them.

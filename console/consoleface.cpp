@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTime>
 
 #include "session/startupoptions.h"
 
@@ -39,6 +40,14 @@ ConsoleFace::ConsoleFace(const ConsoleTask &consoleTask, QObject *parent)
         inSummary = true;
     });
     connect(&session, &RunSession::runFinished, this, [this] {
+        if (task.watch && !stopped) {
+            // Ready once the folder is watched and what was there is looked at.
+            if (readySaid)
+                notifier.status(serviceStatus());
+            else
+                notifier.ready(serviceStatus());
+            readySaid = true;
+        }
         if (!stopped && !toMark.isEmpty())
             session.markUpright(toMark.takeFirst());
         else if (stopped || !task.watch)
@@ -83,8 +92,19 @@ int ConsoleFace::exec()
     return code;
 }
 
+QString ConsoleFace::serviceStatus() const
+{
+    return QCoreApplication::translate("ConsoleFace", "Watching %1: %2, %3, last %4")
+        .arg(QDir::toNativeSeparators(session.folder()),
+             QCoreApplication::translate("ConsoleFace", "%n turned", "", session.turnedCount()),
+             QCoreApplication::translate("ConsoleFace", "%n could not be turned", "",
+                                         session.failedCount()),
+             QTime::currentTime().toString(QStringLiteral("HH:mm")));
+}
+
 void ConsoleFace::stop(int signal)
 {
+    notifier.stopping();
     stopped = true;
     stopSignal = signal;
     session.endWatch();

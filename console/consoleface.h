@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "console/consoleoutput.h"
+#include "console/servicenotifier.h"
 #include "session/runsession.h"
 
 /// What the console is asked to do.
@@ -43,6 +44,9 @@ public:
     void stop(int signal);
 
 private:
+    /// What a watch has done, for a service manager's status.
+    QString serviceStatus() const;
+
     ConsoleTask task;
     ConsoleOutput output;
     RunSession session;
@@ -50,4 +54,6 @@ private:
     bool inSummary = false; ///< the lines that close a run are coming
     QStringList toMark;     ///< photos still to be marked as upright
     int stopSignal = 0;
+    ServiceNotifier notifier;
+    bool readySaid = false;
 };

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/consoleoutput.h"
 
+#include <QStringList>
+
 #include "console/console.h"
 
 ConsoleOutput::ConsoleOutput(bool verboseOutput)
     : verbose(verboseOutput), progressOnTerminal(isTerminal(stderr)),
       outputOnTerminal(isTerminal(stdout))
 {
+    out.journal = isJournal(stdout);
+    err.journal = isJournal(stderr);
 }
 
 void ConsoleOutput::add(const RunLine &line)
@@ -30,7 +34,20 @@ void ConsoleOutput::print(Stream &stream, const RunLine &line)
     QString text = stream.lineOpen ? QStringLiteral("\n") : QString();
     if (line.ruled)
         text += QStringLiteral("\n\n");
-    text += line.text;
+    if (stream.journal) {
+        // A photo that could not be turned is an error, a notice a warning,
+        // the rest information.
+        const QString priority = line.kind == RunLine::Kind::Failure  ? QStringLiteral("<3>")
+                                 : line.kind == RunLine::Kind::Notice ? QStringLiteral("<4>")
+                                                                      : QStringLiteral("<6>");
+        QStringList lines = line.text.split(QLatin1Char('\n'));
+        for (QString &part : lines)
+            if (!part.isEmpty())
+                part.prepend(priority);
+        text += lines.join(QLatin1Char('\n'));
+    } else {
+        text += line.text;
+    }
     stream.lineOpen = true;
     writeText(stream.file, text);
 }

@@ -28,6 +28,7 @@ private:
     struct Stream
     {
         FILE *file;
+        bool journal = false; ///< each line says its priority
         bool lineOpen = false;
     };
     void print(Stream &stream, const RunLine &line);

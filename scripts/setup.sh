@@ -10,7 +10,7 @@ TILTMEND_PACKAGES=(
     libjpeg-turbo-progs exiv2
     fonts-dejavu-core fonts-symbola
     desktop-file-utils xdg-utils tzdata acl bindfs fuse3 exfat-fuse exfatprogs trash-cli e2fsprogs
-    dpkg-dev lintian appstream man-db
+    dpkg-dev lintian appstream man-db systemd
 )
 
 # Installs the listed packages that are not installed yet (nothing when all are).

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as Debian checks it: lintian finds no error, the AppStream
 # metadata validates, the unpacked program starts without a display and finds its
-# parts, its manual page renders, and (as root) an install with dpkg -i and a purge with dpkg -P
+# parts, its manual page renders, systemd accepts its watch services, and (as root) an install with dpkg -i and a purge with dpkg -P
 # leave nothing of it behind. Exit 77 (skipped) when the package is not built.
 set -euo pipefail
 deb=$(ls "$1"/tiltmend_*_amd64.deb 2>/dev/null | head -1 || true)
@@ -34,6 +34,16 @@ grep -q 'platform plugin' <<<"$said" || { echo "the window program did not start
 man -l --warnings "$work/root/usr/share/man/man1/tiltmend.1.gz" > "$work/page" 2> "$work/warnings"
 grep -q -- '--dry-run' "$work/page" || { echo "the manual page lacks the options"; exit 1; }
 [ ! -s "$work/warnings" ] || { cat "$work/warnings"; exit 1; }
+# The watch services as systemd reads them, for a folder as an instance.
+for kind in user system; do
+    cp "$work/root/usr/lib/systemd/$kind/tiltmend-watch@.service" "$work/tiltmend-watch@srv-photos.service"
+    sed -i "s|/usr/bin/tiltmend|$work/root/usr/bin/tiltmend|" "$work/tiltmend-watch@srv-photos.service"
+    mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
+    # Its warnings too (a path that is not absolute, an unsafe user) fail.
+    said=$(XDG_RUNTIME_DIR="$work/runtime" systemd-analyze $([ $kind = user ] && echo --user) \
+        --man=no verify "$work/tiltmend-watch@srv-photos.service" 2>&1) &&
+        [ -z "$said" ] || { echo "systemd-analyze on the $kind unit: $said"; exit 1; }
+done
 # Never a default program for photos or folders: offered in "Open With" only.
 ! grep -rq 'mimeapps' "$work/root" || { echo "the package sets default programs"; exit 1; }
 

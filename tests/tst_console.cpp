@@ -2,7 +2,9 @@
 // The console mode of the built program.
 
 #include <csignal>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QProcess>
@@ -389,6 +391,84 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{"first.jpg", "late.jpg"}));
         QVERIFY(process->readAllStandardOutput().contains("late.jpg"));
+    }
+
+    void linesCarryPrioritiesForTheJournal()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir logs;
+        PhotoTree tree(dir.path());
+        tree.add("a.jpg", 6);
+        QFile::setPermissions(tree.add("readonly.jpg", 8), QFile::ReadOwner);
+        // The journal's stream is the one JOURNAL_STREAM names: here a file.
+        const QString journal = logs.filePath("journal");
+        writeFile(journal, QByteArray());
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(journal).constData(), &info), 0);
+        QProcessEnvironment service;
+        service.insert("JOURNAL_STREAM", QString("%1:%2").arg(info.st_dev).arg(info.st_ino));
+        auto process = console.start({"-c", "exec \"$0\" \"$@\" >> \"" + journal + "\"",
+                                      TILTMEND_EXE, "--console", dir.path()},
+                                     "/bin/sh", service);
+        QVERIFY(process->waitForFinished(30000));
+        QCOMPARE(process->exitCode(), 1);
+        const QStringList lines =
+            QString::fromUtf8(readFile(journal)).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(!lines.isEmpty());
+        for (const QString &line : lines)
+            QVERIFY2(QRegularExpression("^<[346]>").match(line).hasMatch(), qPrintable(line));
+        const auto lineWith = [&](const QString &part) {
+            for (const QString &line : lines)
+                if (line.contains(part))
+                    return line;
+            return QString();
+        };
+        QVERIFY2(lineWith("readonly.jpg is read-only").startsWith("<3>"),
+                 qPrintable(lines.join('\n')));
+        QVERIFY(lineWith("a.jpg").startsWith("<6>"));
+    }
+
+    void tellsTheServiceManagerHowItGoes()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        QTemporaryDir sockets;
+        const QString first = PhotoTree(dir.path()).add("first.jpg", 6);
+        // The service manager's end: a datagram socket the test reads.
+        const int manager = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(sockets.filePath("notify"));
+        qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+        QCOMPARE(::bind(manager, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        QStringList said;
+        const auto received = [&] {
+            char message[4096];
+            ssize_t size;
+            while ((size = ::recv(manager, message, sizeof message, 0)) > 0)
+                said << QString::fromUtf8(message, int(size));
+            return said.join('|');
+        };
+        QProcessEnvironment service;
+        service.insert("NOTIFY_SOCKET", QString::fromLocal8Bit(path));
+        service.insert("WATCHDOG_USEC", "400000");
+        auto process = console.start({"--console", "-w", dir.path()}, QString(), service);
+
+        QTRY_VERIFY_WITH_TIMEOUT(received().contains("READY=1"), 10000);
+        // Ready once what was there is looked at: the photo is turned by then.
+        QCOMPARE(orientationOf(first), quint16(1));
+        QVERIFY2(said.first().startsWith("READY=1\nSTATUS=Watching " + dir.path() +
+                                         ": 1 turned, 0 could not be turned, last "),
+                 qPrintable(said.first()));
+        QTRY_VERIFY_WITH_TIMEOUT(received().contains("WATCHDOG=1"), 5000);
+        QFile::copy(PhotoTree(outside.path()).add("late.jpg", 8), dir.filePath("late.jpg"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            received().contains("STATUS=Watching " + dir.path() + ": 2 turned"), 10000);
+        ::kill(pid_t(process->processId()), SIGTERM);
+        QVERIFY(process->waitForFinished(15000));
+        QCOMPARE(process->exitCode(), 0);
+        QVERIFY(received().contains("STOPPING=1"));
+        ::close(manager);
     }
 };
 

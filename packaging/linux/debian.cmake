@@ -41,6 +41,9 @@ install(PROGRAMS packaging/tiltmend-servicemenu.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus RENAME tiltmend.desktop)
 install(FILES ${linux_packaging}/org.korvello.tiltmend.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Watching as a service, enabled by no one but the user or the administrator.
+install(FILES ${linux_packaging}/user/tiltmend-watch@.service DESTINATION lib/systemd/user)
+install(FILES ${linux_packaging}/system/tiltmend-watch@.service DESTINATION lib/systemd/system)
 install(FILES ${linux_packaging}/tiltmend.bash-completion
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tiltmend)
 install(FILES ${CMAKE_BINARY_DIR}/tiltmend.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "console/servicenotifier.h"
+
+#include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
+ServiceNotifier::ServiceNotifier(QObject *parent) : QObject(parent)
+{
+    socketPath = qgetenv("NOTIFY_SOCKET");
+    // Only the program the manager started is meant, not the tools it starts.
+    qunsetenv("NOTIFY_SOCKET");
+    bool ok = false;
+    const qint64 watchdogUs = qgetenv("WATCHDOG_USEC").toLongLong(&ok);
+    if (isActive() && ok && watchdogUs > 0) {
+        watchdog = new QTimer(this);
+        connect(watchdog, &QTimer::timeout, this, [this] { send("WATCHDOG=1"); });
+        // Twice within each period, from the event loop: a loop that hangs is seen.
+        watchdog->start(int(qMax<qint64>(1, watchdogUs / 2000)));
+    }
+}
+
+void ServiceNotifier::ready(const QString &text)
+{
+    send("READY=1\nSTATUS=" + text.toUtf8());
+}
+
+void ServiceNotifier::status(const QString &text)
+{
+    send("STATUS=" + text.toUtf8());
+}
+
+void ServiceNotifier::stopping()
+{
+    send("STOPPING=1");
+}
+
+void ServiceNotifier::send(const QByteArray &message)
+{
+#ifdef Q_OS_UNIX
+    if (!isActive())
+        return;
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (size_t(socketPath.size()) >= sizeof address.sun_path)
+        return;
+    memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    if (address.sun_path[0] == '@') // an abstract socket
+        address.sun_path[0] = '\0';
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    ::sendto(fd, message.constData(), size_t(message.size()), MSG_NOSIGNAL,
+             reinterpret_cast<const sockaddr *>(&address),
+             socklen_t(offsetof(sockaddr_un, sun_path) + size_t(socketPath.size())));
+    ::close(fd);
+#else
+    Q_UNUSED(message)
+#endif
+}

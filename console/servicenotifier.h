@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+class QTimer;
+
+/// Tells a service manager (systemd's `Type=notify`) how the watch goes, through
+/// the datagram socket `NOTIFY_SOCKET` names: ready, what it has done, stopping,
+/// and that it is alive when a watchdog asks for it. Without such a socket, as
+/// in a terminal, it says nothing.
+class ServiceNotifier : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ServiceNotifier(QObject *parent = nullptr);
+
+    bool isActive() const { return !socketPath.isEmpty(); }
+    /// The folder is watched, after the first look at what is there.
+    void ready(const QString &status);
+    void status(const QString &status);
+    void stopping();
+
+private:
+    void send(const QByteArray &message);
+
+    QByteArray socketPath;
+    QTimer *watchdog = nullptr;
+};
