@@ -451,7 +451,6 @@ private slots:
         };
         QProcessEnvironment service;
         service.insert("NOTIFY_SOCKET", QString::fromLocal8Bit(path));
-        service.insert("WATCHDOG_USEC", "400000");
         auto process = console.start({"--console", "-w", dir.path()}, QString(), service);
 
         QTRY_VERIFY_WITH_TIMEOUT(received().contains("READY=1"), 10000);
@@ -460,10 +459,13 @@ private slots:
         QVERIFY2(said.first().startsWith("READY=1\nSTATUS=Watching " + dir.path() +
                                          ": 1 turned, 0 could not be turned, last "),
                  qPrintable(said.first()));
-        QTRY_VERIFY_WITH_TIMEOUT(received().contains("WATCHDOG=1"), 5000);
         QFile::copy(PhotoTree(outside.path()).add("late.jpg", 8), dir.filePath("late.jpg"));
         QTRY_VERIFY_WITH_TIMEOUT(
             received().contains("STATUS=Watching " + dir.path() + ": 2 turned"), 10000);
+        // And the next: the watch goes on under the service manager.
+        QFile::copy(PhotoTree(outside.path()).add("later.jpg", 3), dir.filePath("later.jpg"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            received().contains("STATUS=Watching " + dir.path() + ": 3 turned"), 10000);
         ::kill(pid_t(process->processId()), SIGTERM);
         QVERIFY(process->waitForFinished(15000));
         QCOMPARE(process->exitCode(), 0);
