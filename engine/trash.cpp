@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The freedesktop.org Trash specification: the home trash for files on its
+// The freedesktop.org trash layout: the home trash for files on its
 // file system, otherwise the top directory's $topdir/.Trash/$uid (only where
 // .Trash is a real folder with the sticky bit) or $topdir/.Trash-$uid.
 

@@ -3,8 +3,8 @@
 
 #include <QString>
 
-/// A photo's original kept in the trash, as the freedesktop.org Trash
-/// specification has it: the file in the trash's `files` folder and its
+/// A photo's original kept in the trash, as the freedesktop.org
+/// trash layout has it: the file in the trash's `files` folder and its
 /// description in `info`.
 struct TrashEntry
 {

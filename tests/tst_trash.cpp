@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Originals kept in the trash: where the trash specification puts them, what
-// trash-cli (a real client of the specification) sees of them, and an undo
+// Originals kept in the trash: where the freedesktop.org trash layout puts them,
+// what trash-cli (a real client of that layout) sees of them, and an undo
 // that brings them back byte for byte.
 
 #include <sys/stat.h>
