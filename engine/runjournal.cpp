@@ -73,6 +73,14 @@ QVector<QJsonObject> linesOf(const QString &path)
     return lines;
 }
 
+/// The journals' file names, the newest run first.
+QStringList namesNewestFirst(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList({QLatin1Char('*') + suffix}, QDir::Files);
+    std::sort(names.begin(), names.end(), std::greater<QString>());
+    return names;
+}
+
 QByteArray lineOf(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
@@ -112,10 +120,11 @@ bool RunJournal::open()
                     .arg(QDir::toNativeSeparators(folder));
         return false;
     }
-    // The oldest runs go, so that the journal stays within its bound.
-    QVector<Run> known = runs(folder);
+    // The oldest runs go, so that the journal stays within its bound; the names
+    // sort by time, so no journal is read for it.
+    const QStringList known = namesNewestFirst(folder);
     for (int i = keptRuns - 1; i < known.size(); ++i)
-        QFile::remove(QDir(folder).filePath(known[i].id + suffix));
+        QFile::remove(QDir(folder).filePath(known[i]));
     file.setFileName(QDir(folder).filePath(runId + suffix));
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         error = file.errorString();
@@ -150,9 +159,7 @@ bool RunJournal::add(const TurnRecord &record)
 QVector<RunJournal::Run> RunJournal::runs(const QString &folder)
 {
     QVector<Run> found;
-    QStringList names = QDir(folder).entryList({QLatin1Char('*') + suffix}, QDir::Files);
-    std::sort(names.begin(), names.end(), std::greater<QString>());
-    for (const QString &name : qAsConst(names)) {
+    for (const QString &name : namesNewestFirst(folder)) {
         const QVector<QJsonObject> lines = linesOf(QDir(folder).filePath(name));
         if (lines.isEmpty())
             continue;
