@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/servicenotifier.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -12,8 +15,19 @@ ServiceNotifier::ServiceNotifier(QObject *parent) : QObject(parent)
     socketPath = qgetenv("NOTIFY_SOCKET");
     // Only the program the manager started is meant, not the tools it starts.
     qunsetenv("NOTIFY_SOCKET");
-    // No answer to a watchdog (WATCHDOG_USEC) yet: a timer in the event loop that
-    // sent it was seen to keep a watch from taking later arrivals.
+    bool ok = false;
+    const qint64 watchdogUs = qgetenv("WATCHDOG_USEC").toLongLong(&ok);
+    const QByteArray watchdogPid = qgetenv("WATCHDOG_PID");
+    const bool forUs =
+        watchdogPid.isEmpty() || watchdogPid.toLongLong() == QCoreApplication::applicationPid();
+    qunsetenv("WATCHDOG_USEC");
+    qunsetenv("WATCHDOG_PID");
+    if (isActive() && ok && watchdogUs > 0 && forUs) {
+        watchdog = new QTimer(this);
+        connect(watchdog, &QTimer::timeout, this, [this] { send("WATCHDOG=1"); });
+        // Twice within each period, from the event loop: a loop that hangs is seen.
+        watchdog->start(int(qMax<qint64>(1, watchdogUs / 2000)));
+    }
 }
 
 void ServiceNotifier::ready(const QString &text)

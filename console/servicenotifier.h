@@ -4,9 +4,12 @@
 #include <QByteArray>
 #include <QObject>
 
+class QTimer;
+
 /// Tells a service manager (systemd's `Type=notify`) how the watch goes, through
-/// the datagram socket `NOTIFY_SOCKET` names: ready, what it has done, and
-/// stopping. Without such a socket, as in a terminal, it says nothing.
+/// the datagram socket `NOTIFY_SOCKET` names: ready, what it has done, stopping,
+/// and that it is alive when a watchdog asks for it. Without such a socket, as
+/// in a terminal, it says nothing.
 class ServiceNotifier : public QObject
 {
     Q_OBJECT
@@ -24,4 +27,5 @@ private:
     void send(const QByteArray &message);
 
     QByteArray socketPath;
+    QTimer *watchdog = nullptr;
 };

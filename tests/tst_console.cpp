@@ -451,14 +451,17 @@ private slots:
         };
         QProcessEnvironment service;
         service.insert("NOTIFY_SOCKET", QString::fromLocal8Bit(path));
+        // A watchdog far shorter than any service's keeps the event loop busy.
+        service.insert("WATCHDOG_USEC", "20000");
         auto process = console.start({"--console", "-w", dir.path()}, QString(), service);
 
         QTRY_VERIFY_WITH_TIMEOUT(received().contains("READY=1"), 10000);
         // Ready once what was there is looked at: the photo is turned by then.
         QCOMPARE(orientationOf(first), quint16(1));
-        QVERIFY2(said.first().startsWith("READY=1\nSTATUS=Watching " + dir.path() +
-                                         ": 1 turned, 0 could not be turned, last "),
-                 qPrintable(said.first()));
+        const QStringList readiness = said.filter("READY=1");
+        QVERIFY2(readiness.first().startsWith("READY=1\nSTATUS=Watching " + dir.path() +
+                                              ": 1 turned, 0 could not be turned, last "),
+                 qPrintable(readiness.first()));
         QFile::copy(PhotoTree(outside.path()).add("late.jpg", 8), dir.filePath("late.jpg"));
         QTRY_VERIFY_WITH_TIMEOUT(
             received().contains("STATUS=Watching " + dir.path() + ": 2 turned"), 10000);
@@ -470,6 +473,7 @@ private slots:
         QVERIFY(process->waitForFinished(15000));
         QCOMPARE(process->exitCode(), 0);
         QVERIFY(received().contains("STOPPING=1"));
+        QVERIFY(said.contains("WATCHDOG=1"));
         ::close(manager);
     }
 };
