@@ -12,5 +12,5 @@ int main(int argc, char *argv[])
         return startConsole(argc, argv);
     if (const std::optional<int> exitCode = answerWithoutWindow(argc, argv))
         return *exitCode;
-    return startWindowProgram(argv);
+    return startWindowProgram(argc, argv);
 }

@@ -8,8 +8,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 #include "session/commandline.h"
+#include "session/startupoptions.h"
 #include "settings/programparts.h"
 
 #ifndef Q_OS_WIN
@@ -25,7 +27,10 @@ std::optional<int> answerWithoutWindow(int argc, char **argv)
     return std::nullopt;
 #else
     // Usage and usage errors need no display: they are answered before the
-    // window's application object, which needs one, exists.
+    // window's application object, which needs one, exists. This one gives
+    // them the user's language.
+    QCoreApplication commandLineOnly(argc, argv);
+    applyApplicationIdentity();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -44,15 +49,14 @@ std::optional<int> answerWithoutWindow(int argc, char **argv)
         return 0;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        // Only the usage needs an application object: it names the program by it.
-        QCoreApplication commandLineOnly(argc, argv);
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fputs("tiltmend: no display to show the window on; tiltmend --console FOLDER runs "
-                   "without one (tiltmend --help lists the options)\n",
+        std::fputs(qPrintable(QCoreApplication::translate(
+                       "main", "tiltmend: no display to show the window on; tiltmend --console "
+                               "FOLDER runs without one (tiltmend --help lists the options)\n")),
                    stderr);
         return 2;
     }
@@ -78,7 +82,7 @@ std::string programFolder()
 
 } // namespace
 
-int startWindowProgram(char **argv)
+int startWindowProgram(int argc, char **argv)
 {
     const std::string folder = programFolder();
     std::string window;
@@ -90,10 +94,14 @@ int startWindowProgram(char **argv)
             error = errno;
     }
     // Named as installed: the last place looked in.
-    std::fprintf(stderr,
-                 "tiltmend: the window could not be started (%s: %s); tiltmend --console "
-                 "FOLDER runs without it\n",
-                 window.c_str(), std::strerror(error));
+    QCoreApplication forTheMessage(argc, argv);
+    applyApplicationIdentity();
+    std::fputs(qPrintable(QCoreApplication::translate(
+                              "main", "tiltmend: the window could not be started (%1: %2); "
+                                      "tiltmend --console FOLDER runs without it\n")
+                              .arg(QFile::decodeName(window.c_str()),
+                                   QString::fromLocal8Bit(std::strerror(error)))),
+               stderr);
     return 2;
 }
 

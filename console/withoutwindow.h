@@ -13,4 +13,4 @@ std::optional<int> answerWithoutWindow(int argc, char **argv);
 /// Replaces this process with the window program, found where the program's
 /// parts lie (Linux, where the program that runs the console does not link
 /// the window). Returns only when none starts.
-int startWindowProgram(char **argv);
+int startWindowProgram(int argc, char **argv);

@@ -17,11 +17,6 @@ const QByteArray xmpSignature("http://ns.adobe.com/xap/1.0/\0", 29);
 const QByteArray exifSignature("Exif\0\0", 6);
 const QByteArray mpfSignature("MPF\0", 4);
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Tiltmend", text);
-}
-
 const JpegSegment *findSegment(const QVector<JpegSegment> &segments, const QByteArray &jpeg,
                                int marker, const QByteArray &signature)
 {
@@ -141,12 +136,14 @@ void turnThumbnail(QByteArray &jpeg, const Transform &transform, const JpegTurne
     const qint64 offset = tiff.number(*offsetEntry);
     const qint64 length = tiff.number(*lengthEntry);
     if (offset < 0 || length <= 0 || !tiff.fits(offset, length)) {
-        notes.problems << tr("The EXIF thumbnail lies outside its segment; it was left as it was.");
+        notes.problems << QCoreApplication::translate(
+            "Tiltmend", "The EXIF thumbnail lies outside its segment; it was left as it was.");
         return;
     }
     const QByteArray turned = turn(jpeg.mid(int(tiffStart + offset), int(length)), transform, true);
     if (turned.isEmpty()) {
-        notes.problems << tr("The EXIF thumbnail could not be turned; it was left as it was.");
+        notes.problems << QCoreApplication::translate(
+            "Tiltmend", "The EXIF thumbnail could not be turned; it was left as it was.");
         return;
     }
     const int at = int(tiffStart + offset);
@@ -155,7 +152,7 @@ void turnThumbnail(QByteArray &jpeg, const Transform &transform, const JpegTurne
         jpeg.replace(at + turned.size(), int(length) - turned.size(),
                      QByteArray(int(length) - turned.size(), '\0'));
         tiff.setNumber(*lengthEntry, quint32(turned.size()));
-        notes.details << tr("Turned the EXIF thumbnail.");
+        notes.details << QCoreApplication::translate("Tiltmend", "Turned the EXIF thumbnail.");
         return;
     }
     // A larger thumbnail takes the old one's place where that is the last part
@@ -164,8 +161,9 @@ void turnThumbnail(QByteArray &jpeg, const Transform &transform, const JpegTurne
     const bool last = at + length == app1->end();
     const int grownSize = app1->size + turned.size() - (last ? int(length) : 0);
     if (grownSize - 2 > 0xFFFF) {
-        notes.problems << tr("The turned EXIF thumbnail does not fit into its segment; it was left "
-                             "as it was.");
+        notes.problems << QCoreApplication::translate(
+            "Tiltmend", "The turned EXIF thumbnail does not fit into its segment; it was left "
+                        "as it was.");
         return;
     }
     tiff.setNumber(*lengthEntry, quint32(turned.size()));
@@ -179,7 +177,7 @@ void turnThumbnail(QByteArray &jpeg, const Transform &transform, const JpegTurne
     }
     jpeg[segmentStart + 2] = char((grownSize - 2) >> 8);
     jpeg[segmentStart + 3] = char((grownSize - 2) & 0xFF);
-    notes.details << tr("Turned the EXIF thumbnail.");
+    notes.details << QCoreApplication::translate("Tiltmend", "Turned the EXIF thumbnail.");
 }
 
 void swapPixelDimensions(QByteArray &jpeg, CompletionNotes &notes)
@@ -200,7 +198,8 @@ void swapPixelDimensions(QByteArray &jpeg, CompletionNotes &notes)
                                      0xA003, turnedSize) &&
                       swapped;
     if (!swapped)
-        notes.details << tr("The EXIF pixel dimensions could not be swapped in place.");
+        notes.details << QCoreApplication::translate(
+            "Tiltmend", "The EXIF pixel dimensions could not be swapped in place.");
 }
 
 } // namespace
@@ -230,13 +229,15 @@ CompletionPlan planCompletion(QFile &original, const Transform &transform, const
             continue;
         const qint64 at = index.tiff->start() + qint64(offset);
         if (offset == 0 || at < end || at + size > fileEnd) {
-            plan.problem = tr("its attached images are not where its multi-picture index says");
+            plan.problem = QCoreApplication::translate(
+                "Tiltmend", "its attached images are not where its multi-picture index says");
             return plan;
         }
         const int inTrailer = int(at - end);
         const QByteArray turned = turn(plan.trailer.mid(inTrailer, int(size)), transform, false);
         if (turned.isEmpty()) {
-            plan.problem = tr("an attached image (a gain or depth map) cannot be turned");
+            plan.problem = QCoreApplication::translate(
+                "Tiltmend", "an attached image (a gain or depth map) cannot be turned");
             return plan;
         }
         plan.attached.append({i, inTrailer, int(size), turned});
@@ -248,7 +249,7 @@ CompletionPlan planCompletion(QFile &original, const Transform &transform, const
     for (int i = 1; i < plan.attached.size(); ++i)
         if (plan.attached[i].trailerOffset <
             plan.attached[i - 1].trailerOffset + plan.attached[i - 1].size)
-            plan.problem = tr("its attached images overlap");
+            plan.problem = QCoreApplication::translate("Tiltmend", "its attached images overlap");
     return plan;
 }
 
@@ -270,7 +271,8 @@ CompletionNotes completeTurnedPhoto(QByteArray &head, qint64 primarySize,
     trailer.clear();
     const int headSize = head.size();
     if (setXmpOrientation(head, plan.orientation) > 0)
-        notes.details << tr("Set the XMP orientation to %1.").arg(plan.orientation);
+        notes.details << QCoreApplication::translate("Tiltmend", "Set the XMP orientation to %1.")
+                             .arg(plan.orientation);
     if (transform.swapsSides())
         swapPixelDimensions(head, notes);
     turnThumbnail(head, transform, turn, notes);
@@ -302,7 +304,8 @@ CompletionNotes completeTurnedPhoto(QByteArray &head, qint64 primarySize,
                 plan.attached.size());
         }
     }
-    notes.details << tr("Kept %1 bytes after the image.").arg(trailer.size());
+    notes.details << QCoreApplication::translate("Tiltmend", "Kept %1 bytes after the image.")
+                         .arg(trailer.size());
     return notes;
 }
 
@@ -325,13 +328,14 @@ QString trimmedEdgesNote(QSize original, QSize turned, const Transform &transfor
     const int bottom = original.height() - upright.height();
     QStringList edges;
     if (right > 0)
-        edges << tr("%1 px from the right edge").arg(right);
+        edges << QCoreApplication::translate("Tiltmend", "%1 px from the right edge").arg(right);
     if (bottom > 0)
-        edges << tr("%1 px from the bottom edge").arg(bottom);
+        edges << QCoreApplication::translate("Tiltmend", "%1 px from the bottom edge").arg(bottom);
     if (edges.isEmpty())
         return QString();
-    return tr("trimmed %1 (edge blocks that cannot be turned losslessly).")
-        .arg(edges.join(tr(" and ")));
+    return QCoreApplication::translate("Tiltmend",
+                                       "trimmed %1 (edge blocks that cannot be turned losslessly).")
+        .arg(edges.join(QCoreApplication::translate("Tiltmend", " and ")));
 }
 
 bool moveFileTail(QFile &file, qint64 from, qint64 by, int windowSize)

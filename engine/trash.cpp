@@ -32,11 +32,6 @@ TrashEntry TrashEntry::of(const QString &file)
 #ifdef Q_OS_UNIX
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Trash", text);
-}
-
 bool lstatOf(const QString &path, struct stat &info)
 {
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
@@ -111,14 +106,14 @@ TrashEntry keepInTrash(const QString &path, QString *why)
 {
     struct stat photo;
     if (!lstatOf(path, photo)) {
-        *why = tr("it cannot be looked at");
+        *why = QCoreApplication::translate("Trash", "it cannot be looked at");
         return {};
     }
     bool relative = false;
     const QString trash = trashFolderFor(path, photo.st_dev, &relative);
     if (trash.isEmpty() || !makeFolder(trash + QStringLiteral("/files")) ||
         !makeFolder(trash + QStringLiteral("/info"))) {
-        *why = tr("no trash can be made on its drive");
+        *why = QCoreApplication::translate("Trash", "no trash can be made on its drive");
         return {};
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -144,7 +139,8 @@ TrashEntry keepInTrash(const QString &path, QString *why)
         if (!writeNew(entry.info, description)) {
             if (errno == EEXIST)
                 continue;
-            *why = tr("its description cannot be written into the trash");
+            *why = QCoreApplication::translate("Trash",
+                                               "its description cannot be written into the trash");
             return {};
         }
         if (::link(QFile::encodeName(absolute).constData(),
@@ -155,11 +151,12 @@ TrashEntry keepInTrash(const QString &path, QString *why)
         if (error == EEXIST)
             continue;
         *why = error == EPERM || error == EOPNOTSUPP || error == EXDEV
-                   ? tr("its drive keeps no second name for a file (no hard links)")
+                   ? QCoreApplication::translate(
+                         "Trash", "its drive keeps no second name for a file (no hard links)")
                    : QString::fromLocal8Bit(std::strerror(error));
         return {};
     }
-    *why = tr("the trash holds too many photos of that name");
+    *why = QCoreApplication::translate("Trash", "the trash holds too many photos of that name");
     return {};
 }
 

@@ -6,7 +6,7 @@ TILTMEND_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 TILTMEND_PACKAGES=(
     g++ clang libclang-rt-dev cmake ninja-build pkg-config
-    qtbase5-dev qttools5-dev-tools libqt5svg5 libqt5svg5-dev
+    qtbase5-dev qttools5-dev-tools qttools5-dev qttranslations5-l10n libqt5svg5 libqt5svg5-dev
     libjpeg-turbo-progs exiv2
     fonts-dejavu-core fonts-symbola
     desktop-file-utils xdg-utils tzdata acl bindfs fuse3 exfat-fuse exfatprogs trash-cli e2fsprogs

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTextCodec>
 
+#include "session/translations.h"
 #include "settings/options.h"
 #include "settings/settingskeys.h"
 
@@ -16,6 +17,7 @@ void applyApplicationIdentity()
     QCoreApplication::setOrganizationName(SettingsKeys::organisation);
     QCoreApplication::setApplicationVersion(SettingsKeys::version);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    installTranslations();
 }
 
 StartupOptions readStartupOptions(const QCommandLineParser &parser)

@@ -19,7 +19,7 @@ struct StartupOptions
     QStringList paths;
 };
 
-/// Name, organisation, version and text codec of the application.
+/// Name, organisation, version, text codec and language of the application.
 void applyApplicationIdentity();
 
 /// Reads a processed parser: the flags, and the first positional argument as a

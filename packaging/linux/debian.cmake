@@ -6,10 +6,12 @@
 include(GNUInstallDirs)
 set(linux_packaging ${CMAKE_CURRENT_SOURCE_DIR}/packaging/linux)
 
-# The manual page comes from the program's own option table, as --help does.
+# The manual page comes from the program's own option table, as --help does;
+# in English whatever the builder's language.
 add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/tiltmend.1.gz
-    COMMAND tiltmend --manual-page > ${CMAKE_BINARY_DIR}/tiltmend.1
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANGUAGE= $<TARGET_FILE:tiltmend> --manual-page
+            > ${CMAKE_BINARY_DIR}/tiltmend.1
     COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/tiltmend.1
     DEPENDS tiltmend
     VERBATIM)

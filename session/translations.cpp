@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+/// Where Qt's own translations are: beside the program on Windows, where the
+/// installer puts them, else where Qt was installed (Debian: qttranslations5-l10n).
+QString qtTranslationsFolder()
+{
+#ifdef Q_OS_WIN
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+#else
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+void install(const QLocale &locale, const QString &name, const QString &folder)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(locale, name, QStringLiteral("_"), folder))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
+
+void installTranslations(const QLocale &locale)
+{
+    Q_INIT_RESOURCE(translations);
+    // The C locale asks for no language: its output stays as scripts expect it.
+    if (locale.language() == QLocale::C)
+        return;
+    install(locale, QStringLiteral("tiltmend"), QStringLiteral(":/i18n"));
+    install(locale, QStringLiteral("qtbase"), qtTranslationsFolder());
+}
