@@ -91,7 +91,11 @@ put 755 "$TILTMEND_ROOT/build/tiltmend" "$program"
 # The window program and the image reader module, where tiltmend looks for them.
 put 755 "$TILTMEND_ROOT/build/tiltmend-window" "$prefix/libexec/tiltmend/tiltmend-window"
 put 644 "$TILTMEND_ROOT/build/tiltmend-imagereader.so" "$prefix/libexec/tiltmend/tiltmend-imagereader.so"
-put 644 "$TILTMEND_ROOT/resources/app-icon.png" "$share/icons/hicolor/48x48/apps/tiltmend.png"
+for icon in "$TILTMEND_ROOT"/build/icons/*/apps/tiltmend.png; do
+    size="${icon%/apps/tiltmend.png}"
+    put 644 "$icon" "$share/icons/hicolor/${size##*/}/apps/tiltmend.png"
+done
+put 644 "$TILTMEND_ROOT/resources/tiltmend.svg" "$share/icons/hicolor/scalable/apps/tiltmend.svg"
 
 # Entries name the program by its full path, so they work without it on the PATH.
 work="$(mktemp -d)"

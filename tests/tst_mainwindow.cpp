@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QProgressBar>
@@ -343,6 +345,24 @@ private slots:
         QCOMPARE(occurrences(mainOutput(*window), "Tiltmend aims to provide"), 2);
     }
 
+    void theIconIsDrawnForEverySize()
+    {
+        // A size drawn for, not one scaled from another: whole and filling its square.
+        const QIcon icon = applicationIcon();
+        for (const int size : {16, 20, 24, 32, 40, 48, 64, 128, 256}) {
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            int opaqueRows = 0;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    if (qAlpha(image.pixel(x, y)) == 255) {
+                        ++opaqueRows;
+                        break;
+                    }
+            QVERIFY2(opaqueRows >= size * 3 / 4, qPrintable(QString::number(size)));
+        }
+    }
+
     void aboutShowsTheVersionAndCredits()
     {
         auto window = makeWindow();
@@ -353,7 +373,8 @@ private slots:
         const QString credits = child<QLabel>(*about, "label_2")->text();
         for (const char *part : {"Qt under the LGPL License", "a binary of exiv2.",
                                  "a binary of jpegtran by Independent JPEG Group (IJG), ",
-                                 "LGPL Licensed Oxygen iconset"})
+                                 "GNU General Public License, version 3 or (at your option) "
+                                 "any later version (GPL-3.0-or-later)"})
             QVERIFY2(credits.contains(QLatin1String(part)), part);
         // Readable as it opens, without scrolling.
         QVERIFY(QTest::qWaitForWindowExposed(about));

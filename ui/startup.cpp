@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
@@ -26,6 +27,20 @@ void applyWindowIdentity()
 {
     applyApplicationIdentity();
     QApplication::setFont(QFont(QStringLiteral("Segoe UI"), 10));
+    QApplication::setWindowIcon(applicationIcon());
+}
+
+QIcon applicationIcon()
+{
+    Q_INIT_RESOURCE(tiltmend);
+    // Up to 32 pixels from the drawing made for that pixel grid, so that title
+    // bars and task bars show it sharp; larger from the full drawing.
+    QIcon icon;
+    const QIcon small(QStringLiteral(":/tiltmend-small.svg"));
+    const QIcon large(QStringLiteral(":/tiltmend.svg"));
+    for (const int size : {16, 20, 24, 32, 40, 48, 64, 128, 256})
+        icon.addPixmap((size <= 32 ? small : large).pixmap(size));
+    return icon;
 }
 
 QRect fittedGeometry(const QRect &wanted, const QRect &available, const QMargins &frame)

@@ -8,6 +8,7 @@
 #include "session/startupoptions.h"
 
 class QCommandLineParser;
+class QIcon;
 class QMainWindow;
 class QWidget;
 
@@ -15,8 +16,11 @@ class QWidget;
 /// be called before the application object exists.
 void enableHighDpiScaling();
 
-/// The application's identity, and the window's font.
+/// The application's identity, and the window's font and icon.
 void applyWindowIdentity();
+
+/// Tiltmend's own icon, sharp at every size from 16 pixels up.
+QIcon applicationIcon();
 
 /// Gives the window its saved geometry or the first-start geometry, then its
 /// saved dock layout, within the screen it opens on.

@@ -20,12 +20,15 @@ add_custom_command(
     COMMAND gzip -9nc ${linux_packaging}/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
     DEPENDS ${linux_packaging}/changelog
     VERBATIM)
+find_package(Qt5 REQUIRED COMPONENTS Svg)
 add_executable(icon_sizes ${linux_packaging}/iconsizes.cpp)
-target_link_libraries(icon_sizes PRIVATE Qt5::Gui)
+target_link_libraries(icon_sizes PRIVATE Qt5::Gui Qt5::Svg)
 add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/icons/16x16/apps/tiltmend.png
-    COMMAND icon_sizes ${CMAKE_CURRENT_SOURCE_DIR}/resources/app-icon.png ${CMAKE_BINARY_DIR}/icons
-    DEPENDS icon_sizes ${CMAKE_CURRENT_SOURCE_DIR}/resources/app-icon.png
+    COMMAND icon_sizes ${CMAKE_CURRENT_SOURCE_DIR}/resources/tiltmend.svg
+            ${CMAKE_CURRENT_SOURCE_DIR}/resources/tiltmend-small.svg ${CMAKE_BINARY_DIR}/icons
+    DEPENDS icon_sizes ${CMAKE_CURRENT_SOURCE_DIR}/resources/tiltmend.svg
+            ${CMAKE_CURRENT_SOURCE_DIR}/resources/tiltmend-small.svg
     VERBATIM)
 add_custom_target(linux_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/tiltmend.1.gz
                                          ${CMAKE_BINARY_DIR}/changelog.gz
@@ -38,6 +41,7 @@ install(TARGETS tiltmend_window RUNTIME DESTINATION libexec/tiltmend)
 install(TARGETS tiltmend_imagereader_module LIBRARY DESTINATION libexec/tiltmend)
 install(FILES packaging/tiltmend.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES resources/tiltmend.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 # Dolphin runs service menus only when they are executable.
 install(PROGRAMS packaging/tiltmend-servicemenu.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus RENAME tiltmend.desktop)
@@ -70,6 +74,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tiltmend.korvello.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libjpeg-turbo-progs, exiv2")
+# Qt's own texts (its standard dialogs) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 include(CPack)

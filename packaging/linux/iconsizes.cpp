@@ -1,29 +1,94 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the program's icon in the smaller sizes of the hicolor theme, each
-// scaled down smoothly from the one source the project has (48x48).
-// Usage: icon_sizes SOURCE.png OUTPUT_FOLDER
+// Draws the program's icon at the sizes of the hicolor theme, and the Windows
+// icon file with the sizes Windows asks for: up to 32 pixels from the drawing
+// made for that pixel grid, larger from the full one.
+// Usage: icon_sizes LARGE.svg SMALL.svg OUTPUT_FOLDER
+//        icon_sizes --ico LARGE.svg SMALL.svg OUTPUT.ico
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+struct Drawings
+{
+    QSvgRenderer large;
+    QSvgRenderer small;
+};
+
+QImage drawn(Drawings &drawings, int size)
+{
+    QSvgRenderer &svg = size <= 32 ? drawings.small : drawings.large;
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter);
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+bool writePngs(Drawings &svg, const QString &output)
+{
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString folder = QStringLiteral("%1/%2x%2/apps").arg(output).arg(size);
+        QDir().mkpath(folder);
+        if (!drawn(svg, size).save(folder + QStringLiteral("/tiltmend.png")))
+            return false;
+    }
+    return true;
+}
+
+/// An ICO file whose images are PNGs, as Windows reads them since Vista.
+bool writeIco(Drawings &svg, const QString &output)
+{
+    const QList<int> sizes = {16, 20, 24, 32, 40, 48, 64, 256};
+    QList<QByteArray> images;
+    for (const int size : sizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        drawn(svg, size).save(&buffer, "PNG");
+        images << png;
+    }
+    QFile file(output);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(sizes.size());
+    quint32 offset = 6 + 16 * quint32(sizes.size());
+    for (int i = 0; i < sizes.size(); ++i) {
+        const quint8 side = sizes[i] >= 256 ? 0 : quint8(sizes[i]); // 0 stands for 256
+        out << side << side << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+            << quint32(images[i].size()) << offset;
+        offset += quint32(images[i].size());
+    }
+    for (const QByteArray &png : images)
+        out.writeRawData(png.constData(), png.size());
+    return file.error() == QFile::NoError;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3)
+    const QStringList arguments = app.arguments().mid(1);
+    const bool ico = arguments.value(0) == QLatin1String("--ico");
+    const int first = ico ? 1 : 0;
+    if (arguments.size() != first + 3)
         return 2;
-    const QImage source(QString::fromLocal8Bit(argv[1]));
-    if (source.isNull())
+    Drawings svg;
+    if (!svg.large.load(arguments.at(first)) || !svg.small.load(arguments.at(first + 1)))
         return 1;
-    for (const int size : {16, 22, 24, 32, 48}) {
-        const QString folder =
-            QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[2])).arg(size);
-        QDir().mkpath(folder);
-        const QImage scaled =
-            source.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (!scaled.save(folder + QStringLiteral("/tiltmend.png")))
-            return 1;
-    }
-    return 0;
+    const QString output = arguments.at(first + 2);
+    return (ico ? writeIco(svg, output) : writePngs(svg, output)) ? 0 : 1;
 }

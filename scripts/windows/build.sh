@@ -27,6 +27,10 @@ windows_deploy() {
     cp "$WIN_PREFIX"/plugins/imageformats/{qjpeg,qico,qsvg}.dll "$dest/imageformats/"
     cp "$WIN_PREFIX/plugins/styles/qwindowsvistastyle.dll" "$dest/styles/"
     cp "$WIN_PREFIX/plugins/iconengines/qsvgicon.dll" "$dest/iconengines/"
+    # Qt's own texts (its standard dialogs) in the languages Tiltmend speaks:
+    # Debian's, of the same Qt version.
+    mkdir -p "$dest/translations"
+    cp /usr/share/qt5/translations/qtbase_{de,fr,es}.qm "$dest/translations/"
     if [ "$tests" = tests ]; then
         cp "$WIN_PREFIX/bin/Qt5Test.dll" "$dest/"
     fi
@@ -35,6 +39,7 @@ windows_deploy() {
 windows_licences() {
     local dest=$1/licences src="$WIN_WORK/src"
     mkdir -p "$dest"
+    cp "$TILTMEND_ROOT/COPYING" "$dest/Tiltmend-GPL-3.txt"
     cp "$src/qtbase/LICENSE.LGPL3" "$dest/Qt-LGPL-3.txt"
     cp "$src/qtbase/LICENSE.GPL3" "$dest/Qt-GPL-3.txt"
     cp "$src/qtbase/LICENSE.GPL3-EXCEPT" "$dest/Qt-GPL-3-exception.txt"
@@ -48,8 +53,11 @@ windows_licences() {
 }
 
 build_windows_tiltmend() {
-    if [ ! -f "$WIN_BUILD/CMakeCache.txt" ]; then
+    # Qt Linguist's tools run on the build machine: Debian's, of the same Qt version.
+    local linguist="/usr/lib/$(gcc -dumpmachine)/cmake/Qt5LinguistTools"
+    if ! grep -qs "^Qt5LinguistTools_DIR:PATH=$linguist" "$WIN_BUILD/CMakeCache.txt"; then
         cmake -S "$TILTMEND_ROOT" -B "$WIN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DQt5LinguistTools_DIR="$linguist" \
             -DCMAKE_TOOLCHAIN_FILE="$TILTMEND_ROOT/scripts/windows/mingw-w64.cmake" \
             -DTILTMEND_WINDOWS_PREFIX="$WIN_PREFIX" -DCMAKE_PREFIX_PATH="$WIN_PREFIX" \
             -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$WIN_BUILD/bin" \

@@ -1,0 +1,26 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The files made from others and kept in the tree are current: the Windows icon
+# is what the icon's drawings make now, with every size Windows asks for.
+# Usage: assets_test.sh ICON_SIZES SOURCE_DIR
+set -euo pipefail
+icon_sizes=$1 source=$2
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+QT_QPA_PLATFORM=offscreen "$icon_sizes" --ico "$source/resources/tiltmend.svg" \
+    "$source/resources/tiltmend-small.svg" "$work/tiltmend.ico" 2>/dev/null
+if ! cmp -s "$work/tiltmend.ico" "$source/packaging/windows/tiltmend.ico"; then
+    echo "packaging/windows/tiltmend.ico is not what resources/tiltmend*.svg make: run" \
+        "icon_sizes --ico resources/tiltmend.svg resources/tiltmend-small.svg" \
+        "packaging/windows/tiltmend.ico" >&2
+    exit 1
+fi
+# The widths in its directory (0 stands for 256): the sizes Windows asks for.
+widths="$(od -An -v -tu1 -j6 -N128 "$work/tiltmend.ico" | tr -s ' \n' ' ' |
+    awk '{ for (i = 1; i <= NF; i += 16) printf "%s ", $i }')"
+if [ "$widths" != "16 20 24 32 40 48 64 0 " ]; then
+    echo "the Windows icon holds the widths $widths" >&2
+    exit 1
+fi
+echo "assets current"
