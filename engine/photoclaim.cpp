@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -169,7 +170,8 @@ PhotoClaim::PhotoClaim(const QString &path, Links links, Purpose purpose)
         file = openShared(opened);
     }
     if (file == INVALID_HANDLE_VALUE) {
-        error = QStringLiteral("cannot open it (error %1)").arg(GetLastError());
+        error = QCoreApplication::translate("Tiltmend", "cannot open it (error %1)")
+                    .arg(GetLastError());
         return;
     }
     handle = qintptr(file);

@@ -235,7 +235,7 @@ void RunFrame::summary(const RunSummary &summary, int rotated, qint64 elapsedMs,
             elapsedMs / 60000 == 1 ? tr("The operation took %1 minute %2 seconds (%3). ")
                                    : tr("The operation took %1 minutes %2 seconds (%3). "),
             tr("The operation took  %2 seconds (%3). "),
-            concurrent ? QStringLiteral("multi-process") : QStringLiteral("single-process"));
+            concurrent ? tr("multi-process") : tr("single-process"));
     write(RunLine::plain(QString()));
 }
 

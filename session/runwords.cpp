@@ -299,12 +299,12 @@ void RunWords::rotation(const QString &filePath, const Transform &transform, boo
     }
     const int angle = transform.angle;
     const bool clockwise = angle == 90 || angle == 180;
-    const QString arrow = clockwise ? QStringLiteral("\u293E CW") : QStringLiteral("\u293F CCW");
+    const QString arrow = clockwise ? tr("\u293E CW") : tr("\u293F CCW");
     write(RunLine::make(
         RunLine::Pane::Main, RunLine::Kind::Turned,
-        QStringLiteral("\nRotating %1° %2\n%3%4")
+        tr("\nRotating %1° %2\n%3%4")
             .arg(clockwise ? QString::number(angle) : QStringLiteral("90"), arrow, shown, dry)));
-    detail(QStringLiteral("\n%1 Rotating %2° %3").arg(timeOfDay(), QString::number(angle), shown));
+    detail(tr("\n%1 Rotating %2° %3").arg(timeOfDay(), QString::number(angle), shown));
 }
 
 QString RunWords::mirroringText(int angle)

@@ -1,10 +1,11 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The files made from others and kept in the tree are current: the Windows icon
-# is what the icon's drawings make now, with every size Windows asks for.
-# Usage: assets_test.sh ICON_SIZES SOURCE_DIR
+# is what the icon's drawings make now, with every size Windows asks for, and
+# every text of the code is translated in every language.
+# Usage: assets_test.sh ICON_SIZES LUPDATE SOURCE_DIR
 set -euo pipefail
-icon_sizes=$1 source=$2
+icon_sizes=$1 lupdate=$2 source=$3
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -21,6 +22,19 @@ widths="$(od -An -v -tu1 -j6 -N128 "$work/tiltmend.ico" | tr -s ' \n' ' ' |
     awk '{ for (i = 1; i <= NF; i += 16) printf "%s ", $i }')"
 if [ "$widths" != "16 20 24 32 40 48 64 0 " ]; then
     echo "the Windows icon holds the widths $widths" >&2
+    exit 1
+fi
+# The translations refreshed from the code as it is now, in a copy: nothing new
+# or changed may be left unfinished.
+cp "$source"/translations/*.ts "$work/"
+(cd "$source" && "$lupdate" -silent -I . -locations none app console engine folders metadata \
+    session settings ui -ts "$work"/tiltmend_{de,fr,es}.ts &&
+    "$lupdate" -silent -I . -locations none -pluralonly app console engine folders metadata \
+        session settings ui -ts "$work/tiltmend_en.ts")
+unfinished="$(grep -c 'type="unfinished"' "$work"/*.ts || true)"
+if grep -q 'type="unfinished"' "$work"/*.ts; then
+    echo "texts not translated (ninja update_translations, then translate them):" >&2
+    echo "$unfinished" >&2
     exit 1
 fi
 echo "assets current"

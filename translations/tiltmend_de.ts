@@ -5,43 +5,43 @@
     <name>About</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tiltmend</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:600;&quot;&gt;Tiltmend rotates photos losslessly&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Yes, it IS possible to rotate standard sizes of JPEG images by multipliers of 90 degrees, without quality loss.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This software uses&lt;/p&gt;&lt;ul style=&quot;margin-top: 12px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li&gt;Qt under the LGPL License. Qt source code is available at &lt;a href=&quot;https://download.qt.io/archive/qt/5.15/&quot;&gt;https://download.qt.io/archive/qt/5.15/&lt;/a&gt;&lt;/li&gt;&lt;li&gt;a binary of exiv2. Copyright (C) 2004-2021 Exiv2 authors, Copyright (C) 2004-2015 Andreas Huggel; distributed under the GNU General Public License, version 2 or later. Exiv2 source code is available at &lt;a href=&quot;https://github.com/Exiv2/exiv2&quot;&gt;https://github.com/Exiv2/exiv2&lt;/a&gt;&lt;/li&gt;&lt;li&gt;a binary of jpegtran by Independent JPEG Group (IJG), Copyright (C) 1991-2020 Thomas G. Lane, Guido Vollbeding; Copyright (C) 2009-2023 D. R. Commander (libjpeg-turbo). This software is based in part on the work of the Independent JPEG Group; distributed under the IJG License and the Modified (3-clause) BSD License. Source code: &lt;a href=&quot;https://github.com/libjpeg-turbo/libjpeg-turbo&quot;&gt;https://github.com/libjpeg-turbo/libjpeg-turbo&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;This software contains icons from the LGPL Licensed Oxygen iconset.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:600;&quot;&gt;Tiltmend dreht Fotos verlustfrei&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Ja, JPEG-Bilder in Standardgrößen lassen sich um Vielfache von 90 Grad drehen, ohne an Qualität zu verlieren.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>About Qt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Qt...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This software uses&lt;/p&gt;&lt;ul style=&quot;margin-top: 12px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li&gt;Qt under the LGPL License. Qt source code is available at &lt;a href=&quot;https://download.qt.io/archive/qt/5.15/&quot;&gt;https://download.qt.io/archive/qt/5.15/&lt;/a&gt;&lt;/li&gt;&lt;li&gt;a binary of exiv2. Copyright (C) 2004-2021 Exiv2 authors, Copyright (C) 2004-2015 Andreas Huggel; distributed under the GNU General Public License, version 2 or later. Exiv2 source code is available at &lt;a href=&quot;https://github.com/Exiv2/exiv2&quot;&gt;https://github.com/Exiv2/exiv2&lt;/a&gt;&lt;/li&gt;&lt;li&gt;a binary of jpegtran by Independent JPEG Group (IJG), Copyright (C) 1991-2020 Thomas G. Lane, Guido Vollbeding; Copyright (C) 2009-2023 D. R. Commander (libjpeg-turbo). This software is based in part on the work of the Independent JPEG Group; distributed under the IJG License and the Modified (3-clause) BSD License. Source code: &lt;a href=&quot;https://github.com/libjpeg-turbo/libjpeg-turbo&quot;&gt;https://github.com/libjpeg-turbo/libjpeg-turbo&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Tiltmend is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty. Its icon was drawn for it.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Diese Software verwendet&lt;/p&gt;&lt;ul style=&quot;margin-top: 12px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li&gt;Qt unter der LGPL-Lizenz. Der Quellcode von Qt ist erhältlich unter &lt;a href=&quot;https://download.qt.io/archive/qt/5.15/&quot;&gt;https://download.qt.io/archive/qt/5.15/&lt;/a&gt;&lt;/li&gt;&lt;li&gt;ein Programm von exiv2. Copyright (C) 2004-2021 Exiv2 authors, Copyright (C) 2004-2015 Andreas Huggel; verbreitet unter der GNU General Public License, Version 2 oder später. Der Quellcode von Exiv2 ist erhältlich unter &lt;a href=&quot;https://github.com/Exiv2/exiv2&quot;&gt;https://github.com/Exiv2/exiv2&lt;/a&gt;&lt;/li&gt;&lt;li&gt;ein Programm jpegtran der Independent JPEG Group (IJG), Copyright (C) 1991-2020 Thomas G. Lane, Guido Vollbeding; Copyright (C) 2009-2023 D. R. Commander (libjpeg-turbo). Diese Software beruht zum Teil auf der Arbeit der Independent JPEG Group; verbreitet unter der IJG License und der Modified (3-clause) BSD License. Quellcode: &lt;a href=&quot;https://github.com/libjpeg-turbo/libjpeg-turbo&quot;&gt;https://github.com/libjpeg-turbo/libjpeg-turbo&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Tiltmend ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later), weitergeben und/oder verändern. Es wird ohne jede Gewährleistung geliefert. Sein Symbol wurde eigens dafür gezeichnet.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>ConsoleFace</name>
     <message>
         <source>Watching %1: %2, %3, last %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwache %1: %2, %3, zuletzt %4</translation>
     </message>
     <message numerus="yes">
         <source>%n turned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gedreht</numerusform>
+            <numerusform>%n gedreht</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n could not be turned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n konnte nicht gedreht werden</numerusform>
+            <numerusform>%n konnten nicht gedreht werden</numerusform>
         </translation>
     </message>
 </context>
@@ -49,149 +49,149 @@
     <name>FolderChooser</name>
     <message>
         <source>Could not open folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Select directory to rotate photos in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen, in dem Fotos gedreht werden</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Set file timestamp to EXIF metadata original photo taking time after rotating</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Drehen das Dateidatum auf die Aufnahmezeit aus den EXIF-Daten setzen</translation>
     </message>
     <message>
         <source>Close window after operation, when rotating from Windows File Explorer context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster nach dem Vorgang schließen, wenn aus dem Kontextmenü des Windows-Explorers gedreht wird</translation>
     </message>
     <message>
         <source>Also watch subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch Unterordner überwachen</translation>
     </message>
     <message>
         <source>Require perfect metadata and dimensions for rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Drehen einwandfreie Metadaten und Abmessungen verlangen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Some cameras produce non-standard photo metadata or non-standard dimensions (width &amp;amp; height), this must be deselected with those photos. &lt;/p&gt;&lt;p&gt;Now, there&apos;s no real danger in using this. It won&apos;t remove anything you&apos;re likely to care about. Still, remember it&apos;s your responsibility to always backup your photos before using this or any other editor on your photos.&apos;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Manche Kameras erzeugen Metadaten oder Abmessungen (Breite &amp;amp; Höhe) außerhalb des Standards; für solche Fotos muss dies abgewählt werden. &lt;/p&gt;&lt;p&gt;Eine echte Gefahr ist damit nicht verbunden. Es entfernt nichts, was Ihnen wahrscheinlich wichtig ist. Denken Sie trotzdem daran: Es liegt in Ihrer Verantwortung, Ihre Fotos immer zu sichern, bevor Sie dieses oder ein anderes Programm auf sie anwenden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>When images are non-standard dimensions, trim borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Bildern mit nicht standardmäßigen Abmessungen die Ränder beschneiden</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drop non-transformable edge blocks that cannot be included in lossless rotate. This is not reversible, so strictly speaking operations with this switch are not lossless. &lt;/p&gt;&lt;p&gt;Deselecting this makes the rotation truly lossless but the image data will contain artifacts in the borders which are usually undesirable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Randblöcke, die sich nicht verlustfrei drehen lassen, werden verworfen. Das lässt sich nicht rückgängig machen; streng genommen sind Drehungen mit dieser Einstellung also nicht verlustfrei. &lt;/p&gt;&lt;p&gt;Ohne diese Einstellung ist die Drehung wirklich verlustfrei, doch die Bilddaten enthalten an den Rändern Störungen, die meist unerwünscht sind.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Keep turned photos complete (thumbnail, XMP, dimensions, attached images)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedrehte Fotos vollständig halten (Vorschaubild, XMP, Abmessungen, angehängte Bilder)</translation>
     </message>
     <message>
         <source>Turn several photos at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Fotos gleichzeitig drehen</translation>
     </message>
     <message>
         <source>Keep the file as small as before</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei so klein halten wie zuvor</translation>
     </message>
     <message>
         <source>Photos whose maker optimised their compression tables keep them: about 5 % smaller than a plain turn, for about half as much time again</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos, deren Hersteller die Komprimierungstabellen optimiert hat, behalten sie: etwa 5 % kleiner als eine einfache Drehung, bei etwa der Hälfte mehr Zeit</translation>
     </message>
     <message>
         <source>Also fix mirrored photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch gespiegelte Fotos richten</translation>
     </message>
     <message>
         <source>Photos whose orientation asks viewers to mirror them (a selfie camera, a scanner) are flipped upright too, losslessly</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos, deren Ausrichtung Betrachter zum Spiegeln auffordert (eine Selfie-Kamera, ein Scanner), werden ebenfalls verlustfrei aufgerichtet</translation>
     </message>
     <message>
         <source>Keep originals in the trash (lets a run be undone exactly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Originale im Papierkorb aufbewahren (ein Lauf lässt sich dann genau rückgängig machen)</translation>
     </message>
     <message>
         <source>Each turned photo&apos;s original goes to the trash of its drive, where file managers show it and from where Undo brings it back byte for byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Original jedes gedrehten Fotos kommt in den Papierkorb seines Laufwerks, wo Dateimanager es zeigen und von wo Rückgängig es Byte für Byte zurückholt</translation>
     </message>
 </context>
 <context>
     <name>PreviewPanel</name>
     <message>
         <source>As stored, before its orientation is applied:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie gespeichert, bevor seine Ausrichtung angewandt wird:</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; · %2 × %3 pixels · %4&lt;br&gt;As stored, before its orientation is applied:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; · %2 × %3 Pixel · %4&lt;br&gt;Wie gespeichert, bevor seine Ausrichtung angewandt wird:</translation>
     </message>
     <message>
         <source>This photo&apos;s orientation value %1 asks viewers to show it mirrored%2. Tiltmend mirrors photos only with &quot;Also fix mirrored photos&quot; in Preferences; a turn by hand keeps the mirror.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausrichtungswert %1 dieses Fotos fordert Betrachter auf, es gespiegelt zu zeigen%2. Tiltmend spiegelt Fotos nur mit „Auch gespiegelte Fotos richten“ in den Einstellungen; eine Drehung von Hand behält die Spiegelung.</translation>
     </message>
     <message>
         <source>This photo is upright: its orientation value is 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Foto steht aufrecht: Sein Ausrichtungswert ist 1.</translation>
     </message>
     <message>
         <source>No EXIF orientation metadata in this file: Photo may already have been rotated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei hat keine EXIF-Ausrichtung: Das Foto wurde vielleicht schon gedreht.</translation>
     </message>
 </context>
 <context>
     <name>ResultsModel</name>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>What happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Was geschah</translation>
     </message>
     <message>
         <source>Why, and what you can do</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum, und was Sie tun können</translation>
     </message>
 </context>
 <context>
     <name>ResultsPanel</name>
     <message>
         <source>Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen:</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme</translation>
     </message>
     <message>
         <source>Results of the last run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse des letzten Laufs</translation>
     </message>
     <message>
         <source>&amp;Results of the last run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ergebnisse des letzten Laufs</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n photo(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Foto</numerusform>
+            <numerusform>%1 von %n Fotos</numerusform>
         </translation>
     </message>
 </context>
@@ -199,1196 +199,1244 @@
     <name>RunControls</name>
     <message>
         <source>Dry run: show what would turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Probelauf: zeigen, was gedreht würde</translation>
     </message>
     <message>
         <source>Stop the run that is going</source>
-        <translation type="unfinished"></translation>
+        <translation>Den laufenden Vorgang anhalten</translation>
     </message>
     <message>
         <source>Stop current rotating process</source>
-        <translation type="unfinished"></translation>
+        <translation>Den laufenden Drehvorgang anhalten</translation>
     </message>
 </context>
 <context>
     <name>RunJournal</name>
     <message>
         <source>cannot make the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
     <name>RunSession</name>
     <message>
         <source>Would be turned %1° clockwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Würde um %1° im Uhrzeigersinn gedreht.</translation>
     </message>
     <message>
         <source>Mirrored and turned %1° clockwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespiegelt und um %1° im Uhrzeigersinn gedreht.</translation>
     </message>
     <message>
         <source>Turned %1° clockwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um %1° im Uhrzeigersinn gedreht.</translation>
     </message>
     <message>
         <source>Marked as upright: its orientation value is 1 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als aufrecht markiert: Sein Ausrichtungswert ist jetzt 1.</translation>
     </message>
 </context>
 <context>
     <name>Tiltmend</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;Close app automatically after rotating from Windows context menu finishes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;App automatisch schließen, wenn das Drehen aus dem Windows-Kontextmenü beendet ist&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>✕</source>
-        <translation type="unfinished"></translation>
+        <translation>✕</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Undo a recent r&amp;un</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen der letzten Läufe rückgängig machen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Detailed output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführliche Ausgabe</translation>
     </message>
     <message>
         <source>Select single photo to preview or rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelnes Foto zur Vorschau oder zum Drehen wählen</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Losslessly rotate all photos in currently selected folder according to EXIF metadata (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fotos im gewählten Ordner verlustfrei nach den EXIF-Metadaten drehen (F5)</translation>
     </message>
     <message>
         <source>Losslessly rotate all photos in currently selected folder according to EXIF metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fotos im gewählten Ordner verlustfrei nach den EXIF-Metadaten drehen</translation>
     </message>
     <message>
         <source>Autorotate all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle drehen</translation>
     </message>
     <message>
         <source>Stop current rotating process</source>
-        <translation type="unfinished"></translation>
+        <translation>Den laufenden Drehvorgang anhalten</translation>
     </message>
     <message>
         <source>Watch folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner überwachen:</translation>
     </message>
     <message>
         <source>Images rotated so far during current run</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Lauf bisher gedrehte Bilder</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select folder to see the photos in it here.&lt;/p&gt;&lt;p&gt;Through here, you are also able to:&lt;br/&gt;- preview rotates before executing them, and &lt;br/&gt;- rotate individual photos&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wählen Sie einen Ordner, um seine Fotos hier zu sehen.&lt;/p&gt;&lt;p&gt;Hier können Sie außerdem:&lt;br/&gt;- Drehungen vor dem Ausführen ansehen und &lt;br/&gt;- einzelne Fotos drehen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Rotate preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau drehen</translation>
     </message>
     <message>
         <source>Open this photo in the default viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Foto im Standardbetrachter öffnen</translation>
     </message>
     <message>
         <source>🖼 </source>
-        <translation type="unfinished"></translation>
+        <translation>🖼 </translation>
     </message>
     <message>
         <source>Open the folder this photo is in, in File Explorer </source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner dieses Fotos im Explorer öffnen </translation>
     </message>
     <message>
         <source>📁</source>
-        <translation type="unfinished"></translation>
+        <translation>📁</translation>
     </message>
     <message>
         <source>Manually rotate clockwise and reset orientation tag if any</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Hand im Uhrzeigersinn drehen und die Ausrichtung zurücksetzen, falls vorhanden</translation>
     </message>
     <message>
         <source>⤾</source>
-        <translation type="unfinished"></translation>
+        <translation>⤾</translation>
     </message>
     <message>
         <source>⤿</source>
-        <translation type="unfinished"></translation>
+        <translation>⤿</translation>
     </message>
     <message>
         <source>Rotate photo according to orientation tag (Ctrl+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto nach seiner Ausrichtung drehen (Strg+R)</translation>
     </message>
     <message>
         <source>Autorotate photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto drehen</translation>
     </message>
     <message>
         <source>Its pixels are upright already: set its orientation value to 1 without turning it</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Pixel stehen schon aufrecht: den Ausrichtungswert auf 1 setzen, ohne es zu drehen</translation>
     </message>
     <message>
         <source>Mark as upright</source>
-        <translation type="unfinished"></translation>
+        <translation>Als aufrecht markieren</translation>
     </message>
     <message>
         <source>Raw:</source>
-        <translation type="unfinished"></translation>
+        <translation>Roh:</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau:</translation>
     </message>
     <message>
         <source>&amp;Browse folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner &amp;durchsuchen...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Rotate current folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Ordner &amp;drehen</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Rotate selected &amp;file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte &amp;Datei drehen</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>&amp;Undo last run...</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Lauf &amp;rückgängig machen...</translation>
     </message>
     <message>
         <source>Takes the photos of the last run that changed photos back to how they were</source>
-        <translation type="unfinished"></translation>
+        <translation>Bringt die Fotos des letzten Laufs, der Fotos verändert hat, in ihren vorigen Zustand zurück</translation>
     </message>
     <message>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>
 &amp;Select single photo to preview or rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>
+&amp;Einzelnes Foto zur Vorschau oder zum Drehen wählen</translation>
     </message>
     <message>
         <source>Show folder tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerbaum zeigen</translation>
     </message>
     <message>
         <source>Show detailed &amp;output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführliche &amp;Ausgabe zeigen</translation>
     </message>
     <message>
         <source>&amp;Increase font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift &amp;vergrößern</translation>
     </message>
     <message>
         <source>Increase font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift vergrößern</translation>
     </message>
     <message>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <source>&amp;Decrease font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift ver&amp;kleinern</translation>
     </message>
     <message>
         <source>Decrease font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift verkleinern</translation>
     </message>
     <message>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <source>&amp;Dry run: only print out rotations</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Probelauf: Drehungen nur anzeigen</translation>
     </message>
     <message>
         <source>First use introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung für den ersten Start</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>&amp;Send feedback about app... (opens in browser)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückmeldung zur App senden... (öffnet im Browser)</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
     <message numerus="yes">
         <source>Turned %n attached image(s) and updated the multi-picture index.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n angehängtes Bild gedreht und den Mehrbild-Index angepasst.</numerusform>
+            <numerusform>%n angehängte Bilder gedreht und den Mehrbild-Index angepasst.</numerusform>
         </translation>
     </message>
     <message>
         <source>, Mirror horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>, horizontal gespiegelt</translation>
     </message>
     <message>
         <source>, Mirror vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>, vertikal gespiegelt</translation>
     </message>
     <message>
         <source>, Mirror horizontal, rotate 270 CW</source>
-        <translation type="unfinished"></translation>
+        <translation>, horizontal gespiegelt, um 270° im Uhrzeigersinn gedreht</translation>
     </message>
     <message>
         <source>, Mirror vertical, rotate 90 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>, vertikal gespiegelt, um 90 Grad gedreht</translation>
     </message>
     <message>
         <source>, Mirror horizontal, rotate 90 CW</source>
-        <translation type="unfinished"></translation>
+        <translation>, horizontal gespiegelt, um 90° im Uhrzeigersinn gedreht</translation>
     </message>
     <message>
         <source>, Mirror horizontal, rotate 90 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>, horizontal gespiegelt, um 90 Grad gedreht</translation>
     </message>
     <message>
         <source>upright as stored</source>
-        <translation type="unfinished"></translation>
+        <translation>aufrecht gespeichert</translation>
     </message>
     <message>
         <source>viewers mirror it horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrachter spiegeln es horizontal</translation>
     </message>
     <message>
         <source>viewers turn it 180°</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrachter drehen es um 180°</translation>
     </message>
     <message>
         <source>viewers mirror it vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrachter spiegeln es vertikal</translation>
     </message>
     <message>
         <source>viewers mirror it horizontally and turn it 270° clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrachter spiegeln es horizontal und drehen es um 270° im Uhrzeigersinn</translation>
     </message>
     <message>
         <source>viewers turn it 90° clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrachter drehen es um 90° im Uhrzeigersinn</translation>
     </message>
     <message>
         <source>viewers mirror it horizontally and turn it 90° clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrachter spiegeln es horizontal und drehen es um 90° im Uhrzeigersinn</translation>
     </message>
     <message>
         <source>viewers turn it 270° clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrachter drehen es um 270° im Uhrzeigersinn</translation>
     </message>
     <message>
         <source>no orientation value</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Ausrichtungswert</translation>
     </message>
     <message>
         <source>orientation %1, a value the standard does not define</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung %1, ein Wert, den der Standard nicht festlegt</translation>
     </message>
     <message>
         <source>orientation %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung %1: %2</translation>
     </message>
     <message>
         <source>could not be turned</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte nicht gedreht werden</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation>abgelehnt</translation>
     </message>
     <message>
         <source>mirrored, left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>gespiegelt, belassen</translation>
     </message>
     <message>
         <source>would turn</source>
-        <translation type="unfinished"></translation>
+        <translation>würde gedreht</translation>
     </message>
     <message>
         <source>turned</source>
-        <translation type="unfinished"></translation>
+        <translation>gedreht</translation>
     </message>
     <message>
         <source>upright already</source>
-        <translation type="unfinished"></translation>
+        <translation>schon aufrecht</translation>
     </message>
     <message>
         <source>Close app automatically after rotating from Windows context menu finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>App automatisch schließen, wenn das Drehen aus dem Windows-Kontextmenü beendet ist</translation>
     </message>
     <message>
         <source>Close app automatically after rotating from the file manager&apos;s context menu finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>App automatisch schließen, wenn das Drehen aus dem Kontextmenü des Dateimanagers beendet ist</translation>
     </message>
     <message>
         <source>Close window after operation, when rotating from Windows File Explorer context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster nach dem Vorgang schließen, wenn aus dem Kontextmenü des Windows-Explorers gedreht wird</translation>
     </message>
     <message>
         <source>Close window after operation, when rotating from the file manager&apos;s context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster nach dem Vorgang schließen, wenn aus dem Kontextmenü des Dateimanagers gedreht wird</translation>
     </message>
     <message>
         <source>Open the folder this photo is in, in File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner dieses Fotos im Explorer öffnen</translation>
     </message>
     <message>
         <source>Open the folder this photo is in, in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner dieses Fotos im Dateimanager öffnen</translation>
     </message>
     <message>
         <source>You can start this app from&lt;br&gt;the Start menu - or just right click folders and photos in Windows File Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können diese App aus dem&lt;br&gt;Startmenü starten – oder einfach Ordner und Fotos im Windows-Explorer mit der rechten Maustaste anklicken.</translation>
     </message>
     <message>
         <source>You can start this app from&lt;br&gt;the application menu - or just right click folders and photos in your file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können diese App aus dem&lt;br&gt;Anwendungsmenü starten – oder einfach Ordner und Fotos in Ihrem Dateimanager mit der rechten Maustaste anklicken.</translation>
     </message>
     <message>
         <source>Explorer/shell parameter: Rotate folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer-/Shell-Parameter: Ordner drehen</translation>
     </message>
     <message>
         <source>Started with a folder: Rotate folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einem Ordner gestartet: Ordner drehen</translation>
     </message>
     <message>
         <source>Explorer/shell parameter: Rotate file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer-/Shell-Parameter: Datei %1 drehen</translation>
     </message>
     <message>
         <source>Started with a photo: Rotate file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einem Foto gestartet: Datei %1 drehen</translation>
     </message>
     <message>
         <source>Require perfect metadata for rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Drehen einwandfreie Metadaten verlangen</translation>
     </message>
     <message>
         <source>&lt;hr /&gt;&lt;h3&gt;Help&lt;/h3&gt;&lt;p&gt;&lt;span&gt;Tiltmend aims to provide the best possible experience for getting your photos straightened up. &lt;/span&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&amp;nbsp;Choose a folder by clicking &lt;span&gt;Browse...&lt;/span&gt;&lt;/li&gt;&lt;li&gt;&amp;nbsp;Then try clicking &lt;span&gt;Autorotate all&lt;/span&gt; to rotate all photos in that folder.&lt;/li&gt;&lt;li&gt;&amp;nbsp;You can also &lt;span&gt;Select a single photo to preview or rotate&lt;/span&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;span&gt;To have all photos dropped in a folder rotated automatically:&lt;/span&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;span&gt;Select a folder in the &lt;/span&gt;&lt;span&gt;Folder: &lt;/span&gt;&lt;span&gt;menu, or by clicking &lt;/span&gt;&lt;span&gt;Browse...&lt;/span&gt;&lt;/li&gt;&lt;li&gt;&lt;span&gt;Turn on the &lt;/span&gt;&lt;span&gt;Watch folder:&lt;/span&gt;&lt;span&gt; toggle&lt;/span&gt;&lt;/li&gt;&lt;/ol&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;hr /&gt;&lt;h3&gt;Hilfe&lt;/h3&gt;&lt;p&gt;&lt;span&gt;Tiltmend will Ihre Fotos so bequem wie möglich geraderücken. &lt;/span&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&amp;nbsp;Wählen Sie einen Ordner mit &lt;span&gt;Durchsuchen...&lt;/span&gt;&lt;/li&gt;&lt;li&gt;&amp;nbsp;Klicken Sie dann auf &lt;span&gt;Alle drehen&lt;/span&gt;, um alle Fotos in diesem Ordner zu drehen.&lt;/li&gt;&lt;li&gt;&amp;nbsp;Sie können auch &lt;span&gt;ein einzelnes Foto zur Vorschau oder zum Drehen wählen&lt;/span&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;span&gt;Damit alle Fotos, die in einen Ordner gelegt werden, von selbst gedreht werden:&lt;/span&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;span&gt;Wählen Sie einen Ordner im Menü &lt;/span&gt;&lt;span&gt;Ordner: &lt;/span&gt;&lt;span&gt;oder mit &lt;/span&gt;&lt;span&gt;Durchsuchen...&lt;/span&gt;&lt;/li&gt;&lt;li&gt;&lt;span&gt;Schalten Sie &lt;/span&gt;&lt;span&gt;Ordner überwachen:&lt;/span&gt;&lt;span&gt; ein&lt;/span&gt;&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
         <source>&lt;span&gt;About lossless rotation &amp;amp; caveats...&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span&gt;Über verlustfreies Drehen &amp;amp; Einschränkungen...&lt;/span&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Welcome! :)&lt;/h3&gt;&lt;p&gt;This app helps you get your photos rotated the right way up. &lt;b&gt;Tiltmend 3&lt;br&gt;has the features of previous versions, and more.&lt;/b&gt; %1&lt;/p&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Willkommen! :)&lt;/h3&gt;&lt;p&gt;Diese App hilft Ihnen, Ihre Fotos richtig herum zu drehen. &lt;b&gt;Tiltmend 3&lt;br&gt;kann alles, was frühere Versionen konnten, und mehr.&lt;/b&gt; %1&lt;/p&gt; </translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Please backup your photos before use. For further instructions, click the&lt;br&gt;Help button in the status bar.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Every run can be taken back (File → Undo last run). To take back even turns that trim edges, switch on &quot;Keep originals in the trash&quot; in the Preferences: each original then waits in the trash.&lt;/p&gt;&lt;p&gt;(This message is shown at Tiltmend&apos;s first start; Help → First use introduction shows it again.)&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Bitte sichern Sie Ihre Fotos vor der Verwendung. Weitere Anleitung finden Sie über die Schaltfläche&lt;br&gt;Hilfe in der Statusleiste.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Jeder Lauf lässt sich rückgängig machen (Datei → Letzten Lauf rückgängig machen). Um auch Drehungen zurückzunehmen, die Ränder beschneiden, schalten Sie in den Einstellungen „Originale im Papierkorb aufbewahren“ ein: Jedes Original wartet dann im Papierkorb.&lt;/p&gt;&lt;p&gt;(Diese Nachricht erscheint beim ersten Start von Tiltmend; Hilfe → Einführung für den ersten Start zeigt sie wieder.)&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Feedback (web)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldung (Web)</translation>
     </message>
     <message>
         <source>This app uses Qt under the LGPL License. See the About... dialog for details. </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese App verwendet Qt unter der LGPL-Lizenz. Einzelheiten im Dialog Über... </translation>
     </message>
     <message>
         <source>The preview&apos;s buttons still turn the photo they show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltflächen der Vorschau drehen weiterhin das Foto, das sie zeigt.</translation>
     </message>
     <message>
         <source>%1 photos with orientation tag were found, out of %2 photos total.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fotos mit Ausrichtung gefunden, von insgesamt %2 Fotos.</translation>
     </message>
     <message>
         <source>Waiting for window to initialize... done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte, bis das Fenster bereit ist... fertig.</translation>
     </message>
     <message>
         <source>No folder is chosen: choose a folder to rotate its photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ordner gewählt: Wählen Sie einen Ordner, um seine Fotos zu drehen.</translation>
     </message>
     <message>
         <source>Turned off folder watching because manual rotating was triggered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerüberwachung ausgeschaltet, weil von Hand gedreht wurde.</translation>
     </message>
     <message>
         <source>No folder selected for watching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ordner zum Überwachen gewählt.</translation>
     </message>
     <message>
         <source>Watching for changes in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwache Änderungen in %1</translation>
     </message>
     <message>
         <source>The EXIF thumbnail lies outside its segment; it was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das EXIF-Vorschaubild liegt außerhalb seines Segments; es blieb, wie es war.</translation>
     </message>
     <message>
         <source>The EXIF thumbnail could not be turned; it was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das EXIF-Vorschaubild konnte nicht gedreht werden; es blieb, wie es war.</translation>
     </message>
     <message>
         <source>Turned the EXIF thumbnail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das EXIF-Vorschaubild gedreht.</translation>
     </message>
     <message>
         <source>The turned EXIF thumbnail does not fit into its segment; it was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gedrehte EXIF-Vorschaubild passt nicht in sein Segment; es blieb, wie es war.</translation>
     </message>
     <message>
         <source>The EXIF pixel dimensions could not be swapped in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die EXIF-Pixelabmessungen konnten nicht an Ort und Stelle getauscht werden.</translation>
     </message>
     <message>
         <source>its attached images are not where its multi-picture index says</source>
-        <translation type="unfinished"></translation>
+        <translation>seine angehängten Bilder liegen nicht dort, wo sein Mehrbild-Index sie angibt</translation>
     </message>
     <message>
         <source>an attached image (a gain or depth map) cannot be turned</source>
-        <translation type="unfinished"></translation>
+        <translation>ein angehängtes Bild (eine Gain- oder Tiefenkarte) kann nicht gedreht werden</translation>
     </message>
     <message>
         <source>its attached images overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>seine angehängten Bilder überlappen sich</translation>
     </message>
     <message>
         <source>Set the XMP orientation to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>XMP-Ausrichtung auf %1 gesetzt.</translation>
     </message>
     <message>
         <source>Kept %1 bytes after the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes nach dem Bild behalten.</translation>
     </message>
     <message>
         <source>%1 px from the right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px vom rechten Rand</translation>
     </message>
     <message>
         <source>%1 px from the bottom edge</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px vom unteren Rand</translation>
     </message>
     <message>
         <source>trimmed %1 (edge blocks that cannot be turned losslessly).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beschnitten (Randblöcke, die sich nicht verlustfrei drehen lassen).</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>Please wait. A summary will be shown after rotating is finished...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten. Nach dem Drehen wird eine Zusammenfassung gezeigt...</translation>
     </message>
     <message>
         <source>Folder: %1
 Scanning folder contents. 
 %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner: %1
+Ordnerinhalt wird durchsucht. 
+%2
+</translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) chosen together</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Foto zusammen gewählt</numerusform>
+            <numerusform>%n Fotos zusammen gewählt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s) chosen together</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ordner zusammen gewählt</numerusform>
+            <numerusform>%n Ordner zusammen gewählt</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 and %2 chosen together</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 zusammen gewählt</translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Foto</numerusform>
+            <numerusform>%n Fotos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ordner</numerusform>
+            <numerusform>%n Ordner</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more photo(s) or folder(s) chosen in the meantime join this run.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weiteres inzwischen gewähltes Foto oder Ordner kommt zu diesem Lauf hinzu.</numerusform>
+            <numerusform>%n weitere inzwischen gewählte Fotos oder Ordner kommen zu diesem Lauf hinzu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n chosen photo(s) or folder(s) were not begun: the run was stopped before it came to them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gewähltes Foto oder Ordner wurde nicht begonnen: Der Lauf wurde angehalten, bevor er dazu kam.</numerusform>
+            <numerusform>%n gewählte Fotos oder Ordner wurden nicht begonnen: Der Lauf wurde angehalten, bevor er dazu kam.</numerusform>
         </translation>
     </message>
     <message>
         <source>The journal of this run cannot be written (%1): the run goes on, but it cannot be taken back with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll dieses Laufs kann nicht geschrieben werden (%1): Der Lauf geht weiter, lässt sich aber nicht mit Rückgängig zurücknehmen.</translation>
     </message>
     <message>
         <source>To take it back: tiltmend --console --undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Rückgängigmachen: tiltmend --console --undo %1</translation>
     </message>
     <message>
         <source>Undo this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Lauf rückgängig machen</translation>
     </message>
     <message>
         <source>To take it back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Rückgängigmachen: %1</translation>
     </message>
     <message>
         <source>The journal holds no photos of run %1: nothing to take back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll enthält keine Fotos von Lauf %1: nichts zurückzunehmen.</translation>
     </message>
     <message numerus="yes">
         <source>Taking back run %1: %n photo(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lauf %1 wird rückgängig gemacht: %n Foto.</numerusform>
+            <numerusform>Lauf %1 wird rückgängig gemacht: %n Fotos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Restored %1: turned back, with its orientation value and file time as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wiederhergestellt: zurückgedreht, mit Ausrichtungswert und Dateidatum wie zuvor.</translation>
     </message>
     <message>
         <source>Would restore %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Würde %1 wiederherstellen.</translation>
     </message>
     <message>
         <source>Left %1: it is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 belassen: Es ist nicht mehr da.</translation>
     </message>
     <message>
         <source>Left %1 as it is: it has been changed since the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 belassen, wie es ist: Es wurde seit dem Lauf verändert.</translation>
     </message>
     <message>
         <source>Left %1 as it is: the run cut off its edges and its original was not kept, so it cannot be brought back exactly.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 belassen, wie es ist: Der Lauf hat seine Ränder beschnitten und sein Original wurde nicht aufbewahrt, also lässt es sich nicht genau zurückholen.</translation>
     </message>
     <message>
         <source>Left %1 as it is: it could not be turned back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 belassen, wie es ist: Es konnte nicht zurückgedreht werden.</translation>
     </message>
     <message numerus="yes">
         <source>Dry run: nothing was changed; %n photo(s) would be restored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Probelauf: Nichts wurde verändert; %n Foto würde wiederhergestellt.</numerusform>
+            <numerusform>Probelauf: Nichts wurde verändert; %n Fotos würden wiederhergestellt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) restored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Foto wiederhergestellt.</numerusform>
+            <numerusform>%n Fotos wiederhergestellt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) left as they are; the output says why.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Foto belassen, wie es ist; die Ausgabe sagt, warum.</numerusform>
+            <numerusform>%n Fotos belassen, wie sie sind; die Ausgabe sagt, warum.</numerusform>
         </translation>
     </message>
     <message>
         <source>The undo was stopped: the photos it did not come to are left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rückgängigmachen wurde angehalten: Die Fotos, zu denen es nicht kam, bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>No run has changed photos yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Lauf hat Fotos verändert.</translation>
     </message>
     <message>
         <source>  (taken back)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (rückgängig gemacht)</translation>
     </message>
     <message>
         <source>  (originals kept)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (Originale aufbewahrt)</translation>
     </message>
     <message>
         <source>Failed opening directory %1, this usually indicates corrupted file system or hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 konnte nicht geöffnet werden; das deutet meist auf ein beschädigtes Dateisystem oder einen Hardwarefehler hin.</translation>
     </message>
     <message>
         <source>Folder %1 does not exist (any more); nothing was rotated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 existiert nicht (mehr); nichts wurde gedreht.</translation>
     </message>
     <message>
         <source>%1 does not exist (any more); nothing was rotated.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert nicht (mehr); nichts wurde gedreht.</translation>
     </message>
     <message numerus="yes">
         <source>Folder %1 was moved or removed during the run; %n photo(s) were not checked.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ordner %1 wurde während des Laufs verschoben oder entfernt; %n Foto wurde nicht geprüft.</numerusform>
+            <numerusform>Ordner %1 wurde während des Laufs verschoben oder entfernt; %n Fotos wurden nicht geprüft.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rotating interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen unterbrochen.</translation>
     </message>
     <message>
         <source>%1 holds no photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine Fotos.</translation>
     </message>
     <message numerus="yes">
         <source>%n to turn</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zu drehen</numerusform>
+            <numerusform>%n zu drehen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mirrored</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gespiegelt</numerusform>
+            <numerusform>%n gespiegelt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n that cannot be turned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n, das nicht gedreht werden kann</numerusform>
+            <numerusform>%n, die nicht gedreht werden können</numerusform>
         </translation>
     </message>
     <message>
         <source>all upright</source>
-        <translation type="unfinished"></translation>
+        <translation>alle aufrecht</translation>
     </message>
     <message>
         <source>%1 holds %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält %2: %3.</translation>
     </message>
     <message numerus="yes">
         <source>Watching ended; %n photo(s) that arrived were not checked and are left for the next run.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Überwachung beendet; %n eingetroffenes Foto wurde nicht geprüft und bleibt für den nächsten Lauf.</numerusform>
+            <numerusform>Überwachung beendet; %n eingetroffene Fotos wurden nicht geprüft und bleiben für den nächsten Lauf.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n image(s) with orientation tag were found,</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bild mit Ausrichtung gefunden,</numerusform>
+            <numerusform>%n Bilder mit Ausrichtung gefunden,</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> out of %n photo(s) total.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> von insgesamt %n Foto.</numerusform>
+            <numerusform> von insgesamt %n Fotos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n image(s) were successfully rotated.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bild erfolgreich gedreht.</numerusform>
+            <numerusform>%n Bilder erfolgreich gedreht.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) were not checked: the run was stopped before it came to them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Foto wurde nicht geprüft: Der Lauf wurde angehalten, bevor er dazu kam.</numerusform>
+            <numerusform>%n Fotos wurden nicht geprüft: Der Lauf wurde angehalten, bevor er dazu kam.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hidden photo(s) were left alone: Tiltmend does not look into hidden files and folders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n verborgenes Foto blieb unberührt: Tiltmend sieht nicht in verborgene Dateien und Ordner.</numerusform>
+            <numerusform>%n verborgene Fotos blieben unberührt: Tiltmend sieht nicht in verborgene Dateien und Ordner.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Dry run: nothing was changed; %n photo(s) would be turned.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Probelauf: Nichts wurde verändert; %n Foto würde gedreht.</numerusform>
+            <numerusform>Probelauf: Nichts wurde verändert; %n Fotos würden gedreht.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) would not be rotated; the output says why.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Foto würde nicht gedreht; die Ausgabe sagt, warum.</numerusform>
+            <numerusform>%n Fotos würden nicht gedreht; die Ausgabe sagt, warum.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) could not be rotated; the output says why.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Foto konnte nicht gedreht werden; die Ausgabe sagt, warum.</numerusform>
+            <numerusform>%n Fotos konnten nicht gedreht werden; die Ausgabe sagt, warum.</numerusform>
         </translation>
     </message>
     <message>
         <source>The operation took %1 minute %2 seconds (%3). </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang dauerte %1 Minute %2 Sekunden (%3). </translation>
     </message>
     <message>
         <source>The operation took %1 minutes %2 seconds (%3). </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang dauerte %1 Minuten %2 Sekunden (%3). </translation>
     </message>
     <message>
         <source>The operation took  %2 seconds (%3). </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang dauerte %2 Sekunden (%3). </translation>
     </message>
     <message>
         <source>%1 photos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fotos</translation>
     </message>
     <message>
         <source>%1 of %2 photos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Fotos</translation>
     </message>
     <message>
         <source>, about %1 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>, noch etwa %1 s</translation>
     </message>
     <message>
         <source>, about %1 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>, noch etwa %1 min</translation>
     </message>
     <message>
         <source>Dry run: nothing will be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probelauf: Nichts wird verändert.</translation>
     </message>
     <message>
         <source> The output shows what would be turned.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die Ausgabe zeigt, was gedreht würde.</translation>
     </message>
     <message>
         <source>
 Drop (copy) any file into this folder. Tiltmend will detect new files and rotate them.
 (Only photos that require rotating will show output here.)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Legen (kopieren) Sie beliebige Dateien in diesen Ordner. Tiltmend erkennt neue Dateien und dreht sie.
+(Nur Fotos, die gedreht werden müssen, erscheinen hier in der Ausgabe.)</translation>
     </message>
     <message>
         <source>%1 is on a network or FUSE file system; Tiltmend looks for new photos every %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt auf einem Netzwerk- oder FUSE-Dateisystem; Tiltmend sieht alle %2 s nach neuen Fotos.</translation>
     </message>
     <message>
         <source>%1 cannot be watched: the system&apos;s limit of watched folders (fs.inotify.max_user_watches) is reached; Tiltmend looks for new photos in it every %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht überwacht werden: Die Grenze des Systems für überwachte Ordner (fs.inotify.max_user_watches) ist erreicht; Tiltmend sieht darin alle %2 s nach neuen Fotos.</translation>
     </message>
     <message>
         <source>Tiltmend looks for new photos in %1 every %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiltmend sieht in %1 alle %2 s nach neuen Fotos.</translation>
     </message>
     <message>
         <source>Rechecking for changed photos since start of previous operation... </source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfe erneut auf Fotos, die sich seit Beginn des vorigen Vorgangs geändert haben... </translation>
     </message>
     <message>
         <source>%1 Possible folder content change detected, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mögliche Änderung des Ordnerinhalts erkannt, bitte warten...</translation>
     </message>
     <message>
         <source>File %1 has no orientation metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 hat keine Ausrichtung in den Metadaten.</translation>
     </message>
     <message>
         <source>File %1 is upright already (orientation value 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 steht schon aufrecht (Ausrichtungswert 1).</translation>
     </message>
     <message>
         <source>Not rotated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht:</translation>
     </message>
     <message>
         <source>Would not be rotated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Würde nicht gedreht:</translation>
     </message>
     <message>
         <source>Another run is turning it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderer Lauf dreht es gerade.</translation>
     </message>
     <message>
         <source>A symbolic link, which may lead out of the folder: give the link itself to turn its photo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein symbolischer Link, der aus dem Ordner hinausführen kann: Geben Sie den Link selbst an, um sein Foto zu drehen.</translation>
     </message>
     <message>
         <source>Tiltmend mirrors photos only when asked: give it --fix-mirrored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiltmend spiegelt Fotos nur auf Wunsch: Geben Sie --fix-mirrored an.</translation>
     </message>
     <message>
         <source>Tiltmend mirrors photos only when asked: switch on &quot;Also fix mirrored photos&quot; in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiltmend spiegelt Fotos nur auf Wunsch: Schalten Sie „Auch gespiegelte Fotos richten“ in den Einstellungen ein.</translation>
     </message>
     <message>
         <source>please contact us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bitte schreiben Sie uns unter %1</translation>
     </message>
     <message>
         <source>please contact us by clicking the Feedback button</source>
-        <translation type="unfinished"></translation>
+        <translation>bitte schreiben Sie uns über die Schaltfläche Rückmeldung</translation>
     </message>
     <message>
         <source>Not rotated: %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: %1 kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
         <source>Not rotated: %1 has other hard links, which would keep the photo unturned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: %1 hat weitere harte Links, die das Foto ungedreht lassen würden.</translation>
     </message>
     <message>
         <source>Not rotated: %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: %1 ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Not rotated: %1 belongs to another user or group, which a turned copy could not keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: %1 gehört einem anderen Benutzer oder einer anderen Gruppe, was eine gedrehte Kopie nicht beibehalten könnte.</translation>
     </message>
     <message>
         <source>Not rotated: cannot create a temporary file in the folder of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: Im Ordner von %1 kann keine temporäre Datei angelegt werden.</translation>
     </message>
     <message>
         <source>Not rotated: %1 carries data after its image that could not be kept: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: %1 trägt nach seinem Bild Daten, die nicht erhalten werden konnten: %2.</translation>
     </message>
     <message>
         <source>Not rotated: jpegtran could not be started for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: jpegtran konnte für %1 nicht gestartet werden (%2).</translation>
     </message>
     <message>
         <source>Not rotated, jpegtran crashed: %1 is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht, jpegtran ist abgestürzt: %1 blieb, wie es war.</translation>
     </message>
     <message numerus="yes">
         <source>Not rotated: jpegtran did not finish within %n second(s), so it was ended; %1 is left as it was.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nicht gedreht: jpegtran wurde nicht innerhalb von %n Sekunde fertig und deshalb beendet; %1 blieb, wie es war.</numerusform>
+            <numerusform>Nicht gedreht: jpegtran wurde nicht innerhalb von %n Sekunden fertig und deshalb beendet; %1 blieb, wie es war.</numerusform>
         </translation>
     </message>
     <message>
         <source>Not rotated: the run was stopped while jpegtran was turning %1; it is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: Der Lauf wurde angehalten, während jpegtran %1 drehte; es blieb, wie es war.</translation>
     </message>
     <message>
         <source>Not rotated: no space left on the device for the turned copy of %1; it is left as it was. Make room and run again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: Auf dem Gerät ist kein Platz für die gedrehte Kopie von %1; es blieb, wie es war. Schaffen Sie Platz und starten Sie erneut.</translation>
     </message>
     <message>
         <source>Not rotated: %1 is incomplete or damaged, so it is left as it is. jpegtran says: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: %1 ist unvollständig oder beschädigt und bleibt deshalb, wie es ist. jpegtran sagt: %2</translation>
     </message>
     <message>
         <source>Oops, jpegtran says: Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppla, jpegtran meldet: Fehlschlag</translation>
     </message>
     <message>
         <source>Not rotated: the orientation of %1 could not be reset, so the photo is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: Die Ausrichtung von %1 konnte nicht zurückgesetzt werden, also blieb das Foto, wie es war.</translation>
     </message>
     <message>
         <source>Rotating %1 succeeded but the photo could not be replaced; it is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Drehen von %1 gelang, aber das Foto konnte nicht ersetzt werden; es ist unverändert.</translation>
     </message>
     <message>
         <source>Not rotated: %1 is open in another program that does not let it be replaced; it is unchanged. Close it there and run again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: %1 ist in einem anderen Programm geöffnet, das kein Ersetzen zulässt; es ist unverändert. Schließen Sie es dort und starten Sie erneut.</translation>
     </message>
     <message>
         <source>Not rotated: the turned copy of %1 could not be given its owner, permissions or attributes, so the photo is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: Die gedrehte Kopie von %1 konnte ihren Besitzer, ihre Rechte oder Attribute nicht erhalten, also blieb das Foto, wie es war.</translation>
     </message>
     <message>
         <source>Not rotated: %1 changed while it was being turned, so it is left as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: %1 hat sich während des Drehens verändert und bleibt deshalb, wie es jetzt ist.</translation>
     </message>
     <message>
         <source>Rotating %1 succeeded but restoring original filename %2 failed; the photo is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Drehen von %1 gelang, aber der ursprüngliche Dateiname %2 ließ sich nicht wiederherstellen; das Foto ist unverändert.</translation>
     </message>
     <message>
         <source>Failed to create %1 to rotate file with unicode/international characters in name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht angelegt werden, um eine Datei mit Unicode-/internationalen Zeichen im Namen zu drehen.</translation>
     </message>
     <message>
         <source>Not rotated: %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: %1 ist keine normale Datei.</translation>
     </message>
     <message>
         <source>Not rotated: %1 is incomplete: its image data has no end marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: %1 ist unvollständig: Seinen Bilddaten fehlt die Endmarke.</translation>
     </message>
     <message>
         <source>Not rotated: its original cannot be kept in the trash (%2), so %1 is left as it is. Turn off &quot;Keep originals in the trash&quot; to turn it without keeping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: Sein Original kann nicht im Papierkorb aufbewahrt werden (%2), also bleibt %1, wie es ist. Schalten Sie „Originale im Papierkorb aufbewahren“ aus, um es ohne Aufbewahren zu drehen.</translation>
     </message>
     <message>
         <source>Not rotated: %1 has a name that cannot be represented in this system&apos;s character set; rename it to turn it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: %1 hat einen Namen, der im Zeichensatz dieses Systems nicht darstellbar ist; benennen Sie es um, um es zu drehen.</translation>
     </message>
     <message>
         <source>
 Marked as upright: %1
 (its orientation value is 1 now; its pixels are as they were)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Als aufrecht markiert: %1
+(sein Ausrichtungswert ist jetzt 1; seine Pixel sind wie zuvor)</translation>
     </message>
     <message>
         <source>Unicode/international characters in file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicode-/internationale Zeichen im Dateinamen</translation>
     </message>
     <message>
         <source>
 %3 %2
 To complete operation, renaming file temporarily to 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%3 %2
+Um den Vorgang abzuschließen, wird die Datei vorübergehend umbenannt in 
+%1</translation>
     </message>
     <message>
         <source>Couldn&apos;t find %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht gefunden</translation>
     </message>
     <message>
         <source>Done: %1; jpegtran says: Warning (return code 2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig: %1; jpegtran meldet: Warnung (Rückgabewert 2).</translation>
     </message>
     <message>
         <source>This error is due to non-standard metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Fehler liegt an nicht standardgemäßen Metadaten.</translation>
     </message>
     <message>
         <source>Set &quot;perfect&quot; to false in %1 (the option &quot;%2&quot; in Preferences) to rotate also files with such metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie „perfect“ in %1 auf false (die Option „%2“ in den Einstellungen), um auch Dateien mit solchen Metadaten zu drehen.</translation>
     </message>
     <message>
         <source>Uncheck the option &quot;%1&quot; in Preferences to rotate also files with such metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Option „%1“ in den Einstellungen ab, um auch Dateien mit solchen Metadaten zu drehen.</translation>
     </message>
     <message>
         <source>Failed clearing orientation tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung konnte nicht zurückgesetzt werden.</translation>
     </message>
     <message>
         <source>Failed clearing orientation tag (unable to detect successful finish).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung konnte nicht zurückgesetzt werden (erfolgreiches Ende nicht feststellbar).</translation>
     </message>
     <message>
         <source>Clear orientation start error  %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Start des Zurücksetzens der Ausrichtung  %1 </translation>
     </message>
     <message>
         <source>
 Failed restoring file modification date from EXIF date field for:
 %1
 This is likely because the file does not have a value in the EXIF date field.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Das Änderungsdatum konnte nicht aus dem EXIF-Datum wiederhergestellt werden für:
+%1
+Wahrscheinlich hat die Datei keinen Wert im EXIF-Datumsfeld.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: the file system did not keep the photo&apos;s date (%2) as its file time; its file time is the time of the turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Das Dateisystem hat das Datum des Fotos (%2) nicht als Dateidatum behalten; sein Dateidatum ist die Zeit der Drehung.</translation>
     </message>
     <message>
         <source>Couldn&apos;t restore file modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsdatum konnte nicht wiederhergestellt werden</translation>
     </message>
     <message>
         <source>Timestamp restore start error  %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Start der Datumswiederherstellung  %1 </translation>
     </message>
     <message>
         <source>Would not be rotated: another run is turning %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Würde nicht gedreht: Ein anderer Lauf dreht %1 gerade.</translation>
     </message>
     <message>
         <source>Skipped %1: another run is turning it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übersprungen: Ein anderer Lauf dreht es gerade.</translation>
     </message>
     <message>
         <source>Skipped %1: a symbolic link, which may lead out of the folder; give the link itself to turn its photo.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übersprungen: ein symbolischer Link, der aus dem Ordner hinausführen kann; geben Sie den Link selbst an, um sein Foto zu drehen.</translation>
     </message>
     <message>
         <source>Done with success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich abgeschlossen.</translation>
     </message>
     <message>
         <source>Cleared orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung zurückgesetzt</translation>
     </message>
     <message>
         <source>%1: no date in the photo; its file time is the time of the turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Datum im Foto; sein Dateidatum ist die Zeit der Drehung</translation>
     </message>
     <message>
         <source>%1: the photo&apos;s date &quot;%2&quot; is no date; its file time is the time of the turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Das Datum „%2“ des Fotos ist kein Datum; sein Dateidatum ist die Zeit der Drehung</translation>
     </message>
     <message>
         <source>Restored file date to EXIF date value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateidatum auf das EXIF-Datum gesetzt: %1</translation>
     </message>
     <message>
         <source> (dry run)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Probelauf)</translation>
     </message>
     <message>
         <source>Flipping horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal spiegeln</translation>
     </message>
     <message>
         <source>Flipping vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message>
         <source>Mirroring across the top-left to bottom-right diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>An der Diagonale von oben links nach unten rechts spiegeln</translation>
     </message>
     <message>
         <source>Mirroring across the top-right to bottom-left diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>An der Diagonale von oben rechts nach unten links spiegeln</translation>
     </message>
     <message>
         <source>Orientation: %1 has EXIF data without an orientation value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung: %1 hat EXIF-Daten ohne Ausrichtungswert.</translation>
     </message>
     <message>
         <source>Orientation: Error parsing EXIF: code %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung: Fehler beim Lesen der EXIF-Daten: Code %1, %2</translation>
     </message>
     <message>
         <source>File %1 has unusual orientation value %2 %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 hat den ungewöhnlichen Ausrichtungswert %2 %3. %4</translation>
     </message>
     <message>
         <source>File %1 has unknown orientation value %2 and is possibly corrupt. %3. We will likely need you to send this image as a sample to diagnose what went wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 hat den unbekannten Ausrichtungswert %2 und ist möglicherweise beschädigt. %3. Wahrscheinlich brauchen wir dieses Bild als Beispiel, um herauszufinden, was schiefging.</translation>
     </message>
     <message>
         <source>Not rotated: %1 stores its orientation in an unusual form, which Tiltmend does not change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: %1 speichert seine Ausrichtung in einer ungewöhnlichen Form, die Tiltmend nicht ändert.</translation>
     </message>
     <message>
         <source>Not rotated: %1 changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gedreht: %1 hat sich beim Lesen verändert.</translation>
     </message>
     <message>
         <source>File %1 has unusual orientation value %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 hat den ungewöhnlichen Ausrichtungswert %2. %3</translation>
+    </message>
+    <message>
+        <source>cannot open it (error %1)</source>
+        <translation>es lässt sich nicht öffnen (Fehler %1)</translation>
+    </message>
+    <message>
+        <source>multi-process</source>
+        <translation>mehrere Prozesse</translation>
+    </message>
+    <message>
+        <source>single-process</source>
+        <translation>ein Prozess</translation>
+    </message>
+    <message>
+        <source>⤾ CW</source>
+        <translation>⤾ im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>⤿ CCW</source>
+        <translation>⤿ gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>
+Rotating %1° %2
+%3%4</source>
+        <translation>
+Drehe um %1° %2
+%3%4</translation>
+    </message>
+    <message>
+        <source>
+%1 Rotating %2° %3</source>
+        <translation>
+%1 Drehe um %2° %3</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
         <source>keeping originals in the Recycle Bin is not available on Windows yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Originale im Papierkorb aufzubewahren ist unter Windows noch nicht möglich</translation>
     </message>
     <message>
         <source>it cannot be looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>es lässt sich nicht ansehen</translation>
     </message>
     <message>
         <source>no trash can be made on its drive</source>
-        <translation type="unfinished"></translation>
+        <translation>auf seinem Laufwerk lässt sich kein Papierkorb anlegen</translation>
     </message>
     <message>
         <source>its description cannot be written into the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Beschreibung kann nicht in den Papierkorb geschrieben werden</translation>
     </message>
     <message>
         <source>its drive keeps no second name for a file (no hard links)</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Laufwerk kennt keinen zweiten Namen für eine Datei (keine harten Links)</translation>
     </message>
     <message>
         <source>the trash holds too many photos of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>der Papierkorb enthält zu viele Fotos dieses Namens</translation>
     </message>
 </context>
 <context>
     <name>UnattendedBanner</name>
     <message numerus="yes">
         <source>%n photo(s) could not be rotated, so Tiltmend stays open: the output says why.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Foto konnte nicht gedreht werden, deshalb bleibt Tiltmend offen: Die Ausgabe sagt, warum.</numerusform>
+            <numerusform>%n Fotos konnten nicht gedreht werden, deshalb bleibt Tiltmend offen: Die Ausgabe sagt, warum.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Closing in %n s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Schließt in %n s</numerusform>
+            <numerusform>Schließt in %n s</numerusform>
         </translation>
     </message>
 </context>
@@ -1396,164 +1444,170 @@ This is likely because the file does not have a value in the EXIF date field.</s
     <name>UndoMenu</name>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Lauf rückgängig machen</translation>
     </message>
     <message>
         <source>No run that changed photos is left to take back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Lauf mehr übrig, der Fotos verändert hat.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n photo(s) in %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Foto in %2</numerusform>
+            <numerusform>%1: %n Fotos in %2</numerusform>
         </translation>
     </message>
     <message>
         <source>No run has changed photos yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Lauf hat Fotos verändert.</translation>
     </message>
     <message numerus="yes">
         <source>Take back the run of %1 over %2?
 
 Its %n photo(s) are turned back to how they were; a photo changed since then is left as it is.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Den Lauf vom %1 über %2 rückgängig machen?
+
+Sein %n Foto wird in den vorigen Zustand zurückgedreht; ein seither verändertes Foto bleibt, wie es ist.</numerusform>
+            <numerusform>Den Lauf vom %1 über %2 rückgängig machen?
+
+Seine %n Fotos werden in ihren vorigen Zustand zurückgedreht; ein seither verändertes Foto bleibt, wie es ist.</numerusform>
         </translation>
     </message>
     <message>
         <source>Undo run</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf rückgängig machen</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>No run is left to take back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Lauf mehr zum Rückgängigmachen übrig.</translation>
     </message>
     <message>
         <source>There is no run %1: --runs lists them</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Lauf %1: --runs listet sie auf</translation>
     </message>
     <message>
         <source>--mark-upright takes photos: %1 is none</source>
-        <translation type="unfinished"></translation>
+        <translation>--mark-upright nimmt Fotos: %1 ist keines</translation>
     </message>
     <message>
         <source>--console needs a FOLDER or PHOTO to work on</source>
-        <translation type="unfinished"></translation>
+        <translation>--console braucht einen ORDNER oder ein FOTO</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert nicht</translation>
     </message>
     <message>
         <source>--watch takes one folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch nimmt einen Ordner</translation>
     </message>
     <message>
         <source>-j needs a number of photos, 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>-j braucht eine Anzahl Fotos, 1 oder mehr</translation>
     </message>
     <message>
         <source>--poll needs a number of seconds, 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--poll braucht eine Anzahl Sekunden, 1 oder mehr</translation>
     </message>
     <message>
         <source>Keep watching directory and rotate all new files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner weiter überwachen und alle neuen Dateien drehen</translation>
     </message>
     <message>
         <source>Require perfect rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwandfreie Drehung verlangen</translation>
     </message>
     <message>
         <source>Show tutorial at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung beim Start zeigen</translation>
     </message>
     <message>
         <source>Pause after completing (accepted; does nothing yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Abschluss pausieren (angenommen; tut noch nichts)</translation>
     </message>
     <message>
         <source>Run without a window, printing the output to the terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Fenster laufen und die Ausgabe im Terminal zeigen</translation>
     </message>
     <message>
         <source>Only print out rotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehungen nur anzeigen</translation>
     </message>
     <message>
         <source>With --console: turn up to N photos at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --console: bis zu N Fotos gleichzeitig drehen</translation>
     </message>
     <message>
         <source>With --console --watch: look for new photos every SECONDS instead of waiting for the system to tell of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --console --watch: alle SECONDS Sekunden nach neuen Fotos sehen, statt darauf zu warten, dass das System sie meldet</translation>
     </message>
     <message>
         <source>With --console: detailed output to standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --console: ausführliche Ausgabe auf die Standardfehlerausgabe</translation>
     </message>
     <message>
         <source>Show the folder or photo in the window and rotate nothing (what opening it from a file manager does)</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner oder das Foto im Fenster zeigen und nichts drehen (was das Öffnen aus einem Dateimanager tut)</translation>
     </message>
     <message>
         <source>With --console: also make mirrored photos upright (orientations 2, 4, 5 and 7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --console: auch gespiegelte Fotos aufrichten (Ausrichtungen 2, 4, 5 und 7)</translation>
     </message>
     <message>
         <source>With --console: the PHOTOs given are upright already; set their orientation values to 1 without turning them</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --console: Die angegebenen FOTOS stehen schon aufrecht; ihre Ausrichtungswerte auf 1 setzen, ohne sie zu drehen</translation>
     </message>
     <message>
         <source>With --console: keep each turned photo&apos;s original in the trash, so that the run can be taken back exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --console: das Original jedes gedrehten Fotos im Papierkorb aufbewahren, damit der Lauf sich genau rückgängig machen lässt</translation>
     </message>
     <message>
         <source>With --console: list the recent runs that changed photos, which --undo can take back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --console: die letzten Läufe auflisten, die Fotos verändert haben und die --undo zurücknehmen kann</translation>
     </message>
     <message>
         <source>With --console: take back the most recent run that changed photos (with --dry-run: say what would be restored)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --console: den letzten Lauf, der Fotos verändert hat, rückgängig machen (mit --dry-run: sagen, was wiederhergestellt würde)</translation>
     </message>
     <message>
         <source>With --console: take back the run RUN (as --runs lists it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --console: den Lauf RUN rückgängig machen (wie --runs ihn auflistet)</translation>
     </message>
     <message>
         <source>With --console: print only the photos that were not turned (one line each) and the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --console: nur die nicht gedrehten Fotos (je eine Zeile) und die Zusammenfassung ausgeben</translation>
     </message>
     <message>
         <source>Show the program&apos;s version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version des Programms zeigen und beenden</translation>
     </message>
     <message>
         <source>Tiltmend turns JPEG photos the right way up without recompressing them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiltmend dreht JPEG-Fotos richtig herum, ohne sie neu zu komprimieren.</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen.</translation>
     </message>
     <message>
         <source>The folder to rotate photos in, or photos and folders chosen together</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner, in dem Fotos gedreht werden, oder zusammen gewählte Fotos und Ordner</translation>
     </message>
     <message>
         <source>tiltmend: no display to show the window on; tiltmend --console FOLDER runs without one (tiltmend --help lists the options)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tiltmend: kein Bildschirm, auf dem das Fenster erscheinen kann; tiltmend --console ORDNER läuft ohne (tiltmend --help listet die Optionen)
+</translation>
     </message>
     <message>
         <source>tiltmend: the window could not be started (%1: %2); tiltmend --console FOLDER runs without it
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tiltmend: Das Fenster konnte nicht gestartet werden (%1: %2); tiltmend --console ORDNER läuft ohne es
+</translation>
     </message>
 </context>
 </TS>

@@ -5,43 +5,43 @@
     <name>About</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tiltmend</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:600;&quot;&gt;Tiltmend rotates photos losslessly&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Yes, it IS possible to rotate standard sizes of JPEG images by multipliers of 90 degrees, without quality loss.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This software uses&lt;/p&gt;&lt;ul style=&quot;margin-top: 12px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li&gt;Qt under the LGPL License. Qt source code is available at &lt;a href=&quot;https://download.qt.io/archive/qt/5.15/&quot;&gt;https://download.qt.io/archive/qt/5.15/&lt;/a&gt;&lt;/li&gt;&lt;li&gt;a binary of exiv2. Copyright (C) 2004-2021 Exiv2 authors, Copyright (C) 2004-2015 Andreas Huggel; distributed under the GNU General Public License, version 2 or later. Exiv2 source code is available at &lt;a href=&quot;https://github.com/Exiv2/exiv2&quot;&gt;https://github.com/Exiv2/exiv2&lt;/a&gt;&lt;/li&gt;&lt;li&gt;a binary of jpegtran by Independent JPEG Group (IJG), Copyright (C) 1991-2020 Thomas G. Lane, Guido Vollbeding; Copyright (C) 2009-2023 D. R. Commander (libjpeg-turbo). This software is based in part on the work of the Independent JPEG Group; distributed under the IJG License and the Modified (3-clause) BSD License. Source code: &lt;a href=&quot;https://github.com/libjpeg-turbo/libjpeg-turbo&quot;&gt;https://github.com/libjpeg-turbo/libjpeg-turbo&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;This software contains icons from the LGPL Licensed Oxygen iconset.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:600;&quot;&gt;Tiltmend tourne les photos sans perte&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Oui, il EST possible de tourner des images JPEG de tailles standard par multiples de 90 degrés, sans perte de qualité.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>About Qt...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Qt...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This software uses&lt;/p&gt;&lt;ul style=&quot;margin-top: 12px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li&gt;Qt under the LGPL License. Qt source code is available at &lt;a href=&quot;https://download.qt.io/archive/qt/5.15/&quot;&gt;https://download.qt.io/archive/qt/5.15/&lt;/a&gt;&lt;/li&gt;&lt;li&gt;a binary of exiv2. Copyright (C) 2004-2021 Exiv2 authors, Copyright (C) 2004-2015 Andreas Huggel; distributed under the GNU General Public License, version 2 or later. Exiv2 source code is available at &lt;a href=&quot;https://github.com/Exiv2/exiv2&quot;&gt;https://github.com/Exiv2/exiv2&lt;/a&gt;&lt;/li&gt;&lt;li&gt;a binary of jpegtran by Independent JPEG Group (IJG), Copyright (C) 1991-2020 Thomas G. Lane, Guido Vollbeding; Copyright (C) 2009-2023 D. R. Commander (libjpeg-turbo). This software is based in part on the work of the Independent JPEG Group; distributed under the IJG License and the Modified (3-clause) BSD License. Source code: &lt;a href=&quot;https://github.com/libjpeg-turbo/libjpeg-turbo&quot;&gt;https://github.com/libjpeg-turbo/libjpeg-turbo&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Tiltmend is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes with no warranty. Its icon was drawn for it.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ce logiciel utilise&lt;/p&gt;&lt;ul style=&quot;margin-top: 12px; margin-bottom: 0px; margin-left: 0px; margin-right: 0px; -qt-list-indent: 1;&quot;&gt;&lt;li&gt;Qt sous licence LGPL. Le code source de Qt est disponible sur &lt;a href=&quot;https://download.qt.io/archive/qt/5.15/&quot;&gt;https://download.qt.io/archive/qt/5.15/&lt;/a&gt;&lt;/li&gt;&lt;li&gt;un exécutable d’exiv2. Copyright (C) 2004-2021 Exiv2 authors, Copyright (C) 2004-2015 Andreas Huggel ; distribué sous la GNU General Public License, version 2 ou ultérieure. Le code source d’Exiv2 est disponible sur &lt;a href=&quot;https://github.com/Exiv2/exiv2&quot;&gt;https://github.com/Exiv2/exiv2&lt;/a&gt;&lt;/li&gt;&lt;li&gt;un exécutable de jpegtran de l’Independent JPEG Group (IJG), Copyright (C) 1991-2020 Thomas G. Lane, Guido Vollbeding ; Copyright (C) 2009-2023 D. R. Commander (libjpeg-turbo). Ce logiciel repose en partie sur le travail de l’Independent JPEG Group ; distribué sous l’IJG License et la Modified (3-clause) BSD License. Code source : &lt;a href=&quot;https://github.com/libjpeg-turbo/libjpeg-turbo&quot;&gt;https://github.com/libjpeg-turbo/libjpeg-turbo&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Tiltmend est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la GNU General Public License, version 3 ou (à votre choix) toute version ultérieure (GPL-3.0-or-later). Il est fourni sans aucune garantie. Son icône a été dessinée pour lui.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>ConsoleFace</name>
     <message>
         <source>Watching %1: %2, %3, last %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance de %1 : %2, %3, dernière à %4</translation>
     </message>
     <message numerus="yes">
         <source>%n turned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tournée</numerusform>
+            <numerusform>%n tournées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n could not be turned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n n’a pas pu être tournée</numerusform>
+            <numerusform>%n n’ont pas pu être tournées</numerusform>
         </translation>
     </message>
 </context>
@@ -49,149 +49,149 @@
     <name>FolderChooser</name>
     <message>
         <source>Could not open folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le dossier %1</translation>
     </message>
     <message>
         <source>Select directory to rotate photos in</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier dont tourner les photos</translation>
     </message>
 </context>
 <context>
     <name>Preferences</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Set file timestamp to EXIF metadata original photo taking time after rotating</source>
-        <translation type="unfinished"></translation>
+        <translation>Après la rotation, régler la date du fichier sur l’heure de prise de vue des métadonnées EXIF</translation>
     </message>
     <message>
         <source>Close window after operation, when rotating from Windows File Explorer context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre après l’opération, lors d’une rotation depuis le menu contextuel de l’Explorateur Windows</translation>
     </message>
     <message>
         <source>Also watch subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller aussi les sous-dossiers</translation>
     </message>
     <message>
         <source>Require perfect metadata and dimensions for rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Exiger des métadonnées et des dimensions parfaites pour la rotation</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Some cameras produce non-standard photo metadata or non-standard dimensions (width &amp;amp; height), this must be deselected with those photos. &lt;/p&gt;&lt;p&gt;Now, there&apos;s no real danger in using this. It won&apos;t remove anything you&apos;re likely to care about. Still, remember it&apos;s your responsibility to always backup your photos before using this or any other editor on your photos.&apos;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Certains appareils produisent des métadonnées ou des dimensions (largeur &amp;amp; hauteur) non standard ; il faut désélectionner ceci pour ces photos. &lt;/p&gt;&lt;p&gt;Cela ne présente aucun réel danger. Rien de ce qui vous importe ne sera supprimé. Souvenez-vous tout de même qu’il vous revient de toujours sauvegarder vos photos avant d’utiliser ce programme ou tout autre éditeur sur elles.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>When images are non-standard dimensions, trim borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rogner les bords des images aux dimensions non standard</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drop non-transformable edge blocks that cannot be included in lossless rotate. This is not reversible, so strictly speaking operations with this switch are not lossless. &lt;/p&gt;&lt;p&gt;Deselecting this makes the rotation truly lossless but the image data will contain artifacts in the borders which are usually undesirable.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Supprime les blocs de bord qui ne peuvent pas être tournés sans perte. Ce n’est pas réversible : à strictement parler, les rotations avec cette option ne sont donc pas sans perte. &lt;/p&gt;&lt;p&gt;Sans elle, la rotation est vraiment sans perte, mais les données de l’image contiennent sur les bords des artefacts généralement indésirables.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Keep turned photos complete (thumbnail, XMP, dimensions, attached images)</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les photos tournées complètes (miniature, XMP, dimensions, images jointes)</translation>
     </message>
     <message>
         <source>Turn several photos at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner plusieurs photos à la fois</translation>
     </message>
     <message>
         <source>Keep the file as small as before</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder le fichier aussi petit qu’avant</translation>
     </message>
     <message>
         <source>Photos whose maker optimised their compression tables keep them: about 5 % smaller than a plain turn, for about half as much time again</source>
-        <translation type="unfinished"></translation>
+        <translation>Les photos dont le fabricant a optimisé les tables de compression les conservent : environ 5 % plus petites qu’une rotation simple, pour environ moitié plus de temps</translation>
     </message>
     <message>
         <source>Also fix mirrored photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Redresser aussi les photos en miroir</translation>
     </message>
     <message>
         <source>Photos whose orientation asks viewers to mirror them (a selfie camera, a scanner) are flipped upright too, losslessly</source>
-        <translation type="unfinished"></translation>
+        <translation>Les photos dont l’orientation demande aux visionneuses de les afficher en miroir (une caméra selfie, un scanner) sont aussi redressées, sans perte</translation>
     </message>
     <message>
         <source>Keep originals in the trash (lets a run be undone exactly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les originaux dans la corbeille (permet d’annuler exactement une exécution)</translation>
     </message>
     <message>
         <source>Each turned photo&apos;s original goes to the trash of its drive, where file managers show it and from where Undo brings it back byte for byte</source>
-        <translation type="unfinished"></translation>
+        <translation>L’original de chaque photo tournée va dans la corbeille de son disque, où les gestionnaires de fichiers le montrent et d’où Annuler le rend octet pour octet</translation>
     </message>
 </context>
 <context>
     <name>PreviewPanel</name>
     <message>
         <source>As stored, before its orientation is applied:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telle qu’enregistrée, avant application de son orientation :</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; · %2 × %3 pixels · %4&lt;br&gt;As stored, before its orientation is applied:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; · %2 × %3 pixels · %4&lt;br&gt;Telle qu’enregistrée, avant application de son orientation :</translation>
     </message>
     <message>
         <source>This photo&apos;s orientation value %1 asks viewers to show it mirrored%2. Tiltmend mirrors photos only with &quot;Also fix mirrored photos&quot; in Preferences; a turn by hand keeps the mirror.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur d’orientation %1 de cette photo demande aux visionneuses de l’afficher en miroir%2. Tiltmend ne met les photos en miroir qu’avec « Redresser aussi les photos en miroir » dans les Préférences ; une rotation à la main garde le miroir.</translation>
     </message>
     <message>
         <source>This photo is upright: its orientation value is 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette photo est droite : sa valeur d’orientation est 1.</translation>
     </message>
     <message>
         <source>No EXIF orientation metadata in this file: Photo may already have been rotated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de métadonnée d’orientation EXIF dans ce fichier : la photo a peut-être déjà été tournée.</translation>
     </message>
 </context>
 <context>
     <name>ResultsModel</name>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo</translation>
     </message>
     <message>
         <source>What happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui s’est passé</translation>
     </message>
     <message>
         <source>Why, and what you can do</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi, et ce que vous pouvez faire</translation>
     </message>
 </context>
 <context>
     <name>ResultsPanel</name>
     <message>
         <source>Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher :</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes</translation>
     </message>
     <message>
         <source>Results of the last run</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la dernière exécution</translation>
     </message>
     <message>
         <source>&amp;Results of the last run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résultats de la dernière exécution</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n photo(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %n photo</numerusform>
+            <numerusform>%1 sur %n photos</numerusform>
         </translation>
     </message>
 </context>
@@ -199,1196 +199,1244 @@
     <name>RunControls</name>
     <message>
         <source>Dry run: show what would turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai : montrer ce qui serait tourné</translation>
     </message>
     <message>
         <source>Stop the run that is going</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l’exécution en cours</translation>
     </message>
     <message>
         <source>Stop current rotating process</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la rotation en cours</translation>
     </message>
 </context>
 <context>
     <name>RunJournal</name>
     <message>
         <source>cannot make the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier %1</translation>
     </message>
 </context>
 <context>
     <name>RunSession</name>
     <message>
         <source>Would be turned %1° clockwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serait tournée de %1° dans le sens horaire.</translation>
     </message>
     <message>
         <source>Mirrored and turned %1° clockwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en miroir et tournée de %1° dans le sens horaire.</translation>
     </message>
     <message>
         <source>Turned %1° clockwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournée de %1° dans le sens horaire.</translation>
     </message>
     <message>
         <source>Marked as upright: its orientation value is 1 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquée comme droite : sa valeur d’orientation est maintenant 1.</translation>
     </message>
 </context>
 <context>
     <name>Tiltmend</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;Close app automatically after rotating from Windows context menu finishes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;Fermer l’application automatiquement une fois la rotation depuis le menu contextuel de Windows terminée&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>✕</source>
-        <translation type="unfinished"></translation>
+        <translation>✕</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Undo a recent r&amp;un</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler une exécution récente</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Detailed output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie détaillée</translation>
     </message>
     <message>
         <source>Select single photo to preview or rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une seule photo à prévisualiser ou tourner</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier :</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Losslessly rotate all photos in currently selected folder according to EXIF metadata (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner sans perte toutes les photos du dossier choisi selon les métadonnées EXIF (F5)</translation>
     </message>
     <message>
         <source>Losslessly rotate all photos in currently selected folder according to EXIF metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner sans perte toutes les photos du dossier choisi selon les métadonnées EXIF</translation>
     </message>
     <message>
         <source>Autorotate all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout tourner</translation>
     </message>
     <message>
         <source>Stop current rotating process</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la rotation en cours</translation>
     </message>
     <message>
         <source>Watch folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller le dossier :</translation>
     </message>
     <message>
         <source>Images rotated so far during current run</source>
-        <translation type="unfinished"></translation>
+        <translation>Images tournées jusqu’ici dans cette exécution</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select folder to see the photos in it here.&lt;/p&gt;&lt;p&gt;Through here, you are also able to:&lt;br/&gt;- preview rotates before executing them, and &lt;br/&gt;- rotate individual photos&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Choisissez un dossier pour voir ses photos ici.&lt;/p&gt;&lt;p&gt;D’ici, vous pouvez aussi :&lt;br/&gt;- prévisualiser les rotations avant de les exécuter, et &lt;br/&gt;- tourner des photos une par une&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Rotate preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la rotation</translation>
     </message>
     <message>
         <source>Open this photo in the default viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir cette photo dans la visionneuse par défaut</translation>
     </message>
     <message>
         <source>🖼 </source>
-        <translation type="unfinished"></translation>
+        <translation>🖼 </translation>
     </message>
     <message>
         <source>Open the folder this photo is in, in File Explorer </source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de cette photo dans l’Explorateur </translation>
     </message>
     <message>
         <source>📁</source>
-        <translation type="unfinished"></translation>
+        <translation>📁</translation>
     </message>
     <message>
         <source>Manually rotate clockwise and reset orientation tag if any</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner à la main dans le sens horaire et réinitialiser l’orientation s’il y en a une</translation>
     </message>
     <message>
         <source>⤾</source>
-        <translation type="unfinished"></translation>
+        <translation>⤾</translation>
     </message>
     <message>
         <source>⤿</source>
-        <translation type="unfinished"></translation>
+        <translation>⤿</translation>
     </message>
     <message>
         <source>Rotate photo according to orientation tag (Ctrl+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner la photo selon son orientation (Ctrl+R)</translation>
     </message>
     <message>
         <source>Autorotate photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner la photo</translation>
     </message>
     <message>
         <source>Its pixels are upright already: set its orientation value to 1 without turning it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses pixels sont déjà droits : mettre sa valeur d’orientation à 1 sans la tourner</translation>
     </message>
     <message>
         <source>Mark as upright</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme droite</translation>
     </message>
     <message>
         <source>Raw:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brute :</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu :</translation>
     </message>
     <message>
         <source>&amp;Browse folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir un dossier...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Rotate current folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tourner le dossier actuel</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Rotate selected &amp;file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner le &amp;fichier choisi</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>&amp;Undo last run...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler la dernière exécution...</translation>
     </message>
     <message>
         <source>Takes the photos of the last run that changed photos back to how they were</source>
-        <translation type="unfinished"></translation>
+        <translation>Rend aux photos de la dernière exécution qui a modifié des photos leur état d’avant</translation>
     </message>
     <message>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préférences...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>
 &amp;Select single photo to preview or rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>
+&amp;Choisir une seule photo à prévisualiser ou tourner</translation>
     </message>
     <message>
         <source>Show folder tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’arborescence des dossiers</translation>
     </message>
     <message>
         <source>Show detailed &amp;output</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la &amp;sortie détaillée</translation>
     </message>
     <message>
         <source>&amp;Increase font size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Agrandir le texte</translation>
     </message>
     <message>
         <source>Increase font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir le texte</translation>
     </message>
     <message>
         <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++</translation>
     </message>
     <message>
         <source>&amp;Decrease font size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réduire le texte</translation>
     </message>
     <message>
         <source>Decrease font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le texte</translation>
     </message>
     <message>
         <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+-</translation>
     </message>
     <message>
         <source>&amp;Dry run: only print out rotations</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Essai : seulement afficher les rotations</translation>
     </message>
     <message>
         <source>First use introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduction du premier démarrage</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>&amp;Send feedback about app... (opens in browser)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Envoyer un avis sur l’application... (s’ouvre dans le navigateur)</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
     <message numerus="yes">
         <source>Turned %n attached image(s) and updated the multi-picture index.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image jointe tournée et index multi-image mis à jour.</numerusform>
+            <numerusform>%n images jointes tournées et index multi-image mis à jour.</numerusform>
         </translation>
     </message>
     <message>
         <source>, Mirror horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>, miroir horizontal</translation>
     </message>
     <message>
         <source>, Mirror vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>, miroir vertical</translation>
     </message>
     <message>
         <source>, Mirror horizontal, rotate 270 CW</source>
-        <translation type="unfinished"></translation>
+        <translation>, miroir horizontal, rotation de 270° sens horaire</translation>
     </message>
     <message>
         <source>, Mirror vertical, rotate 90 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>, miroir vertical, rotation de 90 degrés</translation>
     </message>
     <message>
         <source>, Mirror horizontal, rotate 90 CW</source>
-        <translation type="unfinished"></translation>
+        <translation>, miroir horizontal, rotation de 90° sens horaire</translation>
     </message>
     <message>
         <source>, Mirror horizontal, rotate 90 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>, miroir horizontal, rotation de 90 degrés</translation>
     </message>
     <message>
         <source>upright as stored</source>
-        <translation type="unfinished"></translation>
+        <translation>droite telle qu’enregistrée</translation>
     </message>
     <message>
         <source>viewers mirror it horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>les visionneuses la retournent horizontalement</translation>
     </message>
     <message>
         <source>viewers turn it 180°</source>
-        <translation type="unfinished"></translation>
+        <translation>les visionneuses la tournent de 180°</translation>
     </message>
     <message>
         <source>viewers mirror it vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>les visionneuses la retournent verticalement</translation>
     </message>
     <message>
         <source>viewers mirror it horizontally and turn it 270° clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>les visionneuses la retournent horizontalement et la tournent de 270° dans le sens horaire</translation>
     </message>
     <message>
         <source>viewers turn it 90° clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>les visionneuses la tournent de 90° dans le sens horaire</translation>
     </message>
     <message>
         <source>viewers mirror it horizontally and turn it 90° clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>les visionneuses la retournent horizontalement et la tournent de 90° dans le sens horaire</translation>
     </message>
     <message>
         <source>viewers turn it 270° clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>les visionneuses la tournent de 270° dans le sens horaire</translation>
     </message>
     <message>
         <source>no orientation value</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de valeur d’orientation</translation>
     </message>
     <message>
         <source>orientation %1, a value the standard does not define</source>
-        <translation type="unfinished"></translation>
+        <translation>orientation %1, une valeur que la norme ne définit pas</translation>
     </message>
     <message>
         <source>orientation %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>orientation %1 : %2</translation>
     </message>
     <message>
         <source>could not be turned</source>
-        <translation type="unfinished"></translation>
+        <translation>n’a pas pu être tournée</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation>refusée</translation>
     </message>
     <message>
         <source>mirrored, left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>en miroir, laissée telle quelle</translation>
     </message>
     <message>
         <source>would turn</source>
-        <translation type="unfinished"></translation>
+        <translation>serait tournée</translation>
     </message>
     <message>
         <source>turned</source>
-        <translation type="unfinished"></translation>
+        <translation>tournée</translation>
     </message>
     <message>
         <source>upright already</source>
-        <translation type="unfinished"></translation>
+        <translation>déjà droite</translation>
     </message>
     <message>
         <source>Close app automatically after rotating from Windows context menu finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l’application automatiquement une fois la rotation depuis le menu contextuel de Windows terminée</translation>
     </message>
     <message>
         <source>Close app automatically after rotating from the file manager&apos;s context menu finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l’application automatiquement une fois la rotation depuis le menu contextuel du gestionnaire de fichiers terminée</translation>
     </message>
     <message>
         <source>Close window after operation, when rotating from Windows File Explorer context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre après l’opération, lors d’une rotation depuis le menu contextuel de l’Explorateur Windows</translation>
     </message>
     <message>
         <source>Close window after operation, when rotating from the file manager&apos;s context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre après l’opération, lors d’une rotation depuis le menu contextuel du gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Open the folder this photo is in, in File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de cette photo dans l’Explorateur</translation>
     </message>
     <message>
         <source>Open the folder this photo is in, in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de cette photo dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>You can start this app from&lt;br&gt;the Start menu - or just right click folders and photos in Windows File Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez lancer cette application depuis&lt;br&gt;le menu Démarrer – ou simplement faire un clic droit sur des dossiers et des photos dans l’Explorateur Windows.</translation>
     </message>
     <message>
         <source>You can start this app from&lt;br&gt;the application menu - or just right click folders and photos in your file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez lancer cette application depuis&lt;br&gt;le menu des applications – ou simplement faire un clic droit sur des dossiers et des photos dans votre gestionnaire de fichiers.</translation>
     </message>
     <message>
         <source>Explorer/shell parameter: Rotate folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre de l’Explorateur/du shell : tourner le dossier</translation>
     </message>
     <message>
         <source>Started with a folder: Rotate folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancée avec un dossier : tourner le dossier</translation>
     </message>
     <message>
         <source>Explorer/shell parameter: Rotate file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre de l’Explorateur/du shell : tourner le fichier %1</translation>
     </message>
     <message>
         <source>Started with a photo: Rotate file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancée avec une photo : tourner le fichier %1</translation>
     </message>
     <message>
         <source>Require perfect metadata for rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Exiger des métadonnées parfaites pour la rotation</translation>
     </message>
     <message>
         <source>&lt;hr /&gt;&lt;h3&gt;Help&lt;/h3&gt;&lt;p&gt;&lt;span&gt;Tiltmend aims to provide the best possible experience for getting your photos straightened up. &lt;/span&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&amp;nbsp;Choose a folder by clicking &lt;span&gt;Browse...&lt;/span&gt;&lt;/li&gt;&lt;li&gt;&amp;nbsp;Then try clicking &lt;span&gt;Autorotate all&lt;/span&gt; to rotate all photos in that folder.&lt;/li&gt;&lt;li&gt;&amp;nbsp;You can also &lt;span&gt;Select a single photo to preview or rotate&lt;/span&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;span&gt;To have all photos dropped in a folder rotated automatically:&lt;/span&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;span&gt;Select a folder in the &lt;/span&gt;&lt;span&gt;Folder: &lt;/span&gt;&lt;span&gt;menu, or by clicking &lt;/span&gt;&lt;span&gt;Browse...&lt;/span&gt;&lt;/li&gt;&lt;li&gt;&lt;span&gt;Turn on the &lt;/span&gt;&lt;span&gt;Watch folder:&lt;/span&gt;&lt;span&gt; toggle&lt;/span&gt;&lt;/li&gt;&lt;/ol&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;hr /&gt;&lt;h3&gt;Aide&lt;/h3&gt;&lt;p&gt;&lt;span&gt;Tiltmend veut vous offrir la meilleure expérience possible pour redresser vos photos. &lt;/span&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&amp;nbsp;Choisissez un dossier en cliquant sur &lt;span&gt;Parcourir...&lt;/span&gt;&lt;/li&gt;&lt;li&gt;&amp;nbsp;Cliquez ensuite sur &lt;span&gt;Tout tourner&lt;/span&gt; pour tourner toutes les photos de ce dossier.&lt;/li&gt;&lt;li&gt;&amp;nbsp;Vous pouvez aussi &lt;span&gt;choisir une seule photo à prévisualiser ou tourner&lt;/span&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;span&gt;Pour que toutes les photos déposées dans un dossier soient tournées automatiquement :&lt;/span&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;span&gt;Choisissez un dossier dans le menu &lt;/span&gt;&lt;span&gt;Dossier : &lt;/span&gt;&lt;span&gt;ou en cliquant sur &lt;/span&gt;&lt;span&gt;Parcourir...&lt;/span&gt;&lt;/li&gt;&lt;li&gt;&lt;span&gt;Activez l’interrupteur &lt;/span&gt;&lt;span&gt;Surveiller le dossier :&lt;/span&gt;&lt;span&gt;&lt;/span&gt;&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
         <source>&lt;span&gt;About lossless rotation &amp;amp; caveats...&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span&gt;À propos de la rotation sans perte &amp;amp; de ses limites...&lt;/span&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Welcome! :)&lt;/h3&gt;&lt;p&gt;This app helps you get your photos rotated the right way up. &lt;b&gt;Tiltmend 3&lt;br&gt;has the features of previous versions, and more.&lt;/b&gt; %1&lt;/p&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Bienvenue ! :)&lt;/h3&gt;&lt;p&gt;Cette application vous aide à mettre vos photos dans le bon sens. &lt;b&gt;Tiltmend 3&lt;br&gt;a les fonctions des versions précédentes, et plus encore.&lt;/b&gt; %1&lt;/p&gt; </translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Please backup your photos before use. For further instructions, click the&lt;br&gt;Help button in the status bar.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Every run can be taken back (File → Undo last run). To take back even turns that trim edges, switch on &quot;Keep originals in the trash&quot; in the Preferences: each original then waits in the trash.&lt;/p&gt;&lt;p&gt;(This message is shown at Tiltmend&apos;s first start; Help → First use introduction shows it again.)&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Veuillez sauvegarder vos photos avant utilisation. Pour plus d’instructions, cliquez sur le&lt;br&gt;bouton Aide dans la barre d’état.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Chaque exécution peut être annulée (Fichier → Annuler la dernière exécution). Pour annuler même les rotations qui rognent les bords, activez « Garder les originaux dans la corbeille » dans les Préférences : chaque original attend alors dans la corbeille.&lt;/p&gt;&lt;p&gt;(Ce message s’affiche au premier démarrage de Tiltmend ; Aide → Introduction du premier démarrage l’affiche de nouveau.)&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Feedback (web)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis (web)</translation>
     </message>
     <message>
         <source>This app uses Qt under the LGPL License. See the About... dialog for details. </source>
-        <translation type="unfinished"></translation>
+        <translation>Cette application utilise Qt sous licence LGPL. Voir la boîte À propos... pour les détails. </translation>
     </message>
     <message>
         <source>The preview&apos;s buttons still turn the photo they show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les boutons de l’aperçu tournent toujours la photo qu’ils montrent.</translation>
     </message>
     <message>
         <source>%1 photos with orientation tag were found, out of %2 photos total.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 photos avec une orientation trouvées, sur %2 photos au total.</translation>
     </message>
     <message>
         <source>Waiting for window to initialize... done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente de l’initialisation de la fenêtre... terminé.</translation>
     </message>
     <message>
         <source>No folder is chosen: choose a folder to rotate its photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier choisi : choisissez un dossier pour tourner ses photos.</translation>
     </message>
     <message>
         <source>Turned off folder watching because manual rotating was triggered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance du dossier désactivée, car une rotation manuelle a été lancée.</translation>
     </message>
     <message>
         <source>No folder selected for watching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier choisi pour la surveillance.</translation>
     </message>
     <message>
         <source>Watching for changes in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance des changements dans %1</translation>
     </message>
     <message>
         <source>The EXIF thumbnail lies outside its segment; it was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La miniature EXIF se trouve hors de son segment ; elle a été laissée telle quelle.</translation>
     </message>
     <message>
         <source>The EXIF thumbnail could not be turned; it was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La miniature EXIF n’a pas pu être tournée ; elle a été laissée telle quelle.</translation>
     </message>
     <message>
         <source>Turned the EXIF thumbnail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniature EXIF tournée.</translation>
     </message>
     <message>
         <source>The turned EXIF thumbnail does not fit into its segment; it was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La miniature EXIF tournée ne tient pas dans son segment ; elle a été laissée telle quelle.</translation>
     </message>
     <message>
         <source>The EXIF pixel dimensions could not be swapped in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dimensions EXIF en pixels n’ont pas pu être échangées sur place.</translation>
     </message>
     <message>
         <source>its attached images are not where its multi-picture index says</source>
-        <translation type="unfinished"></translation>
+        <translation>ses images jointes ne sont pas là où son index multi-image l’indique</translation>
     </message>
     <message>
         <source>an attached image (a gain or depth map) cannot be turned</source>
-        <translation type="unfinished"></translation>
+        <translation>une image jointe (une carte de gain ou de profondeur) ne peut pas être tournée</translation>
     </message>
     <message>
         <source>its attached images overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>ses images jointes se chevauchent</translation>
     </message>
     <message>
         <source>Set the XMP orientation to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation XMP réglée sur %1.</translation>
     </message>
     <message>
         <source>Kept %1 bytes after the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets après l’image conservés.</translation>
     </message>
     <message>
         <source>%1 px from the right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px depuis le bord droit</translation>
     </message>
     <message>
         <source>%1 px from the bottom edge</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px depuis le bord inférieur</translation>
     </message>
     <message>
         <source>trimmed %1 (edge blocks that cannot be turned losslessly).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rognés (blocs de bord qui ne peuvent pas être tournés sans perte).</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>Please wait. A summary will be shown after rotating is finished...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter. Un résumé sera affiché une fois la rotation terminée...</translation>
     </message>
     <message>
         <source>Folder: %1
 Scanning folder contents. 
 %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier : %1
+Examen du contenu du dossier. 
+%2
+</translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) chosen together</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n photo choisie ensemble</numerusform>
+            <numerusform>%n photos choisies ensemble</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s) chosen together</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dossier choisi ensemble</numerusform>
+            <numerusform>%n dossiers choisis ensemble</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 and %2 chosen together</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 choisis ensemble</translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dossier</numerusform>
+            <numerusform>%n dossiers</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more photo(s) or folder(s) chosen in the meantime join this run.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre photo ou dossier choisi entre-temps rejoint cette exécution.</numerusform>
+            <numerusform>%n autres photos ou dossiers choisis entre-temps rejoignent cette exécution.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n chosen photo(s) or folder(s) were not begun: the run was stopped before it came to them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n photo ou dossier choisi n’a pas été commencé : l’exécution a été arrêtée avant d’y arriver.</numerusform>
+            <numerusform>%n photos ou dossiers choisis n’ont pas été commencés : l’exécution a été arrêtée avant d’y arriver.</numerusform>
         </translation>
     </message>
     <message>
         <source>The journal of this run cannot be written (%1): the run goes on, but it cannot be taken back with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal de cette exécution ne peut pas être écrit (%1) : l’exécution continue, mais elle ne pourra pas être annulée.</translation>
     </message>
     <message>
         <source>To take it back: tiltmend --console --undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour l’annuler : tiltmend --console --undo %1</translation>
     </message>
     <message>
         <source>Undo this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler cette exécution</translation>
     </message>
     <message>
         <source>To take it back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour l’annuler : %1</translation>
     </message>
     <message>
         <source>The journal holds no photos of run %1: nothing to take back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal ne contient aucune photo de l’exécution %1 : rien à annuler.</translation>
     </message>
     <message numerus="yes">
         <source>Taking back run %1: %n photo(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Annulation de l’exécution %1 : %n photo.</numerusform>
+            <numerusform>Annulation de l’exécution %1 : %n photos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Restored %1: turned back, with its orientation value and file time as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restaurée : tournée en sens inverse, avec sa valeur d’orientation et sa date de fichier d’avant.</translation>
     </message>
     <message>
         <source>Would restore %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurerait %1.</translation>
     </message>
     <message>
         <source>Left %1: it is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 laissée : elle n’existe plus.</translation>
     </message>
     <message>
         <source>Left %1 as it is: it has been changed since the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 laissée telle quelle : elle a été modifiée depuis l’exécution.</translation>
     </message>
     <message>
         <source>Left %1 as it is: the run cut off its edges and its original was not kept, so it cannot be brought back exactly.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 laissée telle quelle : l’exécution a rogné ses bords et son original n’a pas été gardé, elle ne peut donc pas être rendue exactement.</translation>
     </message>
     <message>
         <source>Left %1 as it is: it could not be turned back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 laissée telle quelle : elle n’a pas pu être tournée en sens inverse.</translation>
     </message>
     <message numerus="yes">
         <source>Dry run: nothing was changed; %n photo(s) would be restored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Essai : rien n’a été modifié ; %n photo serait restaurée.</numerusform>
+            <numerusform>Essai : rien n’a été modifié ; %n photos seraient restaurées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) restored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n photo restaurée.</numerusform>
+            <numerusform>%n photos restaurées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) left as they are; the output says why.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n photo laissée telle quelle ; la sortie dit pourquoi.</numerusform>
+            <numerusform>%n photos laissées telles quelles ; la sortie dit pourquoi.</numerusform>
         </translation>
     </message>
     <message>
         <source>The undo was stopped: the photos it did not come to are left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annulation a été arrêtée : les photos auxquelles elle n’est pas arrivée restent telles quelles.</translation>
     </message>
     <message>
         <source>No run has changed photos yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune exécution n’a encore modifié de photos.</translation>
     </message>
     <message>
         <source>  (taken back)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (annulée)</translation>
     </message>
     <message>
         <source>  (originals kept)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (originaux gardés)</translation>
     </message>
     <message>
         <source>Failed opening directory %1, this usually indicates corrupted file system or hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’ouverture du dossier %1, ce qui indique généralement un système de fichiers ou un matériel défectueux.</translation>
     </message>
     <message>
         <source>Folder %1 does not exist (any more); nothing was rotated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n’existe pas (ou plus) ; rien n’a été tourné.</translation>
     </message>
     <message>
         <source>%1 does not exist (any more); nothing was rotated.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’existe pas (ou plus) ; rien n’a été tourné.</translation>
     </message>
     <message numerus="yes">
         <source>Folder %1 was moved or removed during the run; %n photo(s) were not checked.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le dossier %1 a été déplacé ou supprimé pendant l’exécution ; %n photo n’a pas été vérifiée.</numerusform>
+            <numerusform>Le dossier %1 a été déplacé ou supprimé pendant l’exécution ; %n photos n’ont pas été vérifiées.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rotating interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation interrompue.</translation>
     </message>
     <message>
         <source>%1 holds no photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucune photo.</translation>
     </message>
     <message numerus="yes">
         <source>%n to turn</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n à tourner</numerusform>
+            <numerusform>%n à tourner</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n mirrored</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en miroir</numerusform>
+            <numerusform>%n en miroir</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n that cannot be turned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n qui ne peut pas être tournée</numerusform>
+            <numerusform>%n qui ne peuvent pas être tournées</numerusform>
         </translation>
     </message>
     <message>
         <source>all upright</source>
-        <translation type="unfinished"></translation>
+        <translation>toutes droites</translation>
     </message>
     <message>
         <source>%1 holds %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient %2 : %3.</translation>
     </message>
     <message numerus="yes">
         <source>Watching ended; %n photo(s) that arrived were not checked and are left for the next run.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Surveillance terminée ; %n photo arrivée n’a pas été vérifiée et reste pour la prochaine exécution.</numerusform>
+            <numerusform>Surveillance terminée ; %n photos arrivées n’ont pas été vérifiées et restent pour la prochaine exécution.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n image(s) with orientation tag were found,</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image avec une orientation trouvée,</numerusform>
+            <numerusform>%n images avec une orientation trouvées,</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> out of %n photo(s) total.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> sur %n photo au total.</numerusform>
+            <numerusform> sur %n photos au total.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n image(s) were successfully rotated.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image tournée avec succès.</numerusform>
+            <numerusform>%n images tournées avec succès.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) were not checked: the run was stopped before it came to them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n photo n’a pas été vérifiée : l’exécution a été arrêtée avant d’y arriver.</numerusform>
+            <numerusform>%n photos n’ont pas été vérifiées : l’exécution a été arrêtée avant d’y arriver.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hidden photo(s) were left alone: Tiltmend does not look into hidden files and folders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n photo cachée a été laissée de côté : Tiltmend ne regarde pas dans les fichiers et dossiers cachés.</numerusform>
+            <numerusform>%n photos cachées ont été laissées de côté : Tiltmend ne regarde pas dans les fichiers et dossiers cachés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Dry run: nothing was changed; %n photo(s) would be turned.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Essai : rien n’a été modifié ; %n photo serait tournée.</numerusform>
+            <numerusform>Essai : rien n’a été modifié ; %n photos seraient tournées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) would not be rotated; the output says why.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n photo ne serait pas tournée ; la sortie dit pourquoi.</numerusform>
+            <numerusform>%n photos ne seraient pas tournées ; la sortie dit pourquoi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s) could not be rotated; the output says why.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n photo n’a pas pu être tournée ; la sortie dit pourquoi.</numerusform>
+            <numerusform>%n photos n’ont pas pu être tournées ; la sortie dit pourquoi.</numerusform>
         </translation>
     </message>
     <message>
         <source>The operation took %1 minute %2 seconds (%3). </source>
-        <translation type="unfinished"></translation>
+        <translation>L’opération a pris %1 minute %2 secondes (%3). </translation>
     </message>
     <message>
         <source>The operation took %1 minutes %2 seconds (%3). </source>
-        <translation type="unfinished"></translation>
+        <translation>L’opération a pris %1 minutes %2 secondes (%3). </translation>
     </message>
     <message>
         <source>The operation took  %2 seconds (%3). </source>
-        <translation type="unfinished"></translation>
+        <translation>L’opération a pris %2 secondes (%3). </translation>
     </message>
     <message>
         <source>%1 photos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 photos</translation>
     </message>
     <message>
         <source>%1 of %2 photos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 photos</translation>
     </message>
     <message>
         <source>, about %1 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>, environ %1 s restantes</translation>
     </message>
     <message>
         <source>, about %1 min left</source>
-        <translation type="unfinished"></translation>
+        <translation>, environ %1 min restantes</translation>
     </message>
     <message>
         <source>Dry run: nothing will be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai : rien ne sera modifié.</translation>
     </message>
     <message>
         <source> The output shows what would be turned.</source>
-        <translation type="unfinished"></translation>
+        <translation> La sortie montre ce qui serait tourné.</translation>
     </message>
     <message>
         <source>
 Drop (copy) any file into this folder. Tiltmend will detect new files and rotate them.
 (Only photos that require rotating will show output here.)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Déposez (copiez) des fichiers dans ce dossier. Tiltmend détectera les nouveaux fichiers et les tournera.
+(Seules les photos à tourner apparaîtront ici.)</translation>
     </message>
     <message>
         <source>%1 is on a network or FUSE file system; Tiltmend looks for new photos every %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se trouve sur un système de fichiers réseau ou FUSE ; Tiltmend cherche de nouvelles photos toutes les %2 s.</translation>
     </message>
     <message>
         <source>%1 cannot be watched: the system&apos;s limit of watched folders (fs.inotify.max_user_watches) is reached; Tiltmend looks for new photos in it every %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être surveillé : la limite du système en dossiers surveillés (fs.inotify.max_user_watches) est atteinte ; Tiltmend y cherche de nouvelles photos toutes les %2 s.</translation>
     </message>
     <message>
         <source>Tiltmend looks for new photos in %1 every %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiltmend cherche de nouvelles photos dans %1 toutes les %2 s.</translation>
     </message>
     <message>
         <source>Rechecking for changed photos since start of previous operation... </source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle vérification des photos modifiées depuis le début de l’opération précédente... </translation>
     </message>
     <message>
         <source>%1 Possible folder content change detected, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Changement possible du contenu du dossier détecté, veuillez patienter...</translation>
     </message>
     <message>
         <source>File %1 has no orientation metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’a pas de métadonnée d’orientation.</translation>
     </message>
     <message>
         <source>File %1 is upright already (orientation value 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est déjà droit (valeur d’orientation 1).</translation>
     </message>
     <message>
         <source>Not rotated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée :</translation>
     </message>
     <message>
         <source>Would not be rotated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne serait pas tournée :</translation>
     </message>
     <message>
         <source>Another run is turning it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre exécution est en train de la tourner.</translation>
     </message>
     <message>
         <source>A symbolic link, which may lead out of the folder: give the link itself to turn its photo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lien symbolique, qui peut mener hors du dossier : donnez le lien lui-même pour tourner sa photo.</translation>
     </message>
     <message>
         <source>Tiltmend mirrors photos only when asked: give it --fix-mirrored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiltmend ne met les photos en miroir que sur demande : donnez-lui --fix-mirrored.</translation>
     </message>
     <message>
         <source>Tiltmend mirrors photos only when asked: switch on &quot;Also fix mirrored photos&quot; in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiltmend ne met les photos en miroir que sur demande : activez « Redresser aussi les photos en miroir » dans les Préférences.</translation>
     </message>
     <message>
         <source>please contact us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>veuillez nous contacter à %1</translation>
     </message>
     <message>
         <source>please contact us by clicking the Feedback button</source>
-        <translation type="unfinished"></translation>
+        <translation>veuillez nous contacter en cliquant sur le bouton Avis</translation>
     </message>
     <message>
         <source>Not rotated: %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : %1 ne peut pas être lue (%2).</translation>
     </message>
     <message>
         <source>Not rotated: %1 has other hard links, which would keep the photo unturned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : %1 a d’autres liens physiques, qui garderaient la photo non tournée.</translation>
     </message>
     <message>
         <source>Not rotated: %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : %1 est en lecture seule.</translation>
     </message>
     <message>
         <source>Not rotated: %1 belongs to another user or group, which a turned copy could not keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : %1 appartient à un autre utilisateur ou groupe, ce qu’une copie tournée ne pourrait pas conserver.</translation>
     </message>
     <message>
         <source>Not rotated: cannot create a temporary file in the folder of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : impossible de créer un fichier temporaire dans le dossier de %1.</translation>
     </message>
     <message>
         <source>Not rotated: %1 carries data after its image that could not be kept: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : %1 porte après son image des données qui n’ont pas pu être gardées : %2.</translation>
     </message>
     <message>
         <source>Not rotated: jpegtran could not be started for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : jpegtran n’a pas pu être lancé pour %1 (%2).</translation>
     </message>
     <message>
         <source>Not rotated, jpegtran crashed: %1 is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée, jpegtran a planté : %1 est laissée telle qu’elle était.</translation>
     </message>
     <message numerus="yes">
         <source>Not rotated: jpegtran did not finish within %n second(s), so it was ended; %1 is left as it was.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Non tournée : jpegtran n’a pas fini en %n seconde et a donc été arrêté ; %1 est laissée telle qu’elle était.</numerusform>
+            <numerusform>Non tournée : jpegtran n’a pas fini en %n secondes et a donc été arrêté ; %1 est laissée telle qu’elle était.</numerusform>
         </translation>
     </message>
     <message>
         <source>Not rotated: the run was stopped while jpegtran was turning %1; it is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : l’exécution a été arrêtée pendant que jpegtran tournait %1 ; elle est laissée telle qu’elle était.</translation>
     </message>
     <message>
         <source>Not rotated: no space left on the device for the turned copy of %1; it is left as it was. Make room and run again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : plus de place sur le périphérique pour la copie tournée de %1 ; elle est laissée telle qu’elle était. Libérez de la place et relancez.</translation>
     </message>
     <message>
         <source>Not rotated: %1 is incomplete or damaged, so it is left as it is. jpegtran says: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : %1 est incomplète ou endommagée, elle est donc laissée telle quelle. jpegtran dit : %2</translation>
     </message>
     <message>
         <source>Oops, jpegtran says: Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Oups, jpegtran dit : échec</translation>
     </message>
     <message>
         <source>Not rotated: the orientation of %1 could not be reset, so the photo is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : l’orientation de %1 n’a pas pu être réinitialisée, la photo est donc laissée telle qu’elle était.</translation>
     </message>
     <message>
         <source>Rotating %1 succeeded but the photo could not be replaced; it is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rotation de %1 a réussi mais la photo n’a pas pu être remplacée ; elle est inchangée.</translation>
     </message>
     <message>
         <source>Not rotated: %1 is open in another program that does not let it be replaced; it is unchanged. Close it there and run again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : %1 est ouverte dans un autre programme qui ne permet pas de la remplacer ; elle est inchangée. Fermez-la là-bas et relancez.</translation>
     </message>
     <message>
         <source>Not rotated: the turned copy of %1 could not be given its owner, permissions or attributes, so the photo is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : la copie tournée de %1 n’a pas pu recevoir son propriétaire, ses droits ou ses attributs, la photo est donc laissée telle qu’elle était.</translation>
     </message>
     <message>
         <source>Not rotated: %1 changed while it was being turned, so it is left as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : %1 a changé pendant sa rotation, elle est donc laissée telle qu’elle est maintenant.</translation>
     </message>
     <message>
         <source>Rotating %1 succeeded but restoring original filename %2 failed; the photo is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rotation de %1 a réussi mais le nom d’origine %2 n’a pas pu être rétabli ; la photo est inchangée.</translation>
     </message>
     <message>
         <source>Failed to create %1 to rotate file with unicode/international characters in name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer %1 pour tourner un fichier dont le nom contient des caractères Unicode/internationaux.</translation>
     </message>
     <message>
         <source>Not rotated: %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : %1 n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>Not rotated: %1 is incomplete: its image data has no end marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : %1 est incomplète : ses données d’image n’ont pas de marqueur de fin.</translation>
     </message>
     <message>
         <source>Not rotated: its original cannot be kept in the trash (%2), so %1 is left as it is. Turn off &quot;Keep originals in the trash&quot; to turn it without keeping it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : son original ne peut pas être gardé dans la corbeille (%2), %1 est donc laissée telle quelle. Désactivez « Garder les originaux dans la corbeille » pour la tourner sans le garder.</translation>
     </message>
     <message>
         <source>Not rotated: %1 has a name that cannot be represented in this system&apos;s character set; rename it to turn it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : %1 a un nom qui ne peut pas être représenté dans le jeu de caractères de ce système ; renommez-la pour la tourner.</translation>
     </message>
     <message>
         <source>
 Marked as upright: %1
 (its orientation value is 1 now; its pixels are as they were)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Marquée comme droite : %1
+(sa valeur d’orientation est maintenant 1 ; ses pixels sont comme avant)</translation>
     </message>
     <message>
         <source>Unicode/international characters in file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères Unicode/internationaux dans le nom du fichier</translation>
     </message>
     <message>
         <source>
 %3 %2
 To complete operation, renaming file temporarily to 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%3 %2
+Pour terminer l’opération, le fichier est renommé temporairement en 
+%1</translation>
     </message>
     <message>
         <source>Couldn&apos;t find %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 introuvable</translation>
     </message>
     <message>
         <source>Done: %1; jpegtran says: Warning (return code 2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé : %1 ; jpegtran dit : avertissement (code de retour 2).</translation>
     </message>
     <message>
         <source>This error is due to non-standard metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette erreur est due à des métadonnées non standard.</translation>
     </message>
     <message>
         <source>Set &quot;perfect&quot; to false in %1 (the option &quot;%2&quot; in Preferences) to rotate also files with such metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez « perfect » à false dans %1 (l’option « %2 » dans les Préférences) pour tourner aussi les fichiers ayant de telles métadonnées.</translation>
     </message>
     <message>
         <source>Uncheck the option &quot;%1&quot; in Preferences to rotate also files with such metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décochez l’option « %1 » dans les Préférences pour tourner aussi les fichiers ayant de telles métadonnées.</translation>
     </message>
     <message>
         <source>Failed clearing orientation tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la réinitialisation de l’orientation.</translation>
     </message>
     <message>
         <source>Failed clearing orientation tag (unable to detect successful finish).</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la réinitialisation de l’orientation (fin réussie impossible à détecter).</translation>
     </message>
     <message>
         <source>Clear orientation start error  %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au lancement de la réinitialisation de l’orientation  %1 </translation>
     </message>
     <message>
         <source>
 Failed restoring file modification date from EXIF date field for:
 %1
 This is likely because the file does not have a value in the EXIF date field.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Échec du rétablissement de la date de modification à partir de la date EXIF pour :
+%1
+Le fichier n’a probablement pas de valeur dans le champ de date EXIF.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1: the file system did not keep the photo&apos;s date (%2) as its file time; its file time is the time of the turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le système de fichiers n’a pas gardé la date de la photo (%2) comme date du fichier ; sa date de fichier est l’heure de la rotation.</translation>
     </message>
     <message>
         <source>Couldn&apos;t restore file modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rétablir la date de modification</translation>
     </message>
     <message>
         <source>Timestamp restore start error  %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au lancement du rétablissement de la date  %1 </translation>
     </message>
     <message>
         <source>Would not be rotated: another run is turning %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne serait pas tournée : une autre exécution est en train de tourner %1.</translation>
     </message>
     <message>
         <source>Skipped %1: another run is turning it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorée : une autre exécution est en train de la tourner.</translation>
     </message>
     <message>
         <source>Skipped %1: a symbolic link, which may lead out of the folder; give the link itself to turn its photo.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignoré : un lien symbolique, qui peut mener hors du dossier ; donnez le lien lui-même pour tourner sa photo.</translation>
     </message>
     <message>
         <source>Done with success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé avec succès.</translation>
     </message>
     <message>
         <source>Cleared orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation réinitialisée</translation>
     </message>
     <message>
         <source>%1: no date in the photo; its file time is the time of the turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : pas de date dans la photo ; sa date de fichier est l’heure de la rotation</translation>
     </message>
     <message>
         <source>%1: the photo&apos;s date &quot;%2&quot; is no date; its file time is the time of the turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la date « %2 » de la photo n’est pas une date ; sa date de fichier est l’heure de la rotation</translation>
     </message>
     <message>
         <source>Restored file date to EXIF date value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date du fichier rétablie sur la date EXIF : %1</translation>
     </message>
     <message>
         <source> (dry run)</source>
-        <translation type="unfinished"></translation>
+        <translation> (essai)</translation>
     </message>
     <message>
         <source>Flipping horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Retournement horizontal</translation>
     </message>
     <message>
         <source>Flipping vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Retournement vertical</translation>
     </message>
     <message>
         <source>Mirroring across the top-left to bottom-right diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir selon la diagonale du haut à gauche au bas à droite</translation>
     </message>
     <message>
         <source>Mirroring across the top-right to bottom-left diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir selon la diagonale du haut à droite au bas à gauche</translation>
     </message>
     <message>
         <source>Orientation: %1 has EXIF data without an orientation value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation : %1 a des données EXIF sans valeur d’orientation.</translation>
     </message>
     <message>
         <source>Orientation: Error parsing EXIF: code %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation : erreur de lecture EXIF : code %1, %2</translation>
     </message>
     <message>
         <source>File %1 has unusual orientation value %2 %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 a une valeur d’orientation inhabituelle %2 %3. %4</translation>
     </message>
     <message>
         <source>File %1 has unknown orientation value %2 and is possibly corrupt. %3. We will likely need you to send this image as a sample to diagnose what went wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 a une valeur d’orientation inconnue %2 et est peut-être endommagé. %3. Nous aurons probablement besoin que vous nous envoyiez cette image comme exemple pour comprendre ce qui n’a pas marché.</translation>
     </message>
     <message>
         <source>Not rotated: %1 stores its orientation in an unusual form, which Tiltmend does not change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : %1 enregistre son orientation sous une forme inhabituelle, que Tiltmend ne modifie pas.</translation>
     </message>
     <message>
         <source>Not rotated: %1 changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tournée : %1 a changé pendant sa lecture.</translation>
     </message>
     <message>
         <source>File %1 has unusual orientation value %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 a une valeur d’orientation inhabituelle %2. %3</translation>
+    </message>
+    <message>
+        <source>cannot open it (error %1)</source>
+        <translation>impossible de l’ouvrir (erreur %1)</translation>
+    </message>
+    <message>
+        <source>multi-process</source>
+        <translation>plusieurs processus</translation>
+    </message>
+    <message>
+        <source>single-process</source>
+        <translation>un seul processus</translation>
+    </message>
+    <message>
+        <source>⤾ CW</source>
+        <translation>⤾ sens horaire</translation>
+    </message>
+    <message>
+        <source>⤿ CCW</source>
+        <translation>⤿ sens antihoraire</translation>
+    </message>
+    <message>
+        <source>
+Rotating %1° %2
+%3%4</source>
+        <translation>
+Rotation de %1° %2
+%3%4</translation>
+    </message>
+    <message>
+        <source>
+%1 Rotating %2° %3</source>
+        <translation>
+%1 Rotation de %2° %3</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
         <source>keeping originals in the Recycle Bin is not available on Windows yet</source>
-        <translation type="unfinished"></translation>
+        <translation>garder les originaux dans la Corbeille n’est pas encore possible sous Windows</translation>
     </message>
     <message>
         <source>it cannot be looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>elle ne peut pas être examinée</translation>
     </message>
     <message>
         <source>no trash can be made on its drive</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune corbeille ne peut être créée sur son disque</translation>
     </message>
     <message>
         <source>its description cannot be written into the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>sa description ne peut pas être écrite dans la corbeille</translation>
     </message>
     <message>
         <source>its drive keeps no second name for a file (no hard links)</source>
-        <translation type="unfinished"></translation>
+        <translation>son disque ne connaît pas de second nom pour un fichier (pas de liens physiques)</translation>
     </message>
     <message>
         <source>the trash holds too many photos of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>la corbeille contient trop de photos de ce nom</translation>
     </message>
 </context>
 <context>
     <name>UnattendedBanner</name>
     <message numerus="yes">
         <source>%n photo(s) could not be rotated, so Tiltmend stays open: the output says why.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n photo n’a pas pu être tournée, Tiltmend reste donc ouvert : la sortie dit pourquoi.</numerusform>
+            <numerusform>%n photos n’ont pas pu être tournées, Tiltmend reste donc ouvert : la sortie dit pourquoi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Closing in %n s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fermeture dans %n s</numerusform>
+            <numerusform>Fermeture dans %n s</numerusform>
         </translation>
     </message>
 </context>
@@ -1396,164 +1444,170 @@ This is likely because the file does not have a value in the EXIF date field.</s
     <name>UndoMenu</name>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière exécution</translation>
     </message>
     <message>
         <source>No run that changed photos is left to take back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne reste aucune exécution ayant modifié des photos à annuler.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n photo(s) in %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : %n photo dans %2</numerusform>
+            <numerusform>%1 : %n photos dans %2</numerusform>
         </translation>
     </message>
     <message>
         <source>No run has changed photos yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune exécution n’a encore modifié de photos.</translation>
     </message>
     <message numerus="yes">
         <source>Take back the run of %1 over %2?
 
 Its %n photo(s) are turned back to how they were; a photo changed since then is left as it is.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Annuler l’exécution du %1 sur %2 ?
+
+Sa %n photo est tournée pour revenir à son état d’avant ; une photo modifiée depuis est laissée telle quelle.</numerusform>
+            <numerusform>Annuler l’exécution du %1 sur %2 ?
+
+Ses %n photos sont tournées pour revenir à leur état d’avant ; une photo modifiée depuis est laissée telle quelle.</numerusform>
         </translation>
     </message>
     <message>
         <source>Undo run</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l’exécution</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>No run is left to take back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne reste aucune exécution à annuler.</translation>
     </message>
     <message>
         <source>There is no run %1: --runs lists them</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas d’exécution %1 : --runs les liste</translation>
     </message>
     <message>
         <source>--mark-upright takes photos: %1 is none</source>
-        <translation type="unfinished"></translation>
+        <translation>--mark-upright prend des photos : %1 n’en est pas une</translation>
     </message>
     <message>
         <source>--console needs a FOLDER or PHOTO to work on</source>
-        <translation type="unfinished"></translation>
+        <translation>--console a besoin d’un DOSSIER ou d’une PHOTO</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’existe pas</translation>
     </message>
     <message>
         <source>--watch takes one folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch prend un seul dossier</translation>
     </message>
     <message>
         <source>-j needs a number of photos, 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>-j a besoin d’un nombre de photos, 1 ou plus</translation>
     </message>
     <message>
         <source>--poll needs a number of seconds, 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--poll a besoin d’un nombre de secondes, 1 ou plus</translation>
     </message>
     <message>
         <source>Keep watching directory and rotate all new files</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer à surveiller le dossier et tourner tous les nouveaux fichiers</translation>
     </message>
     <message>
         <source>Require perfect rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Exiger une rotation parfaite</translation>
     </message>
     <message>
         <source>Show tutorial at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’introduction au démarrage</translation>
     </message>
     <message>
         <source>Pause after completing (accepted; does nothing yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire une pause une fois terminé (accepté ; sans effet pour l’instant)</translation>
     </message>
     <message>
         <source>Run without a window, printing the output to the terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionner sans fenêtre, en affichant la sortie dans le terminal</translation>
     </message>
     <message>
         <source>Only print out rotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement afficher les rotations</translation>
     </message>
     <message>
         <source>With --console: turn up to N photos at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --console : tourner jusqu’à N photos à la fois</translation>
     </message>
     <message>
         <source>With --console --watch: look for new photos every SECONDS instead of waiting for the system to tell of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --console --watch : chercher de nouvelles photos toutes les SECONDS secondes au lieu d’attendre que le système les signale</translation>
     </message>
     <message>
         <source>With --console: detailed output to standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --console : sortie détaillée sur la sortie d’erreur standard</translation>
     </message>
     <message>
         <source>Show the folder or photo in the window and rotate nothing (what opening it from a file manager does)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le dossier ou la photo dans la fenêtre sans rien tourner (ce que fait l’ouverture depuis un gestionnaire de fichiers)</translation>
     </message>
     <message>
         <source>With --console: also make mirrored photos upright (orientations 2, 4, 5 and 7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --console : redresser aussi les photos en miroir (orientations 2, 4, 5 et 7)</translation>
     </message>
     <message>
         <source>With --console: the PHOTOs given are upright already; set their orientation values to 1 without turning them</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --console : les PHOTOS données sont déjà droites ; mettre leurs valeurs d’orientation à 1 sans les tourner</translation>
     </message>
     <message>
         <source>With --console: keep each turned photo&apos;s original in the trash, so that the run can be taken back exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --console : garder l’original de chaque photo tournée dans la corbeille, pour que l’exécution puisse être annulée exactement</translation>
     </message>
     <message>
         <source>With --console: list the recent runs that changed photos, which --undo can take back</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --console : lister les exécutions récentes ayant modifié des photos, que --undo peut annuler</translation>
     </message>
     <message>
         <source>With --console: take back the most recent run that changed photos (with --dry-run: say what would be restored)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --console : annuler la dernière exécution ayant modifié des photos (avec --dry-run : dire ce qui serait restauré)</translation>
     </message>
     <message>
         <source>With --console: take back the run RUN (as --runs lists it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --console : annuler l’exécution RUN (telle que --runs la liste)</translation>
     </message>
     <message>
         <source>With --console: print only the photos that were not turned (one line each) and the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --console : n’afficher que les photos non tournées (une ligne chacune) et le résumé</translation>
     </message>
     <message>
         <source>Show the program&apos;s version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version du programme et quitter</translation>
     </message>
     <message>
         <source>Tiltmend turns JPEG photos the right way up without recompressing them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiltmend met les photos JPEG dans le bon sens sans les recompresser.</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
     </message>
     <message>
         <source>The folder to rotate photos in, or photos and folders chosen together</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier dont tourner les photos, ou des photos et dossiers choisis ensemble</translation>
     </message>
     <message>
         <source>tiltmend: no display to show the window on; tiltmend --console FOLDER runs without one (tiltmend --help lists the options)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tiltmend : aucun écran où afficher la fenêtre ; tiltmend --console DOSSIER fonctionne sans (tiltmend --help liste les options)
+</translation>
     </message>
     <message>
         <source>tiltmend: the window could not be started (%1: %2); tiltmend --console FOLDER runs without it
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tiltmend : la fenêtre n’a pas pu être lancée (%1 : %2) ; tiltmend --console DOSSIER fonctionne sans elle
+</translation>
     </message>
 </context>
 </TS>

@@ -18,15 +18,20 @@ std::unique_ptr<QProcess> ConsoleProgram::start(const QStringList &arguments,
     env.insert("XDG_STATE_HOME", config.path());
     env.remove("QT_QPA_PLATFORM");
     env.remove("DISPLAY");
+    // In the source language whatever the machine's, unless a test asks for one.
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        env.remove(name);
+    env.insert("LANG", "C.UTF-8");
     env.insert(extra);
     process->setProcessEnvironment(env);
     process->start(program.isEmpty() ? executable : program, arguments);
     return process;
 }
 
-ConsoleProgram::Result ConsoleProgram::run(const QStringList &arguments, const QString &program)
+ConsoleProgram::Result ConsoleProgram::run(const QStringList &arguments, const QString &program,
+                                           const QProcessEnvironment &extra)
 {
-    auto process = start(arguments, program);
+    auto process = start(arguments, program, extra);
     if (!process->waitForFinished(60000))
         qFatal("the console run did not end");
     return {process->exitCode(), QString::fromLocal8Bit(process->readAllStandardOutput()),

@@ -28,7 +28,8 @@ public:
                                     const QString &program = QString(),
                                     const QProcessEnvironment &extra = QProcessEnvironment());
     /// Runs it to its end (a minute at most).
-    Result run(const QStringList &arguments, const QString &program = QString());
+    Result run(const QStringList &arguments, const QString &program = QString(),
+               const QProcessEnvironment &extra = QProcessEnvironment());
     /// Empties the settings, and turns the file time from the photo's date off.
     void resetSettings();
     QString settingsFile() const;
