@@ -20,6 +20,16 @@ if dpkg-deb -f "$deb" Description | grep -q '^ *;'; then
 fi
 dpkg-deb -x "$deb" "$work/root"
 appstreamcli validate --pedantic --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml
+desktop-file-validate "$work"/root/usr/share/applications/*.desktop \
+    "$work"/root/usr/share/kio/servicemenus/*.desktop
+for language in de fr es; do
+    grep -q "^Comment\[$language\]=" "$work"/root/usr/share/applications/tiltmend.desktop ||
+        { echo "the desktop entry has no comment in $language"; exit 1; }
+done
+# The icon at every size the app grids and title bars ask for, and scalable.
+for icon in scalable/apps/tiltmend.svg 16x16/apps/tiltmend.png 512x512/apps/tiltmend.png; do
+    [ -s "$work/root/usr/share/icons/hicolor/$icon" ] || { echo "no icon $icon"; exit 1; }
+done
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/tiltmend" --version)
 [ "$version" = "Tiltmend $(dpkg-deb -f "$deb" Version)" ] || { echo "--version said: $version"; exit 1; }
 # In the package's own layout: the console finds the image reader module (needed
@@ -29,6 +39,9 @@ mkdir "$work/photos"
 { printf 'P6\n8 8\n255\n'; head -c 192 /dev/zero; } | cjpeg > "$work/photos/plain.jpg"
 said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/tiltmend" --console --dry-run "$work/photos" 2>&1)
 if grep -q 'imagereader' <<<"$said"; then echo "$said"; exit 1; fi
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=de_DE.UTF-8 \
+    "$work/root/usr/bin/tiltmend" --console --dry-run "$work/photos" 2>&1)
+grep -q 'Ordnerinhalt wird durchsucht' <<<"$said" || { echo "not in German: $said"; exit 1; }
 said=$(QT_QPA_PLATFORM=no-such-platform "$work/root/usr/bin/tiltmend" 2>&1 || true)
 grep -q 'platform plugin' <<<"$said" || { echo "the window program did not start: $said"; exit 1; }
 man -l --warnings "$work/root/usr/share/man/man1/tiltmend.1.gz" > "$work/page" 2> "$work/warnings"

@@ -2,15 +2,22 @@
 // The main and detailed output panes.
 
 #include <QAction>
+#include <QApplication>
+#include <QPalette>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextEdit>
 
 #include "console/console.h"
 #include "support/probe.h"
 #include "support/sessiontrace.h"
 #include "support/testapp.h"
+#include "ui/outputpanes.h"
 #include "ui/runlinehtml.h"
+#include "ui/themecolours.h"
 
 namespace {
 
@@ -93,6 +100,83 @@ private slots:
         auto window = makeWindow();
         window->appendOutput(runLineHtml(line));
         QCOMPARE(mainOutput(*window), (line.ruled ? "\n\n\n" : "\n") + line.text);
+    }
+
+    void linesAreReadableOnThePalette_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("light");
+        QTest::newRow("Fusion, light")
+            << QStyleFactory::create("Fusion")->standardPalette() << true;
+        // Window, text, base, alternate base, button, link: as the themes set them.
+        const auto dark = [](const char *window, const char *text, const char *base,
+                             const char *alternate, const char *button, const char *link) {
+            QPalette palette;
+            palette.setColor(QPalette::Window, QColor(window));
+            palette.setColor(QPalette::WindowText, QColor(text));
+            palette.setColor(QPalette::Base, QColor(base));
+            palette.setColor(QPalette::AlternateBase, QColor(alternate));
+            palette.setColor(QPalette::Text, QColor(text));
+            palette.setColor(QPalette::Button, QColor(button));
+            palette.setColor(QPalette::ButtonText, QColor(text));
+            palette.setColor(QPalette::Link, QColor(link));
+            return palette;
+        };
+        QTest::newRow("Fusion, dark")
+            << dark("#353535", "#ffffff", "#2a2a2a", "#424242", "#353535", "#2a82da") << false;
+        QTest::newRow("Breeze Dark")
+            << dark("#31363b", "#eff0f1", "#232629", "#31363b", "#31363b", "#1d99f3") << false;
+        QTest::newRow("Windows, dark mode")
+            << dark("#1e1e1e", "#ffffff", "#2d2d2d", "#353535", "#2d2d2d", "#0078d4") << false;
+    }
+
+    void linesAreReadableOnThePalette()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, light);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(palette);
+        auto window = makeWindow();
+        window->show();
+        window->findChild<QAction *>("action_Detailed_output")->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *panes = window->findChild<OutputPanes *>();
+        RunLine quiet = RunLine::detail("said\nerr <1>");
+        quiet.quiet = "err <1>";
+        for (const RunLine &line :
+             {RunLine::plain("plain"), RunLine::failure("Not rotated: a.jpg is read-only."),
+              RunLine::notice("A notice"), RunLine::detail("A detail"), quiet,
+              RunLine::make(RunLine::Pane::Main, RunLine::Kind::Turned,
+                            "\nRotating 90° \u293E CW\na.jpg")})
+            panes->show(line);
+        QStringList seen;
+        for (const char *name : {"cmdLineOutput", "cmdLineOutput_2"}) {
+            auto *pane = window->findChild<QTextEdit *>(name);
+            // The background as it is painted, style sheet and all.
+            const QImage painted = pane->viewport()->grab().toImage();
+            const QColor background = painted.pixelColor(painted.width() - 3, painted.height() - 3);
+            for (QTextBlock block = pane->document()->begin(); block.isValid();
+                 block = block.next())
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    const QTextCharFormat format = it.fragment().charFormat();
+                    const QColor text = format.hasProperty(QTextFormat::ForegroundBrush)
+                                            ? format.foreground().color()
+                                            : pane->palette().color(QPalette::Text);
+                    const double contrast = contrastRatio(text, background);
+                    seen << text.name();
+                    // Light panes keep their colours, the turn's green (3.5:1) among them.
+                    if (!light || text.name() != "#339933")
+                        QVERIFY2(contrast >= 4.5,
+                                 qPrintable(QString("%1 on %2 in %3: %4:1, \"%5\"")
+                                                .arg(text.name(), background.name(), name)
+                                                .arg(contrast)
+                                                .arg(it.fragment().text())));
+                }
+        }
+        if (light)
+            for (const char *kept : {"#339933", "#000000", "#666666", "#333333"})
+                QVERIFY2(seen.contains(kept), kept);
+        QApplication::setPalette(before);
     }
 
     void panesKeepSeparateLastMessages()

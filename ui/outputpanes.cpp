@@ -59,9 +59,17 @@ void OutputPanes::show(const RunLine &line)
     if (line.kind == RunLine::Kind::Dot)
         append(line.text, false, true);
     else if (line.pane == RunLine::Pane::Main)
-        append(runLineHtml(line));
+        append(runLineHtml(line, background(mainPane)));
     else
-        appendLine(detailedPane, runLineHtml(line));
+        appendLine(detailedPane, runLineHtml(line, background(detailedPane)));
+}
+
+QColor OutputPanes::background(QTextEdit *pane)
+{
+    // As the style sheet, if any, paints it.
+    pane->ensurePolished();
+    const QWidget *surface = pane->viewport();
+    return surface->palette().color(surface->backgroundRole());
 }
 
 void OutputPanes::showInView(const QString &html)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QTextCursor>
@@ -32,6 +33,7 @@ public:
 
 private:
     void appendLine(QTextEdit *pane, const QString &html);
+    static QColor background(QTextEdit *pane);
 
     QTextEdit *mainPane;
     QTextEdit *detailedPane;

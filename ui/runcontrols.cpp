@@ -48,8 +48,9 @@ void RunControls::setRunGoing(bool going)
     }
     // Nothing to stop: it looks so.
     ui.stopRotatingButton->setEnabled(going);
-    ui.stopRotatingButton->setStyleSheet(going ? QStringLiteral("background:#f2b8b5; width:10")
-                                               : QStringLiteral("background:none; width:10"));
+    ui.stopRotatingButton->setStyleSheet(
+        going ? QStringLiteral("background:#f2b8b5; color:#000; width:10")
+              : QStringLiteral("background:none; width:10"));
     ui.stopRotatingButton->setToolTip(going ? tr("Stop the run that is going")
                                             : tr("Stop current rotating process"));
 }

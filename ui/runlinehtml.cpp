@@ -3,6 +3,8 @@
 
 #include <QRegularExpression>
 
+#include "ui/themecolours.h"
+
 namespace {
 
 /// `text` as rich text, with `part` of it (if any) wrapped in `before` and `after`.
@@ -29,15 +31,27 @@ QString largeArrow(const QString &html)
            html.mid(at, end - at) + QStringLiteral("</span>") + html.mid(end);
 }
 
-QString colour(RunLine::Kind kind)
+/// The colour as written for a light pane; on a dark one, the colour that
+/// reads as it does there: light where it was dark, and readable.
+QString shown(const char *light, const QColor &background)
+{
+    if (contrastRatio(background, Qt::black) >= contrastRatio(background, Qt::white))
+        return QLatin1String(light);
+    const QColor hsl = QColor(QLatin1String(light)).toHsl();
+    const QColor inverted =
+        QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), 1 - hsl.lightnessF());
+    return readableOn(inverted, background).name();
+}
+
+QString colour(RunLine::Kind kind, const QColor &background)
 {
     switch (kind) {
     case RunLine::Kind::Turned:
-        return QStringLiteral("#393");
+        return shown("#393", background);
     case RunLine::Kind::Failure:
-        return QStringLiteral("#000");
+        return shown("#000", background);
     case RunLine::Kind::Notice:
-        return QStringLiteral("#666");
+        return shown("#666", background);
     case RunLine::Kind::Plain:
     case RunLine::Kind::Dot:
         break;
@@ -47,7 +61,7 @@ QString colour(RunLine::Kind kind)
 
 } // namespace
 
-QString runLineHtml(const RunLine &line)
+QString runLineHtml(const RunLine &line, const QColor &background)
 {
     QString html;
     if (!line.linked.isEmpty()) {
@@ -60,12 +74,13 @@ QString runLineHtml(const RunLine &line)
     } else if (!line.strong.isEmpty())
         html = marked(line.text, line.strong, QStringLiteral("<b>"), QStringLiteral("</b>"));
     else
-        html = marked(line.text, line.quiet, QStringLiteral("<span style='color:#333'>"),
+        html = marked(line.text, line.quiet,
+                      QStringLiteral("<span style='color:%1'>").arg(shown("#333", background)),
                       QStringLiteral("</span>"));
     if (line.kind == RunLine::Kind::Turned)
         html = largeArrow(html);
     html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    const QString shade = colour(line.kind);
+    const QString shade = colour(line.kind, background);
     if (!shade.isEmpty())
         html = QStringLiteral("<span style='color:%1'>%2</span>").arg(shade, html);
     return line.ruled ? QStringLiteral("<hr>") + html : html;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include "session/runline.h"
 
-/// A line of a run as the window's panes show it: coloured by its kind, its
-/// strong part bold, a turn's arrow large.
-QString runLineHtml(const RunLine &line);
+/// A line of a run as the window's panes show it: coloured by its kind for a
+/// pane of `background` (readable on a dark one too), its strong part bold, a
+/// turn's arrow large.
+QString runLineHtml(const RunLine &line, const QColor &background = Qt::white);

@@ -25,6 +25,7 @@
 #include "ui/resultspanel.h"
 #include "ui/runcontrols.h"
 #include "ui/statusbarpanel.h"
+#include "ui/themecolours.h"
 #include "ui/toggleswitch.h"
 #include "ui/unattendedbanner.h"
 #include "ui/undomenu.h"
@@ -51,6 +52,7 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     about = new About(this);
     preferences = new Preferences(this);
     ui->setupUi(this);
+    fitStyleSheetsToPalette(*this);
     buildParts();
     connectParts();
     connectSession();

@@ -12,7 +12,6 @@ ManifestDPIAware true
 
 !define APP "Tiltmend"
 !define PUBLISHER "Korvello"
-!define VERB "Turn upright with Tiltmend"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP}"
 !define SETTINGS_KEY "Software\${PUBLISHER}\${APP}"
 
@@ -51,7 +50,22 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The installer speaks the user's Windows language where it is one of these
+; (the first is the default); the licence stays in English, as it is written.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+
+; The Explorer entry, named in the language of the install.
+LangString VERB ${LANG_ENGLISH} "Turn upright with Tiltmend"
+LangString VERB ${LANG_GERMAN} "Mit Tiltmend aufrichten"
+LangString VERB ${LANG_FRENCH} "Redresser avec Tiltmend"
+LangString VERB ${LANG_SPANISH} "Enderezar con Tiltmend"
+LangString REMOVE_SETTINGS ${LANG_ENGLISH} "Also remove your ${APP} settings?"
+LangString REMOVE_SETTINGS ${LANG_GERMAN} "Auch Ihre Einstellungen für ${APP} entfernen?"
+LangString REMOVE_SETTINGS ${LANG_FRENCH} "Supprimer aussi vos réglages de ${APP} ?"
+LangString REMOVE_SETTINGS ${LANG_SPANISH} "¿Eliminar también su configuración de ${APP}?"
 
 Function .onInit
     !insertmacro MULTIUSER_INIT
@@ -64,7 +78,7 @@ FunctionEnd
 ; The classic shell verb under the chosen hive's Software\Classes; %1 is quoted
 ; so that folders and photos with spaces arrive as one argument.
 !macro AddVerb KEY
-    WriteRegStr SHCTX "Software\Classes\${KEY}\shell\${APP}" "" "${VERB}"
+    WriteRegStr SHCTX "Software\Classes\${KEY}\shell\${APP}" "" "$(VERB)"
     WriteRegStr SHCTX "Software\Classes\${KEY}\shell\${APP}" "Icon" "$INSTDIR\Tiltmend.exe,0"
     WriteRegStr SHCTX "Software\Classes\${KEY}\shell\${APP}\command" "" '"$INSTDIR\Tiltmend.exe" "%1"'
 !macroend
@@ -123,7 +137,7 @@ Section "Uninstall"
     ClearErrors
     ${GetOptions} $0 "/RemoveSettings" $1
     ${If} ${Errors}
-        MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "Also remove your ${APP} settings?" /SD IDNO IDNO keep
+        MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$(REMOVE_SETTINGS)" /SD IDNO IDNO keep
     ${EndIf}
     ; The settings of the user who uninstalls, in either install mode.
     SetShellVarContext current

@@ -93,7 +93,7 @@ make_windows_dist() {
     x86_64-w64-mingw32-strip "$dist/$name"/*.exe "$dist/$name"/*.dll "$dist/$name"/*/*.dll
     (cd "$dist" && zip -qr9 "$name.zip" "$name")
     windows_uninstall_list "$dist/$name" >"$WIN_BUILD/uninstall-files.nsh"
-    makensis -V2 -DVERSION="$WIN_VERSION" -DDIST="$dist/$name" \
+    makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$WIN_VERSION" -DDIST="$dist/$name" \
         -DFILELIST="$WIN_BUILD/uninstall-files.nsh" \
         -DOUTFILE="$dist/Tiltmend-$WIN_VERSION-setup.exe" "$TILTMEND_ROOT/packaging/windows/tiltmend.nsi"
     echo "Windows build: $dist/$name.zip, $dist/Tiltmend-$WIN_VERSION-setup.exe"
