@@ -128,29 +128,42 @@ namespace {
 #ifdef Q_OS_UNIX
 int signalPipe[2] = {-1, -1};
 
-void onTerminationSignal(int signal)
+void onSignal(int signal)
 {
     const char byte = char(signal);
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }
 
-/// Calls `stop` with the signal on the main thread when SIGINT or SIGTERM arrives.
-void watchTerminationSignals(QObject *context, const std::function<void(int)> &stop)
+/// Calls `stop` with the signal on the main thread when SIGINT or SIGTERM
+/// arrives, and `reload` for each SIGHUP (a service manager's reload), which
+/// would otherwise end the program.
+void watchSignals(QObject *context, const std::function<void(int)> &stop,
+                  const std::function<void()> &reload)
 {
     if (::pipe(signalPipe) != 0)
         return;
     auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, context);
-    QObject::connect(notifier, &QSocketNotifier::activated, context, [notifier, stop] {
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [stop, reload] {
+        static bool stopping = false;
         char byte = SIGTERM;
         [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
-        notifier->setEnabled(false);
+        if (stopping)
+            return;
+        if (byte == SIGHUP) {
+            reload();
+            return;
+        }
+        stopping = true;
         stop(int(byte));
     });
     struct sigaction action = {};
-    action.sa_handler = onTerminationSignal;
+    action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // The watch goes on after a reload: what the signal interrupts goes on too.
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &action, nullptr);
 }
 #elif defined(Q_OS_WIN)
 QObject *stopContext = nullptr;
@@ -166,14 +179,15 @@ BOOL WINAPI onConsoleControl(DWORD)
 }
 
 /// Calls `stop` on the main thread on Ctrl+C, Ctrl+Break or when the console closes.
-void watchTerminationSignals(QObject *context, const std::function<void(int)> &stop)
+void watchSignals(QObject *context, const std::function<void(int)> &stop,
+                  const std::function<void()> &)
 {
     stopContext = context;
     stopRun = stop;
     SetConsoleCtrlHandler(onConsoleControl, TRUE);
 }
 #else
-void watchTerminationSignals(QObject *, const std::function<void(int)> &) {}
+void watchSignals(QObject *, const std::function<void(int)> &, const std::function<void()> &) {}
 #endif
 
 int usageError(const QString &text)
@@ -241,11 +255,17 @@ int runConsole(int argc, char **argv)
     // hand, as it ends the watching that may follow.
     ConsoleFace *session = nullptr;
     int stopSignal = 0;
-    watchTerminationSignals(&app, [&session, &stopSignal](int signal) {
-        stopSignal = signal;
-        if (session)
-            session->stop(signal);
-    });
+    watchSignals(
+        &app,
+        [&session, &stopSignal](int signal) {
+            stopSignal = signal;
+            if (session)
+                session->stop(signal);
+        },
+        [&session] {
+            if (session)
+                session->reload();
+        });
 
     QCommandLineParser parser;
     setUpCommandLine(parser, true);

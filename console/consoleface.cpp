@@ -102,6 +102,18 @@ QString ConsoleFace::serviceStatus() const
              QTime::currentTime().toString(QStringLiteral("HH:mm")));
 }
 
+void ConsoleFace::reload()
+{
+    // Settings are read from their file for each run: the next one has them.
+    if (!readySaid) {
+        session.reloadSettings();
+        return; // ready is said once the first look is done
+    }
+    notifier.reloading();
+    session.reloadSettings();
+    notifier.ready(serviceStatus());
+}
+
 void ConsoleFace::stop(int signal)
 {
     notifier.stopping();

@@ -42,6 +42,9 @@ public:
     /// SIGTERM); a run that did not come to all its photos exits with 128 +
     /// `signal`, as shells do.
     void stop(int signal);
+    /// Reads the settings again (SIGHUP): the watch goes on, and the photos it
+    /// left are looked at again under them.
+    void reload();
 
 private:
     /// What a watch has done, for a service manager's status.

@@ -7,6 +7,7 @@
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <time.h>
 #include <unistd.h>
 #endif
 
@@ -43,6 +44,17 @@ void ServiceNotifier::status(const QString &text)
 void ServiceNotifier::stopping()
 {
     send("STOPPING=1");
+}
+
+void ServiceNotifier::reloading()
+{
+#ifdef Q_OS_UNIX
+    // The time of the reload on the monotonic clock, as newer managers ask for.
+    timespec now = {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    send("RELOADING=1\nMONOTONIC_USEC=" +
+         QByteArray::number(qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000));
+#endif
 }
 
 void ServiceNotifier::send(const QByteArray &message)

@@ -22,6 +22,8 @@ public:
     void ready(const QString &status);
     void status(const QString &status);
     void stopping();
+    /// The settings are being read again; ready() follows.
+    void reloading();
 
 private:
     void send(const QByteArray &message);

@@ -31,6 +31,8 @@ public:
     void completed(const QString &path);
     /// Remembers the photo as it is now, so that it is not taken again unchanged.
     void judged(const QString &path);
+    /// Forgets every judgement: under changed settings each photo is judged again.
+    void forgetJudgements() { judgedPhotos.clear(); }
     /// Whether the photo was judged and met since, without looking at it again.
     bool isJudged(const QString &path) const { return judgedPhotos.contains(path); }
     /// The photos seen still arriving, not taken yet.

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 
 #include "folders/filesystemkind.h"
 #include "folders/foldersnapshot.h"
@@ -32,8 +33,10 @@ FolderMonitor::FolderMonitor(QObject *parent) : QObject(parent)
     connect(inotify, &InotifyWatch::touched, this, &FolderMonitor::touched);
     connect(inotify, &InotifyWatch::overflowed, this, &FolderMonitor::overflowed);
     // A folder removed and made again is watched again when it is found again.
-    connect(inotify, &InotifyWatch::gone, this,
-            [this](const QString &folder) { watched.removeAll(folder); });
+    connect(inotify, &InotifyWatch::gone, this, [this](const QString &folder) {
+        watched.removeAll(folder);
+        emit gone(folder);
+    });
 #endif
 }
 
@@ -128,6 +131,12 @@ void FolderMonitor::touched(const QString &folder, const QString &name, bool isF
 
 void FolderMonitor::directoryChanged(const QString &directory)
 {
+    if (!QFileInfo::exists(directory)) {
+        watched.removeAll(directory);
+        contents.remove(directory);
+        emit gone(directory);
+        return;
+    }
     const QStringList now = folderSnapshot(directory, filters);
     if (contents.value(directory) == now)
         return;

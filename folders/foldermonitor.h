@@ -59,6 +59,9 @@ signals:
     void overflowed();
     /// `folder` (the first for its reason) is looked at at intervals.
     void polling(const QString &folder, FolderMonitor::PollReason reason);
+    /// `folder` is no longer there (removed, moved away, or its drive unmounted):
+    /// it is watched no more.
+    void gone(const QString &folder);
 
 private:
     void directoryChanged(const QString &directory);

@@ -62,6 +62,9 @@ quint64 FolderPoller::digestOf(const QString &folder) const
 {
     QCryptographicHash digest(QCryptographicHash::Sha1);
     const QDir dir(folder);
+    // An empty folder that goes away is a change too.
+    if (!dir.exists())
+        digest.addData("\0", 1);
     const QFileInfoList entries =
         dir.entryInfoList(filters, QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &entry : entries) {

@@ -283,6 +283,24 @@ void RunFrame::watching(const QString &folder)
               .ruledAbove());
 }
 
+void RunFrame::settingsReloaded()
+{
+    write(RunLine::notice(
+        tr("Settings read again: the watched photos are looked at again under them.")));
+}
+
+void RunFrame::watchedFolderGone(const QString &folder)
+{
+    write(RunLine::notice(tr("%1 is gone (removed, moved or unmounted); Tiltmend watches it "
+                             "again as soon as it is back.")
+                              .arg(shownPath(folder))));
+}
+
+void RunFrame::watchedFolderBack(const QString &folder)
+{
+    write(RunLine::notice(tr("%1 is back; Tiltmend watches it again.").arg(shownPath(folder))));
+}
+
 void RunFrame::polling(const QString &folder, FolderMonitor::PollReason reason, int seconds)
 {
     const QString shown = shownPath(folder);

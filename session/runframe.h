@@ -68,6 +68,12 @@ public:
     void elapsed(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,
                  const QString &mode);
     void watching(const QString &folder);
+    /// The settings were read again.
+    void settingsReloaded();
+    /// The watched folder went away; the watch waits for it.
+    void watchedFolderGone(const QString &folder);
+    /// It is back, and watched again.
+    void watchedFolderBack(const QString &folder);
     /// A watched folder that is looked at every `seconds` s, and why.
     void polling(const QString &folder, FolderMonitor::PollReason reason, int seconds);
     /// A watcher's run follows one during which changes came in.

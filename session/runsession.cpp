@@ -24,6 +24,17 @@ RunSession::RunSession(QObject *parent) : QObject(parent)
     });
     // The system lost changes: the watched tree is looked at whole.
     connect(&monitor, &FolderMonitor::overflowed, this, [this] { folderChanged(currentFolder); });
+    connect(&monitor, &FolderMonitor::gone, this, [this](const QString &folder) {
+        if (folder == currentFolder)
+            watchedFolderGone();
+    });
+    connect(&folderReturn, &FolderReturn::returned, this, [this] {
+        if (!watching)
+            return;
+        runFrame.watchedFolderBack(currentFolder);
+        rewatch();
+        folderChanged(currentFolder); // what came with it is looked at
+    });
     connect(&monitor, &FolderMonitor::polling, this,
             [this](const QString &folder, FolderMonitor::PollReason reason) {
                 runFrame.polling(folder, reason, monitor.pollSeconds());
@@ -57,6 +68,7 @@ int RunSession::jobs() const
 
 void RunSession::rewatch()
 {
+    folderReturn.cancel();
     monitor.clear();
     if (!currentFolder.isEmpty())
         watchFolder(currentFolder);
@@ -75,11 +87,33 @@ void RunSession::folderChanged(const QString &directory)
     // a run of the user's own makes.
     if (!watching)
         return;
+    if (!QFileInfo(currentFolder).isDir()) {
+        watchedFolderGone(); // as a folder looked at at intervals tells of it
+        return;
+    }
     // Apps make a folder per day: new folders are watched too.
     monitor.addBelow(directory);
     // A dot for each change that waits for a run already due or going.
     if (schedule.noticeChange())
         add(RunLine::make(RunLine::Pane::Main, RunLine::Kind::Dot, QStringLiteral(". ")));
+}
+
+void RunSession::reloadSettings()
+{
+    gate.forgetJudgements();
+    runFrame.settingsReloaded();
+    folderChanged(currentFolder);
+}
+
+void RunSession::watchedFolderGone()
+{
+    // Once, however many of its folders tell of it.
+    if (!watching || folderReturn.isWaiting())
+        return;
+    monitor.clear();
+    schedule.cancel();
+    runFrame.watchedFolderGone(currentFolder);
+    folderReturn.waitFor(currentFolder);
 }
 
 void RunSession::lookThroughFolder()
@@ -183,6 +217,7 @@ void RunSession::endWatch()
     const bool due = watching && schedule.isDue();
     watching = false;
     schedule.cancel();
+    folderReturn.cancel();
     if (run) {
         stop(); // a watcher's run counts what it leaves
     } else if (due) {

@@ -13,6 +13,7 @@
 #include "folders/arrivalgate.h"
 #include "folders/folderlook.h"
 #include "folders/foldermonitor.h"
+#include "folders/folderreturn.h"
 #include "folders/folderrun.h"
 #include "folders/undorun.h"
 #include "folders/watchschedule.h"
@@ -86,6 +87,9 @@ public:
     /// going ends after the photos in hand, and what the watch leaves for its
     /// next run is said.
     void endWatch();
+    /// The settings were changed: photos judged under the old ones are looked at
+    /// again by the watch.
+    void reloadSettings();
     bool isRunning() const { return run != nullptr || undo != nullptr; }
 
     /// Photos dropped into the folder are turned once they are complete.
@@ -146,12 +150,15 @@ private:
     void record(const TurnOutcome &outcome);
     void reportUndone(const TurnRecord &record, const UndoOutcome &outcome);
     void folderChanged(const QString &directory);
+    /// The watched folder went away: its watches go, and it is waited for.
+    void watchedFolderGone();
     RunOptions runOptions() const;
 
     RunWords runWords{*this};
     RunFrame runFrame{*this};
     ArrivalGate gate;
     FolderMonitor monitor;
+    FolderReturn folderReturn;
     WatchSchedule schedule;
     FolderLook look;
     FolderRun *run = nullptr;

@@ -7,6 +7,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -48,6 +50,43 @@ QStringList comparable(QString text, const QString &root)
         lines.removeLast();
     return lines;
 }
+
+/// A service manager's end of the notify protocol: a datagram socket the test reads.
+class ManagerSocket
+{
+public:
+    explicit ManagerSocket(const QString &path)
+        : fd(::socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK, 0)), name(QFile::encodeName(path))
+    {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
+        bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    }
+    ~ManagerSocket() { ::close(fd); }
+    bool isBound() const { return bound; }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment service;
+        service.insert("NOTIFY_SOCKET", QString::fromLocal8Bit(name));
+        return service;
+    }
+    /// Every message so far, in order, joined by "|".
+    QString received()
+    {
+        char message[4096];
+        ssize_t size;
+        while ((size = ::recv(fd, message, sizeof message, 0)) > 0)
+            said << QString::fromUtf8(message, int(size));
+        return said.join('|');
+    }
+    QStringList said;
+
+private:
+    int fd;
+    QByteArray name;
+    bool bound = false;
+};
 
 } // namespace
 
@@ -486,29 +525,93 @@ private slots:
         QVERIFY(lineWith("a.jpg").startsWith("<6>"));
     }
 
+    void watchedFolderThatGoesIsWatchedWhenItIsBack_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("told by the system") << QStringList();
+        QTest::newRow("looked at at intervals") << QStringList{"--poll", "1"};
+    }
+
+    void watchedFolderThatGoesIsWatchedWhenItIsBack()
+    {
+        QFETCH(QStringList, options);
+        QTemporaryDir base;
+        QTemporaryDir outside;
+        const QString watched = base.filePath("Inbox");
+        QVERIFY(QDir().mkdir(watched));
+        auto process = console.start(QStringList{"--console", "-w", watched} + options);
+        QString out;
+        const auto said = [&] {
+            return out += QString::fromUtf8(process->readAllStandardOutput());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(said().contains("successfully rotated"), 10000);
+        // An unmounted share goes as a folder removed does.
+        QVERIFY(QDir(watched).removeRecursively());
+        QTRY_VERIFY_WITH_TIMEOUT(said().contains(watched +
+                                                 " is gone (removed, moved or unmounted); "
+                                                 "Tiltmend watches it again as soon as it "
+                                                 "is back."),
+                                 10000);
+        QCOMPARE(process->state(), QProcess::Running);
+        QVERIFY(QDir().mkdir(watched));
+        QTRY_VERIFY_WITH_TIMEOUT(said().contains(watched + " is back; Tiltmend watches it again."),
+                                 10000);
+        const QString late = watched + "/late.jpg";
+        QFile::copy(PhotoTree(outside.path()).add("late.jpg", 6), late);
+        QTRY_COMPARE_WITH_TIMEOUT(orientationOf(late), quint16(1), 10000);
+        QCOMPARE(out.count(" is gone ("), 1);
+        ::kill(pid_t(process->processId()), SIGTERM);
+        QVERIFY(process->waitForFinished(15000));
+        QCOMPARE(process->exitCode(), 0);
+    }
+
+    void reloadTakesChangedSettingsAndLosesNoArrival()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        QTemporaryDir sockets;
+        // Left as it is under the settings the watch starts with.
+        const QString mirrored = PhotoTree(dir.path()).add("mirrored.jpg", 2);
+        ManagerSocket manager(sockets.filePath("notify"));
+        QVERIFY(manager.isBound());
+        auto process =
+            console.start({"--console", "-w", dir.path()}, QString(), manager.environment());
+        QTRY_VERIFY_WITH_TIMEOUT(manager.received().contains("READY=1"), 10000);
+        QCOMPARE(orientationOf(mirrored), quint16(2));
+
+        QSettings(console.settingsFile(), QSettings::IniFormat)
+            .setValue(SettingsKeys::fixMirroredOrientation, true);
+        // A photo arriving as the reload comes.
+        const QString late = dir.filePath("late.jpg");
+        QFile::copy(PhotoTree(outside.path()).add("late.jpg", 8), late);
+        ::kill(pid_t(process->processId()), SIGHUP);
+        QTRY_COMPARE_WITH_TIMEOUT(orientationOf(mirrored), quint16(1), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(orientationOf(late), quint16(1), 10000);
+        QCOMPARE(process->state(), QProcess::Running);
+        const QString said = manager.received();
+        QVERIFY2(QRegularExpression("\\|RELOADING=1\nMONOTONIC_USEC=\\d+\\|READY=1\nSTATUS=")
+                     .match(said)
+                     .hasMatch(),
+                 qPrintable(said));
+        QVERIFY(QString::fromUtf8(process->readAllStandardOutput())
+                    .contains("Settings read again: the watched photos are looked at again "
+                              "under them."));
+        ::kill(pid_t(process->processId()), SIGTERM);
+        QVERIFY(process->waitForFinished(15000));
+        QCOMPARE(process->exitCode(), 0);
+    }
+
     void tellsTheServiceManagerHowItGoes()
     {
         QTemporaryDir dir;
         QTemporaryDir outside;
         QTemporaryDir sockets;
         const QString first = PhotoTree(dir.path()).add("first.jpg", 6);
-        // The service manager's end: a datagram socket the test reads.
-        const int manager = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK, 0);
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
-        const QByteArray path = QFile::encodeName(sockets.filePath("notify"));
-        qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
-        QCOMPARE(::bind(manager, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-        QStringList said;
-        const auto received = [&] {
-            char message[4096];
-            ssize_t size;
-            while ((size = ::recv(manager, message, sizeof message, 0)) > 0)
-                said << QString::fromUtf8(message, int(size));
-            return said.join('|');
-        };
-        QProcessEnvironment service;
-        service.insert("NOTIFY_SOCKET", QString::fromLocal8Bit(path));
+        ManagerSocket manager(sockets.filePath("notify"));
+        QVERIFY(manager.isBound());
+        const auto received = [&] { return manager.received(); };
+        QStringList &said = manager.said;
+        QProcessEnvironment service = manager.environment();
         // A watchdog far shorter than any service's keeps the event loop busy.
         service.insert("WATCHDOG_USEC", "20000");
         auto process = console.start({"--console", "-w", dir.path()}, QString(), service);
@@ -532,7 +635,6 @@ private slots:
         QCOMPARE(process->exitCode(), 0);
         QVERIFY(received().contains("STOPPING=1"));
         QVERIFY(said.contains("WATCHDOG=1"));
-        ::close(manager);
     }
 };
 

@@ -1395,6 +1395,18 @@ Drehe um %1° %2
         <translation>
 %1 Drehe um %2° %3</translation>
     </message>
+    <message>
+        <source>Settings read again: the watched photos are looked at again under them.</source>
+        <translation>Einstellungen neu gelesen: Die überwachten Fotos werden unter ihnen erneut geprüft.</translation>
+    </message>
+    <message>
+        <source>%1 is gone (removed, moved or unmounted); Tiltmend watches it again as soon as it is back.</source>
+        <translation>%1 ist weg (entfernt, verschoben oder ausgehängt); Tiltmend überwacht es wieder, sobald es zurück ist.</translation>
+    </message>
+    <message>
+        <source>%1 is back; Tiltmend watches it again.</source>
+        <translation>%1 ist zurück; Tiltmend überwacht es wieder.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

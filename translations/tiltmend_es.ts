@@ -1395,6 +1395,18 @@ Girando %1° %2
         <translation>
 %1 Girando %2° %3</translation>
     </message>
+    <message>
+        <source>Settings read again: the watched photos are looked at again under them.</source>
+        <translation>Configuración releída: las fotos vigiladas se vuelven a examinar con ella.</translation>
+    </message>
+    <message>
+        <source>%1 is gone (removed, moved or unmounted); Tiltmend watches it again as soon as it is back.</source>
+        <translation>%1 ya no está (eliminada, movida o desmontada); Tiltmend volverá a vigilarla en cuanto vuelva.</translation>
+    </message>
+    <message>
+        <source>%1 is back; Tiltmend watches it again.</source>
+        <translation>%1 ha vuelto; Tiltmend la vigila de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

@@ -1395,6 +1395,18 @@ Rotation de %1° %2
         <translation>
 %1 Rotation de %2° %3</translation>
     </message>
+    <message>
+        <source>Settings read again: the watched photos are looked at again under them.</source>
+        <translation>Réglages relus : les photos surveillées sont de nouveau examinées selon eux.</translation>
+    </message>
+    <message>
+        <source>%1 is gone (removed, moved or unmounted); Tiltmend watches it again as soon as it is back.</source>
+        <translation>%1 a disparu (supprimé, déplacé ou démonté) ; Tiltmend le surveillera de nouveau dès son retour.</translation>
+    </message>
+    <message>
+        <source>%1 is back; Tiltmend watches it again.</source>
+        <translation>%1 est de retour ; Tiltmend le surveille de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
