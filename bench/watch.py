@@ -4,11 +4,15 @@
   1,000 and 100,000 photos; the time from the writer's close to the photo turned
   upright (median and 95th percentile), and the memory per photo the folder holds;
 - a stream of arrivals in batches: memory per arrival and the time to the turn.
-Usage: watch.py ROOT   (WATCH_SINGLES, WATCH_HELD, WATCH_ARRIVALS, WATCH_RESIDENTS and
-WATCH_BATCH to change the sizes)"""
+- a service-like run (`watch.py ROOT service`): the watch as systemd starts it (a notify
+  socket, output to nowhere) through 100,000 arrivals: its peak memory after the first
+  1,000 and at the end.
+Usage: watch.py ROOT [service]   (WATCH_SINGLES, WATCH_HELD, WATCH_ARRIVALS,
+WATCH_RESIDENTS, WATCH_BATCH and WATCH_SERVICE_ARRIVALS to change the sizes)"""
 
 import os
 import shutil
+import socket
 import statistics
 import subprocess
 import sys
@@ -24,6 +28,7 @@ RESIDENTS = int(os.environ.get("WATCH_RESIDENTS", "1000"))
 BATCH = int(os.environ.get("WATCH_BATCH", "100"))
 SINGLES = int(os.environ.get("WATCH_SINGLES", "40"))
 HELD = [int(n) for n in os.environ.get("WATCH_HELD", "1000,100000").split(",")]
+SERVICE_ARRIVALS = int(os.environ.get("WATCH_SERVICE_ARRIVALS", "100000"))
 
 
 def jpeg(width, height, seed, orientation):
@@ -42,10 +47,10 @@ def jpeg(width, height, seed, orientation):
     return data
 
 
-def rss_kib(pid):
+def rss_kib(pid, field="VmRSS:"):
     with open("/proc/%d/status" % pid) as status:
         for line in status:
-            if line.startswith("VmRSS:"):
+            if line.startswith(field):
                 return int(line.split()[1])
     return 0
 
@@ -55,8 +60,8 @@ def percentile(values, share):
     return ordered[max(0, int(round(len(ordered) * share)) - 1)]
 
 
-def start_watching(folder, config):
-    env = dict(os.environ, XDG_CONFIG_HOME=config)
+def start_watching(folder, config, extra=None):
+    env = dict(os.environ, XDG_CONFIG_HOME=config, **(extra or {}))
     env.pop("QT_QPA_PLATFORM", None)
     env.pop("DISPLAY", None)
     program = subprocess.Popen([TILTMEND, "--console", "--watch", folder], env=env,
@@ -116,36 +121,16 @@ def singles(config, work):
               % ((memory[high] - memory[low]) * 1024 / (high - low)))
 
 
-def main():
-    work = tempfile.mkdtemp(prefix="tiltmend-bench-watch-")
-    watched = os.path.join(work, "uploads")
-    staging = os.path.join(work, "staging")
-    os.makedirs(watched)
-    os.makedirs(staging)
-    config = os.path.join(work, "config")
-    os.makedirs(os.path.join(config, "Korvello"))
-    with open(os.path.join(config, "Korvello", "Tiltmend.ini"), "w") as ini:
-        ini.write("[General]\nsetFileToExifTimestamp=false\n")
-
-    singles(config, work)
-    if ARRIVALS == 0:
-        shutil.rmtree(work)
-        return
-
-    plain = jpeg(1600, 1200, 7, 0)
-    for i in range(RESIDENTS):
-        with open(os.path.join(watched, "plain%05d.jpg" % i), "wb") as out:
-            out.write(plain)
-    sideways = jpeg(320, 240, 3, 6)
-
-    program = start_watching(watched, config)
-
+def stream(program, watched, staging, count, sideways, field="VmRSS:"):
+    """`count` sideways photos renamed into `watched` in batches, each waited for until
+    it is turned and then taken away; returns the times to the turn and the memory
+    (`field` of /proc/PID/status) after each batch."""
     latencies = []
     memory = []
     arrived = 0
-    while arrived < ARRIVALS:
+    while arrived < count:
         batch = []
-        for _ in range(min(BATCH, ARRIVALS - arrived)):
+        for _ in range(min(BATCH, count - arrived)):
             name = "up%06d.jpg" % arrived
             staged = os.path.join(staging, name)
             with open(staged, "wb") as out:
@@ -161,8 +146,65 @@ def main():
                 time.sleep(0.02)
             latencies.append(time.monotonic() - start)
             os.remove(target)  # the upload server moves it on
-        memory.append((arrived, rss_kib(program.pid)))
+        memory.append((arrived, rss_kib(program.pid, field)))
+    return latencies, memory
 
+
+def service(work, config):
+    """The watch as a service manager runs it, through SERVICE_ARRIVALS arrivals."""
+    watched = os.path.join(work, "inbox")
+    staging = os.path.join(work, "staging")
+    os.makedirs(watched)
+    os.makedirs(staging, exist_ok=True)
+    manager = socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM)
+    manager.bind(os.path.join(work, "notify"))
+    manager.setblocking(False)
+    program = start_watching(watched, config, {"NOTIFY_SOCKET": os.path.join(work, "notify")})
+    _, memory = stream(program, watched, staging, SERVICE_ARRIVALS, jpeg(320, 240, 3, 6),
+                       "VmHWM:")
+    said = []
+    while True:
+        try:
+            said.append(manager.recv(4096))
+        except BlockingIOError:
+            break
+    program.terminate()
+    program.wait(30)
+    first = next(m for m in memory if m[0] >= min(1000, SERVICE_ARRIVALS))
+    last = memory[-1]
+    print("service-like watch (notify socket, %d status messages), %d arrivals"
+          % (len(said), SERVICE_ARRIVALS))
+    print("  peak memory: %.1f MiB after %d arrivals, %.1f MiB after %d (goal: flat)"
+          % (first[1] / 1024, first[0], last[1] / 1024, last[0]))
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="tiltmend-bench-watch-")
+    watched = os.path.join(work, "uploads")
+    staging = os.path.join(work, "staging")
+    os.makedirs(watched)
+    os.makedirs(staging)
+    config = os.path.join(work, "config")
+    os.makedirs(os.path.join(config, "Korvello"))
+    with open(os.path.join(config, "Korvello", "Tiltmend.ini"), "w") as ini:
+        ini.write("[General]\nsetFileToExifTimestamp=false\n")
+    if sys.argv[2:] == ["service"]:
+        service(work, config)
+        shutil.rmtree(work)
+        return
+
+    singles(config, work)
+    if ARRIVALS == 0:
+        shutil.rmtree(work)
+        return
+
+    plain = jpeg(1600, 1200, 7, 0)
+    for i in range(RESIDENTS):
+        with open(os.path.join(watched, "plain%05d.jpg" % i), "wb") as out:
+            out.write(plain)
+
+    program = start_watching(watched, config)
+    latencies, memory = stream(program, watched, staging, ARRIVALS, jpeg(320, 240, 3, 6))
     program.terminate()
     program.wait(30)
     shutil.rmtree(work)

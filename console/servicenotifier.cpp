@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <time.h>
@@ -25,7 +26,7 @@ ServiceNotifier::ServiceNotifier(QObject *parent) : QObject(parent)
     qunsetenv("WATCHDOG_PID");
     if (isActive() && ok && watchdogUs > 0 && forUs) {
         watchdog = new QTimer(this);
-        connect(watchdog, &QTimer::timeout, this, [this] { send("WATCHDOG=1"); });
+        connect(watchdog, &QTimer::timeout, this, [this] { send("WATCHDOG=1", Delivery::IfRoom); });
         // Twice within each period, from the event loop: a loop that hangs is seen.
         watchdog->start(int(qMax<qint64>(1, watchdogUs / 2000)));
     }
@@ -33,17 +34,17 @@ ServiceNotifier::ServiceNotifier(QObject *parent) : QObject(parent)
 
 void ServiceNotifier::ready(const QString &text)
 {
-    send("READY=1\nSTATUS=" + text.toUtf8());
+    send("READY=1\nSTATUS=" + text.toUtf8(), Delivery::Wait);
 }
 
 void ServiceNotifier::status(const QString &text)
 {
-    send("STATUS=" + text.toUtf8());
+    send("STATUS=" + text.toUtf8(), Delivery::IfRoom);
 }
 
 void ServiceNotifier::stopping()
 {
-    send("STOPPING=1");
+    send("STOPPING=1", Delivery::Wait);
 }
 
 void ServiceNotifier::reloading()
@@ -53,11 +54,12 @@ void ServiceNotifier::reloading()
     timespec now = {};
     clock_gettime(CLOCK_MONOTONIC, &now);
     send("RELOADING=1\nMONOTONIC_USEC=" +
-         QByteArray::number(qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000));
+             QByteArray::number(qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000),
+         Delivery::Wait);
 #endif
 }
 
-void ServiceNotifier::send(const QByteArray &message)
+void ServiceNotifier::send(const QByteArray &message, Delivery delivery)
 {
 #ifdef Q_OS_UNIX
     if (!isActive())
@@ -72,11 +74,19 @@ void ServiceNotifier::send(const QByteArray &message)
     const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return;
-    ::sendto(fd, message.constData(), size_t(message.size()), MSG_NOSIGNAL,
-             reinterpret_cast<const sockaddr *>(&address),
-             socklen_t(offsetof(sockaddr_un, sun_path) + size_t(socketPath.size())));
+    // A second at most for what must arrive; never longer, the watch goes on.
+    for (int tries = delivery == Delivery::Wait ? 100 : 1; tries > 0; --tries) {
+        const ssize_t sent =
+            ::sendto(fd, message.constData(), size_t(message.size()), MSG_NOSIGNAL | MSG_DONTWAIT,
+                     reinterpret_cast<const sockaddr *>(&address),
+                     socklen_t(offsetof(sockaddr_un, sun_path) + size_t(socketPath.size())));
+        if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+            break;
+        ::usleep(10000);
+    }
     ::close(fd);
 #else
     Q_UNUSED(message)
+    Q_UNUSED(delivery)
 #endif
 }

@@ -26,7 +26,15 @@ public:
     void reloading();
 
 private:
-    void send(const QByteArray &message);
+    /// A manager that does not read would fill its socket, and a send to a full
+    /// one waits: the watch would stand still. Status and watchdog messages are
+    /// dropped then, the others waited for a moment.
+    enum class Delivery
+    {
+        IfRoom,
+        Wait,
+    };
+    void send(const QByteArray &message, Delivery delivery);
 
     QByteArray socketPath;
     QTimer *watchdog = nullptr;

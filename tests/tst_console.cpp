@@ -565,6 +565,30 @@ private slots:
         QCOMPARE(process->exitCode(), 0);
     }
 
+    void aManagerThatDoesNotReadDoesNotStopTheWatch()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        QTemporaryDir sockets;
+        ManagerSocket manager(sockets.filePath("notify"));
+        QVERIFY(manager.isBound());
+        QProcessEnvironment service = manager.environment();
+        service.insert("WATCHDOG_USEC", "20000"); // its queue is full in moments
+        auto process = console.start({"--console", "-w", dir.path()}, QString(), service);
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += process->readAllStandardOutput()).contains("successfully"),
+                                 10000);
+        QTest::qWait(500);
+        for (const char *name : {"one.jpg", "two.jpg"}) {
+            const QString arrived = dir.filePath(name);
+            QFile::copy(PhotoTree(outside.path()).add(name, 6), arrived);
+            QTRY_COMPARE_WITH_TIMEOUT(orientationOf(arrived), quint16(1), 10000);
+        }
+        ::kill(pid_t(process->processId()), SIGTERM);
+        QVERIFY(process->waitForFinished(15000));
+        QCOMPARE(process->exitCode(), 0);
+    }
+
     void reloadTakesChangedSettingsAndLosesNoArrival()
     {
         QTemporaryDir dir;
