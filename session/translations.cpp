@@ -29,6 +29,20 @@ void install(const QLocale &locale, const QString &name, const QString &folder)
 
 } // namespace
 
+QLocale askedLanguage()
+{
+#ifdef Q_OS_WIN
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = QString::fromLatin1(qgetenv(name));
+        if (value.isEmpty())
+            continue;
+        const QString language = value.section(QLatin1Char('.'), 0, 0); // "de_DE.UTF-8"
+        return language == QLatin1String("POSIX") ? QLocale::c() : QLocale(language);
+    }
+#endif
+    return QLocale::system();
+}
+
 void installTranslations(const QLocale &locale)
 {
     Q_INIT_RESOURCE(translations);

@@ -107,6 +107,38 @@ private slots:
         QVERIFY(!first.unchanged());
     }
 
+    void consoleTwinSpeaksTheAskedLanguage_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("German") << "LANG"
+                                << "de_DE.UTF-8"
+                                << "1 Bild erfolgreich gedreht.";
+        QTest::newRow("Spanish") << "LC_MESSAGES"
+                                 << "es_ES"
+                                 << "1 imagen se giró correctamente.";
+        QTest::newRow("C") << "LC_ALL"
+                           << "C"
+                           << "1 image(s) were successfully rotated.";
+    }
+
+    void consoleTwinSpeaksTheAskedLanguage()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        PhotoTree(dir.path()).add("a.jpg", 6);
+        QProcessEnvironment language;
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+            language.insert(name, QString()); // unset, as Windows has them
+        language.insert(variable, value);
+        const Finished run = runProgram(consoleTwin, {dir.path()}, language);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(expected), qPrintable(run.out));
+    }
+
     void nameTheCodePageCannotHoldIsTurnedThroughACopy()
     {
         if (GetACP() != 1252)

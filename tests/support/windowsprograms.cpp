@@ -11,10 +11,13 @@ QProcessEnvironment windowsEnvironment()
     return env;
 }
 
-Finished runProgram(const QString &program, const QStringList &arguments)
+Finished runProgram(const QString &program, const QStringList &arguments,
+                    const QProcessEnvironment &extra)
 {
     QProcess process;
-    process.setProcessEnvironment(windowsEnvironment());
+    QProcessEnvironment env = windowsEnvironment();
+    env.insert(extra);
+    process.setProcessEnvironment(env);
     process.start(program, arguments);
     if (!process.waitForFinished(90000)) {
         process.kill();

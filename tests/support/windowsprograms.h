@@ -18,7 +18,8 @@ struct Finished
 QProcessEnvironment windowsEnvironment();
 
 /// Runs `program` and waits for it to end by itself.
-Finished runProgram(const QString &program, const QStringList &arguments);
+Finished runProgram(const QString &program, const QStringList &arguments,
+                    const QProcessEnvironment &extra = QProcessEnvironment());
 
 /// Whether the photo is upright for every viewer: no turn asked for, and
 /// taller than wide as the quarter pattern turned is.
