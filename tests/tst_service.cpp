@@ -60,6 +60,14 @@ private:
     bool bound = false;
 };
 
+/// SIGTERM, as `systemctl stop` sends it: the watch ends, with 0.
+bool stopsWithSuccess(QProcess &process)
+{
+    ::kill(pid_t(process.processId()), SIGTERM);
+    return process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
 } // namespace
 
 class ServiceTest : public QObject
@@ -145,9 +153,7 @@ private slots:
         QFile::copy(PhotoTree(outside.path()).add("late.jpg", 6), late);
         QTRY_COMPARE_WITH_TIMEOUT(orientationOf(late), quint16(1), 10000);
         QCOMPARE(out.count(" is gone ("), 1);
-        ::kill(pid_t(process->processId()), SIGTERM);
-        QVERIFY(process->waitForFinished(15000));
-        QCOMPARE(process->exitCode(), 0);
+        QVERIFY(stopsWithSuccess(*process));
     }
 
     void aManagerThatDoesNotReadDoesNotStopTheWatch()
@@ -169,9 +175,7 @@ private slots:
             QFile::copy(PhotoTree(outside.path()).add(name, 6), arrived);
             QTRY_COMPARE_WITH_TIMEOUT(orientationOf(arrived), quint16(1), 10000);
         }
-        ::kill(pid_t(process->processId()), SIGTERM);
-        QVERIFY(process->waitForFinished(15000));
-        QCOMPARE(process->exitCode(), 0);
+        QVERIFY(stopsWithSuccess(*process));
     }
 
     void reloadTakesChangedSettingsAndLosesNoArrival()
@@ -205,9 +209,7 @@ private slots:
         QVERIFY(QString::fromUtf8(process->readAllStandardOutput())
                     .contains("Settings read again: the watched photos are looked at again "
                               "under them."));
-        ::kill(pid_t(process->processId()), SIGTERM);
-        QVERIFY(process->waitForFinished(15000));
-        QCOMPARE(process->exitCode(), 0);
+        QVERIFY(stopsWithSuccess(*process));
     }
 
     void tellsTheServiceManagerHowItGoes()
@@ -239,9 +241,7 @@ private slots:
         QFile::copy(PhotoTree(outside.path()).add("later.jpg", 3), dir.filePath("later.jpg"));
         QTRY_VERIFY_WITH_TIMEOUT(
             received().contains("STATUS=Watching " + dir.path() + ": 3 turned"), 10000);
-        ::kill(pid_t(process->processId()), SIGTERM);
-        QVERIFY(process->waitForFinished(15000));
-        QCOMPARE(process->exitCode(), 0);
+        QVERIFY(stopsWithSuccess(*process));
         QVERIFY(received().contains("STOPPING=1"));
         QVERIFY(said.contains("WATCHDOG=1"));
     }
