@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/runjournal.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QStandardPaths>
 
 namespace {
@@ -172,6 +174,8 @@ QVector<RunJournal::Run> RunJournal::runs(const QString &folder)
         for (int i = 1; i < lines.size(); ++i) {
             if (lines[i].contains(QStringLiteral("undone")))
                 run.undone = true;
+            else if (lines[i].contains(QStringLiteral("restored")))
+                ++run.restored;
             else
                 ++run.photos;
         }
@@ -183,19 +187,40 @@ QVector<RunJournal::Run> RunJournal::runs(const QString &folder)
 QVector<TurnRecord> RunJournal::records(const QString &folder, const QString &id)
 {
     QVector<TurnRecord> found;
+    QSet<QString> restored;
     const QVector<QJsonObject> lines = linesOf(QDir(folder).filePath(id + suffix));
-    for (int i = 1; i < lines.size(); ++i)
+    for (int i = 1; i < lines.size(); ++i) {
         if (lines[i].contains(QStringLiteral("path")))
             found << fromJson(lines[i]);
+        else if (lines[i].contains(QStringLiteral("restored")))
+            restored.insert(lines[i].value(QStringLiteral("restored")).toString());
+    }
+    // An undo that left photos is tried again on those alone.
+    found.erase(
+        std::remove_if(found.begin(), found.end(),
+                       [&](const TurnRecord &record) { return restored.contains(record.path); }),
+        found.end());
     return found;
+}
+
+namespace {
+
+bool append(const QString &folder, const QString &id, const QJsonObject &line)
+{
+    QFile file(QDir(folder).filePath(id + suffix));
+    return file.open(QIODevice::Append) && file.write(lineOf(line)) > 0;
+}
+
+} // namespace
+
+bool RunJournal::markRestored(const QString &folder, const QString &id, const QString &path)
+{
+    return append(folder, id, {{QStringLiteral("restored"), path}});
 }
 
 bool RunJournal::markUndone(const QString &folder, const QString &id)
 {
-    QFile file(QDir(folder).filePath(id + suffix));
-    if (!file.open(QIODevice::Append))
-        return false;
-    const QJsonObject line{
-        {QStringLiteral("undone"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs)}};
-    return file.write(lineOf(line)) > 0;
+    return append(
+        folder, id,
+        {{QStringLiteral("undone"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs)}});
 }

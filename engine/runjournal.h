@@ -40,13 +40,16 @@ public:
         QString about;
         int photos = 0;
         bool originalsKept = false;
-        bool undone = false;
+        bool undone = false; ///< every photo of it is back
+        int restored = 0;    ///< photos an undo brought back so far
     };
     /// The runs of `folder` that changed photos, newest first.
     static QVector<Run> runs(const QString &folder);
-    /// The photos of run `id`, in the order they were done.
+    /// The photos of run `id` not brought back yet, in the order they were done.
     static QVector<TurnRecord> records(const QString &folder, const QString &id);
-    /// Notes that run `id` was taken back.
+    /// Notes that an undo brought the photo at `path` of run `id` back.
+    static bool markRestored(const QString &folder, const QString &id, const QString &path);
+    /// Notes that run `id` was taken back whole.
     static bool markUndone(const QString &folder, const QString &id);
 
 private:

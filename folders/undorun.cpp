@@ -29,7 +29,9 @@ void UndoRun::next()
 {
     if (stopAsked || at == records.size()) {
         const bool stopped = at < records.size();
-        if (!dry && !stopped && !records.isEmpty())
+        // Taken back whole only when nothing was left: else the photos left are
+        // what an undo of this run tries again.
+        if (!dry && !stopped && !records.isEmpty() && left == 0)
             RunJournal::markUndone(folder, id);
         emit finished(restored, left, stopped);
         return;
@@ -40,6 +42,8 @@ void UndoRun::next()
         QMetaObject::invokeMethod(
             this,
             [this, record, outcome] {
+                if (outcome.result == UndoOutcome::Restored)
+                    RunJournal::markRestored(folder, id, record.path);
                 if (outcome.result == UndoOutcome::Restored ||
                     outcome.result == UndoOutcome::WouldRestore)
                     ++restored;

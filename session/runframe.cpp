@@ -126,12 +126,14 @@ QString RunFrame::runList(const QVector<RunJournal::Run> &runs)
         return tr("No run has changed photos yet.") + QLatin1Char('\n');
     QString list;
     for (const RunJournal::Run &run : runs)
-        list += QStringLiteral("%1  %2  %3  %4%5\n")
-                    .arg(run.id, run.started.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                         tr("%n photo(s)", "", run.photos), shownPath(run.about),
-                         run.undone          ? tr("  (taken back)")
-                         : run.originalsKept ? tr("  (originals kept)")
-                                             : QString());
+        list +=
+            QStringLiteral("%1  %2  %3  %4%5\n")
+                .arg(run.id, run.started.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                     tr("%n photo(s)", "", run.photos), shownPath(run.about),
+                     run.undone          ? tr("  (taken back)")
+                     : run.restored > 0  ? tr("  (%n taken back, the rest left)", "", run.restored)
+                     : run.originalsKept ? tr("  (originals kept)")
+                                         : QString());
     return list;
 }
 

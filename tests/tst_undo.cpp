@@ -15,7 +15,9 @@
 #include <QUrl>
 
 #include "engine/fileproperties.h"
+#include "engine/photoclaim.h"
 #include "engine/runjournal.h"
+#include "session/runframe.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/sessiontrace.h"
@@ -172,6 +174,42 @@ private slots:
         QCOMPARE(readFile(trimmed), trimmedBytes);
         QCOMPARE(orientationOf(fine), quint16(3));
         QCOMPARE(trace.session.exitCode(), 1);
+    }
+
+    void undoThatLeftAPhotoCanBeTriedAgain()
+    {
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        const QString older = tree.add("older.jpg", 6);
+        SessionTrace trace;
+        trace.runFolder(dir.path());
+        const QString olderRun = newestRun().id;
+        const QString one = tree.add("one.jpg", 8);
+        const QString two = tree.add("two.jpg", 3);
+        trace.runFolder(dir.path());
+        const QString run = newestRun().id;
+        QVERIFY(run != olderRun);
+        {
+            // Held by another run while the undo comes to it.
+            PhotoClaim held(two);
+            QCOMPARE(held.status(), PhotoClaim::Status::Claimed);
+            undo(trace, run);
+        }
+        QCOMPARE(orientationOf(one), quint16(8));
+        QCOMPARE(orientationOf(two), quint16(1));
+        QVERIFY(!newestRun().undone); // not all of it is back
+        QCOMPARE(newestRun().restored, 1);
+        QVERIFY(RunFrame::runList({newestRun()}).contains("(1 taken back, the rest left)"));
+        // Taking back "the last run" again means this run, and only what is left of it.
+        const RunJournal::Run again = newestRun();
+        QCOMPARE(again.id, run);
+        QCOMPARE(RunJournal::records(RunJournal::defaultFolder(), run).size(), 1);
+        undo(trace, run);
+        QCOMPARE(orientationOf(two), quint16(3));
+        QCOMPARE(orientationOf(one), quint16(8));
+        QCOMPARE(orientationOf(older), quint16(1)); // the older run stays as it was
+        QVERIFY(newestRun().undone);
+        QVERIFY(trace.mainOutput().contains("1 photo(s) restored."));
     }
 
     void windowAsksAndTakesTheRunBack_data()

@@ -1407,6 +1407,13 @@ Drehe um %1° %2
         <source>%1 is back; Tiltmend watches it again.</source>
         <translation>%1 ist zurück; Tiltmend überwacht es wieder.</translation>
     </message>
+    <message numerus="yes">
+        <source>  (%n taken back, the rest left)</source>
+        <translation>
+            <numerusform>  (%n zurückgenommen, der Rest belassen)</numerusform>
+            <numerusform>  (%n zurückgenommen, der Rest belassen)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

@@ -205,6 +205,13 @@
             <numerusform>Not rotated: jpegtran did not finish within %n seconds, so it was ended; %1 is left as it was.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>  (%n taken back, the rest left)</source>
+        <translation>
+            <numerusform>  (%n taken back, the rest left)</numerusform>
+            <numerusform>  (%n taken back, the rest left)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UnattendedBanner</name>

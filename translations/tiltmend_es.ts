@@ -1407,6 +1407,13 @@ Girando %1° %2
         <source>%1 is back; Tiltmend watches it again.</source>
         <translation>%1 ha vuelto; Tiltmend la vigila de nuevo.</translation>
     </message>
+    <message numerus="yes">
+        <source>  (%n taken back, the rest left)</source>
+        <translation>
+            <numerusform>  (%n deshecha, el resto sin cambios)</numerusform>
+            <numerusform>  (%n deshechas, el resto sin cambios)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

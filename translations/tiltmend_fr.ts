@@ -1407,6 +1407,13 @@ Rotation de %1° %2
         <source>%1 is back; Tiltmend watches it again.</source>
         <translation>%1 est de retour ; Tiltmend le surveille de nouveau.</translation>
     </message>
+    <message numerus="yes">
+        <source>  (%n taken back, the rest left)</source>
+        <translation>
+            <numerusform>  (%n annulée, le reste laissé)</numerusform>
+            <numerusform>  (%n annulées, le reste laissé)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
