@@ -27,40 +27,48 @@ std::optional<int> answerWithoutWindow(int argc, char **argv)
     return std::nullopt;
 #else
     // Usage and usage errors need no display: they are answered before the
-    // window's application object, which needs one, exists. This one gives
-    // them the user's language.
-    QCoreApplication commandLineOnly(argc, argv);
-    applyApplicationIdentity();
+    // window's application object, which needs one, exists.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    const auto parsed = [&arguments](QCommandLineParser &parser) {
+        setUpCommandLine(parser);
+        return parser.parse(arguments);
+    };
     QCommandLineParser parser;
-    setUpCommandLine(parser);
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+    const bool understood = parsed(parser);
+    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") &&
+                           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (understood && !noDisplay &&
+        !(parser.isSet(QStringLiteral("version")) || parser.isSet(QStringLiteral("help")) ||
+          parser.isSet(QStringLiteral("manual-page"))))
+        return std::nullopt; // the window's start, with no application object made before it
+    // An answer: in the user's language, which needs an application object.
+    QCoreApplication commandLineOnly(argc, argv);
+    applyApplicationIdentity();
+    QCommandLineParser translated;
+    if (!parsed(translated)) {
+        std::fprintf(stderr, "%s\n", qPrintable(translated.errorText()));
         return 1;
     }
-    if (parser.isSet(QStringLiteral("version"))) {
+    if (translated.isSet(QStringLiteral("version"))) {
         std::printf("%s\n", qPrintable(versionText()));
         return 0;
     }
-    if (parser.isSet(QStringLiteral("manual-page"))) {
+    if (translated.isSet(QStringLiteral("manual-page"))) {
         std::fputs(qPrintable(manualPage()), stdout);
         return 0;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+    if (translated.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(translated.helpText()), stdout);
         return 0;
     }
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fputs(qPrintable(QCoreApplication::translate(
-                       "main", "tiltmend: no display to show the window on; tiltmend --console "
-                               "FOLDER runs without one (tiltmend --help lists the options)\n")),
-                   stderr);
-        return 2;
-    }
-    return std::nullopt;
+    std::fputs(qPrintable(QCoreApplication::translate(
+                   "main", "tiltmend: no display to show the window on; tiltmend --console "
+                           "FOLDER runs without one (tiltmend --help lists the options)\n")),
+               stderr);
+    return 2;
 #endif
 }
 
