@@ -14,33 +14,20 @@ RunSession::RunSession(QObject *parent) : QObject(parent)
                 if (folder == currentFolder && !run)
                     runFrame.folderContents(folder, contents);
             });
-    monitor.setNameFilters(photoNamePatterns());
-    connect(&monitor, &FolderMonitor::changed, this, &RunSession::folderChanged);
-    connect(&monitor, &FolderMonitor::arrived, this, [this](const QString &path) {
-        if (!watching)
-            return;
-        gate.completed(path);
-        schedule.noticeArrival();
+    connect(&watch, &FolderWatch::changeWaits, this, [this] {
+        // A dot for each change that waits for a run already due or going.
+        add(RunLine::make(RunLine::Pane::Main, RunLine::Kind::Dot, QStringLiteral(". ")));
     });
-    // The system lost changes: the watched tree is looked at whole.
-    connect(&monitor, &FolderMonitor::overflowed, this, [this] { folderChanged(currentFolder); });
-    connect(&monitor, &FolderMonitor::gone, this, [this](const QString &folder) {
-        if (folder == currentFolder)
-            watchedFolderGone();
-    });
-    connect(&folderReturn, &FolderReturn::returned, this, [this] {
-        if (!watching)
-            return;
-        runFrame.watchedFolderBack(currentFolder);
-        rewatch();
-        folderChanged(currentFolder); // what came with it is looked at
-    });
-    connect(&monitor, &FolderMonitor::polling, this,
-            [this](const QString &folder, FolderMonitor::PollReason reason) {
-                runFrame.polling(folder, reason, monitor.pollSeconds());
+    connect(&watch, &FolderWatch::gone, this,
+            [this](const QString &folder) { runFrame.watchedFolderGone(folder); });
+    connect(&watch, &FolderWatch::back, this,
+            [this](const QString &folder) { runFrame.watchedFolderBack(folder); });
+    connect(&watch, &FolderWatch::polling, this,
+            [this](const QString &folder, FolderMonitor::PollReason reason, int seconds) {
+                runFrame.polling(folder, reason, seconds);
             });
-    connect(&schedule, &WatchSchedule::runDue, this, [this] {
-        if (!watching || run)
+    connect(&watch, &FolderWatch::runDue, this, [this] {
+        if (!watch.isOn() || run)
             return;
         runFrame.changeDetected();
         FolderRunSettings settings;
@@ -58,6 +45,7 @@ void RunSession::setFolder(const QString &path)
     if (path != currentFolder)
         look.stop();
     currentFolder = path;
+    watch.setRoot(path);
     runWords.setFolder(path);
 }
 
@@ -66,54 +54,10 @@ int RunSession::jobs() const
     return photosAtOnce(fixedJobs, readOption(SettingsKeys::turnSeveralAtOnce));
 }
 
-void RunSession::rewatch()
-{
-    folderReturn.cancel();
-    monitor.clear();
-    if (!currentFolder.isEmpty())
-        watchFolder(currentFolder);
-}
-
-void RunSession::watchFolder(const QString &path)
-{
-    if (watching)
-        monitor.addBelow(currentFolder);
-    monitor.add(path);
-}
-
-void RunSession::folderChanged(const QString &directory)
-{
-    // Changes while the watch is off are no one's business, also those that
-    // a run of the user's own makes.
-    if (!watching)
-        return;
-    if (!QFileInfo(currentFolder).isDir()) {
-        watchedFolderGone(); // as a folder looked at at intervals tells of it
-        return;
-    }
-    // Apps make a folder per day: new folders are watched too.
-    monitor.addBelow(directory);
-    // A dot for each change that waits for a run already due or going.
-    if (schedule.noticeChange())
-        add(RunLine::make(RunLine::Pane::Main, RunLine::Kind::Dot, QStringLiteral(". ")));
-}
-
 void RunSession::reloadSettings()
 {
-    gate.forgetJudgements();
     runFrame.settingsReloaded();
-    folderChanged(currentFolder);
-}
-
-void RunSession::watchedFolderGone()
-{
-    // Once, however many of its folders tell of it.
-    if (!watching || folderReturn.isWaiting())
-        return;
-    monitor.clear();
-    schedule.cancel();
-    runFrame.watchedFolderGone(currentFolder);
-    folderReturn.waitFor(currentFolder);
+    watch.forgetJudgements();
 }
 
 void RunSession::lookThroughFolder()
@@ -128,10 +72,7 @@ void RunSession::runFolder()
         return; // one run at a time
     makeWatcherDescriptorsNonBlocking();
     const bool single = !QFileInfo(currentFolder).isDir();
-    if (pauseWatch && !monitor.paths().isEmpty()) {
-        monitor.clear();
-        watchPaused = true;
-    }
+    watch.pauseForRun();
     if (!single)
         runFrame.runHeader(currentFolder);
     if (dry_)
@@ -154,10 +95,7 @@ bool RunSession::runSelection(const QStringList &paths)
     if (paths.isEmpty())
         return true;
     makeWatcherDescriptorsNonBlocking();
-    if (pauseWatch && !monitor.paths().isEmpty()) {
-        monitor.clear();
-        watchPaused = true;
-    }
+    watch.pauseForRun();
     runFrame.selectionHeader(paths);
     if (dry_)
         runFrame.dryRunNotice();
@@ -214,14 +152,11 @@ void RunSession::stop()
 
 void RunSession::endWatch()
 {
-    const bool due = watching && schedule.isDue();
-    watching = false;
-    schedule.cancel();
-    folderReturn.cancel();
+    const bool due = watch.end();
     if (run) {
         stop(); // a watcher's run counts what it leaves
     } else if (due) {
-        const int left = countUnjudgedPhotos(currentFolder, photoNamePatterns(), gate);
+        const int left = countUnjudgedPhotos(currentFolder, photoNamePatterns(), watch.judged());
         unchecked += left;
         runFrame.arrivalsLeft(left);
     }
@@ -257,7 +192,7 @@ void RunSession::start(FolderRunSettings settings, bool withSummary)
                                                    settings.options.keepOriginals);
     }
     // Only a watch needs the gate: it remembers each photo judged, a stat apiece.
-    run = new FolderRun(settings, watching ? &gate : nullptr, this);
+    run = new FolderRun(settings, watch.runGate(), this);
     if (!single && continueCheck)
         run->setContinueCheck(continueCheck);
     connectLines(run, settings, single);
@@ -275,7 +210,7 @@ void RunSession::start(FolderRunSettings settings, bool withSummary)
                 finish(summary, settling, settings, withSummary);
             });
     if (!continuing) {
-        schedule.runStarted();
+        watch.runStarted();
         emit runStarted(settings.watcherInitiated);
     }
     run->start();
@@ -451,10 +386,7 @@ void RunSession::finish(const RunSummary &part, qint64 settling, const FolderRun
     }
     const QString undoable = journal && journal->hasPhotos() ? journal->id() : QString();
     journal.reset();
-    if (watchPaused) {
-        watchPaused = false;
-        rewatch();
-    }
+    watch.resumeAfterRun();
     if (withSummary) {
         runFrame.summary(summary, summary.turned, runTimer.elapsed(), settings.jobs > 1,
                          settings.dryRun);
@@ -462,7 +394,7 @@ void RunSession::finish(const RunSummary &part, qint64 settling, const FolderRun
             runFrame.undoable(undoable, runWords.isForConsole());
     }
     emit runFinished(summary, settings.watcherInitiated);
-    if (schedule.runEnded(settling) && summary.found > 0)
+    if (watch.runEnded(settling) && summary.found > 0)
         runFrame.recheck();
 }
 

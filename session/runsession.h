@@ -10,13 +10,10 @@
 #include <QString>
 
 #include "engine/runjournal.h"
-#include "folders/arrivalgate.h"
 #include "folders/folderlook.h"
-#include "folders/foldermonitor.h"
-#include "folders/folderreturn.h"
 #include "folders/folderrun.h"
+#include "folders/folderwatch.h"
 #include "folders/undorun.h"
-#include "folders/watchschedule.h"
 #include "session/photoresult.h"
 #include "session/runframe.h"
 #include "session/runline.h"
@@ -53,10 +50,10 @@ public:
     /// The words of the console, which has no buttons or Preferences to point to.
     void setForConsole(bool console) { runWords.setForConsole(console); }
     /// Asks for a folder to be looked at every so many seconds rather than waited on.
-    void setPollSeconds(int seconds) { monitor.setPollInterval(seconds); }
+    void setPollSeconds(int seconds) { watch.setPollSeconds(seconds); }
     /// The folder's watches are taken down during a run the user starts, so
     /// that its own turns do not wake the watcher.
-    void setPauseWatchDuringRuns(bool pause) { pauseWatch = pause; }
+    void setPauseWatchDuringRuns(bool pause) { watch.setPauseDuringRuns(pause); }
     /// Asked between photos of a run over a folder: false ends it quietly.
     void setContinueCheck(std::function<bool()> check) { continueCheck = std::move(check); }
 
@@ -93,14 +90,14 @@ public:
     bool isRunning() const { return run != nullptr || undo != nullptr; }
 
     /// Photos dropped into the folder are turned once they are complete.
-    void setWatching(bool on) { watching = on; }
-    bool isWatching() const { return watching; }
+    void setWatching(bool on) { watch.setOn(on); }
+    bool isWatching() const { return watch.isOn(); }
     /// Watches the folder (and, while watching, the folders below it) afresh.
-    void rewatch();
+    void rewatch() { watch.rewatch(); }
     /// Watches `path`, and the folders below it while watching.
-    void watchFolder(const QString &path);
-    QStringList watchedPaths() const { return monitor.paths(); }
-    QStringList watcherDirectories() const { return monitor.watcherDirectories(); }
+    void watchFolder(const QString &path) { watch.watchFolder(path); }
+    QStringList watchedPaths() const { return watch.paths(); }
+    QStringList watcherDirectories() const { return watch.watcherDirectories(); }
 
     int turnedCount() const { return turned; }
     int failedCount() const { return failed; }
@@ -149,17 +146,11 @@ private:
     /// Writes the photo `outcome` turned to the journal.
     void record(const TurnOutcome &outcome);
     void reportUndone(const TurnRecord &record, const UndoOutcome &outcome);
-    void folderChanged(const QString &directory);
-    /// The watched folder went away: its watches go, and it is waited for.
-    void watchedFolderGone();
     RunOptions runOptions() const;
 
     RunWords runWords{*this};
     RunFrame runFrame{*this};
-    ArrivalGate gate;
-    FolderMonitor monitor;
-    FolderReturn folderReturn;
-    WatchSchedule schedule;
+    FolderWatch watch;
     FolderLook look;
     FolderRun *run = nullptr;
     UndoRun *undo = nullptr;
@@ -178,9 +169,6 @@ private:
     RunLine lastMain;
     RunLine lastDetailed;
     bool dry_ = false;
-    bool watching = false;
-    bool pauseWatch = false;
-    bool watchPaused = false;
     bool alwaysFixMirrored = false;
     bool alwaysPerfect = false;
     bool alwaysKeepOriginals = false;
