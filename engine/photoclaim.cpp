@@ -321,3 +321,12 @@ bool PhotoClaim::unchanged() const
         return false;
     return !byContent || (digest != 0 && contentDigest(real, handle) == digest);
 }
+
+void PhotoClaim::noteSecondName()
+{
+    PhotoIdentity now = identityOf(real, followLink);
+    const qint64 changedNs = now.changedNs;
+    now.changedNs = recorded.changedNs;
+    if (now == recorded)
+        recorded.changedNs = changedNs;
+}

@@ -38,6 +38,15 @@ bool isCompleteJpeg(const QString &path, qint64 trailerSize)
 Replacement replaceAtomically(const QString &source, const QString &target,
                               const std::function<bool()> &targetUnchanged)
 {
+    const Replacement result = moveOver(source, target, targetUnchanged);
+    if (result != Replacement::Done)
+        QFile::remove(source);
+    return result;
+}
+
+Replacement moveOver(const QString &source, const QString &target,
+                     const std::function<bool()> &targetUnchanged)
+{
     Replacement result = Replacement::Failed;
 #ifdef Q_OS_WIN
     // Readers that hold a photo for a moment (a thumbnailer, a virus scanner, a
@@ -66,6 +75,5 @@ Replacement replaceAtomically(const QString &source, const QString &target,
         0)
         return Replacement::Done;
 #endif
-    QFile::remove(source);
     return result;
 }

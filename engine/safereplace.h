@@ -30,3 +30,7 @@ enum class Replacement
 /// before each new attempt.
 Replacement replaceAtomically(const QString &source, const QString &target,
                               const std::function<bool()> &targetUnchanged);
+
+/// The same, but `source` is left where it is unless it took the place of `target`.
+Replacement moveOver(const QString &source, const QString &target,
+                     const std::function<bool()> &targetUnchanged);

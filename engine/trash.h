@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 /// A photo's original kept in the trash, as the freedesktop.org
@@ -27,6 +29,9 @@ TrashEntry keepInTrash(const QString &path, QString *why);
 /// Takes back an entry whose file was not replaced after all.
 void dropFromTrash(const TrashEntry &entry);
 
-/// Puts the kept original back at `path` in one step, replacing what is there,
-/// and removes its description; false when that cannot be done.
-bool restoreFromTrash(const TrashEntry &entry, const QString &path);
+/// Puts the kept original back at `path` in one step, replacing what is there
+/// (on Windows waiting a moment for a program that holds it, as long as
+/// `pathUnchanged` says yes), and removes its description; false when that
+/// cannot be done.
+bool restoreFromTrash(const TrashEntry &entry, const QString &path,
+                      const std::function<bool()> &pathUnchanged);

@@ -219,6 +219,7 @@ TurnNote::Reason TurnFinisher::replaceKeeping(TurnJob &job, const QString &work,
         job.kept = keepInTrash(job.photo, &job.notKept);
         if (!job.kept.isValid())
             return TurnNote::NoTrash;
+        job.claim->noteSecondName();
     }
     const TurnNote::Reason problem = replace(work, job.photo, *job.claim, otherwise);
     if (problem != TurnNote::NoReason) {

@@ -50,7 +50,9 @@ UndoOutcome undoTurn(const TurnRecord &record, RunOptions options, bool dry)
         return outcome;
     }
     if (original) {
-        const bool restored = restoreFromTrash(TrashEntry::of(record.keptOriginal), record.path);
+        claim->yieldForReplacement();
+        const bool restored = restoreFromTrash(TrashEntry::of(record.keptOriginal), record.path,
+                                               [&claim] { return claim->unchanged(); });
         if (restored)
             forgetThumbnails(record.path);
         outcome.result = restored ? UndoOutcome::Restored : UndoOutcome::Failed;

@@ -1418,10 +1418,6 @@ Drehe um %1° %2
 <context>
     <name>Trash</name>
     <message>
-        <source>keeping originals in the Recycle Bin is not available on Windows yet</source>
-        <translation>Originale im Papierkorb aufzubewahren ist unter Windows noch nicht möglich</translation>
-    </message>
-    <message>
         <source>it cannot be looked at</source>
         <translation>es lässt sich nicht ansehen</translation>
     </message>
@@ -1440,6 +1436,18 @@ Drehe um %1° %2
     <message>
         <source>the trash holds too many photos of that name</source>
         <translation>der Papierkorb enthält zu viele Fotos dieses Namens</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin did not take it</source>
+        <translation>der Papierkorb hat es nicht aufgenommen</translation>
+    </message>
+    <message>
+        <source>its drive has no Recycle Bin that takes it</source>
+        <translation>sein Laufwerk hat keinen Papierkorb, der es aufnimmt</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin does not show where it keeps it</source>
+        <translation>der Papierkorb zeigt nicht, wo er es aufbewahrt</translation>
     </message>
 </context>
 <context>

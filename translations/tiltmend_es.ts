@@ -1418,10 +1418,6 @@ Girando %1° %2
 <context>
     <name>Trash</name>
     <message>
-        <source>keeping originals in the Recycle Bin is not available on Windows yet</source>
-        <translation>guardar los originales en la Papelera de reciclaje aún no es posible en Windows</translation>
-    </message>
-    <message>
         <source>it cannot be looked at</source>
         <translation>no se puede examinar</translation>
     </message>
@@ -1440,6 +1436,18 @@ Girando %1° %2
     <message>
         <source>the trash holds too many photos of that name</source>
         <translation>la papelera contiene demasiadas fotos con ese nombre</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin did not take it</source>
+        <translation>la Papelera de reciclaje no lo aceptó</translation>
+    </message>
+    <message>
+        <source>its drive has no Recycle Bin that takes it</source>
+        <translation>su unidad no tiene una Papelera de reciclaje que lo acepte</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin does not show where it keeps it</source>
+        <translation>la Papelera de reciclaje no muestra dónde lo guarda</translation>
     </message>
 </context>
 <context>

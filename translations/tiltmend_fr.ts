@@ -1418,10 +1418,6 @@ Rotation de %1° %2
 <context>
     <name>Trash</name>
     <message>
-        <source>keeping originals in the Recycle Bin is not available on Windows yet</source>
-        <translation>garder les originaux dans la Corbeille n’est pas encore possible sous Windows</translation>
-    </message>
-    <message>
         <source>it cannot be looked at</source>
         <translation>elle ne peut pas être examinée</translation>
     </message>
@@ -1440,6 +1436,18 @@ Rotation de %1° %2
     <message>
         <source>the trash holds too many photos of that name</source>
         <translation>la corbeille contient trop de photos de ce nom</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin did not take it</source>
+        <translation>la Corbeille ne l’a pas pris</translation>
+    </message>
+    <message>
+        <source>its drive has no Recycle Bin that takes it</source>
+        <translation>son disque n’a pas de Corbeille qui le prenne</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin does not show where it keeps it</source>
+        <translation>la Corbeille ne montre pas où elle le garde</translation>
     </message>
 </context>
 <context>
