@@ -86,9 +86,9 @@ void RunSession::runFolder()
 bool RunSession::runSelection(const QStringList &paths)
 {
     if (run) {
-        if (!selectionSoFar)
+        if (!selection.isGoing())
             return false;
-        selectionLeft += paths;
+        selection.grow(paths);
         runFrame.selectionGrows(paths.size());
         return true;
     }
@@ -99,9 +99,7 @@ bool RunSession::runSelection(const QStringList &paths)
     runFrame.selectionHeader(paths);
     if (dry_)
         runFrame.dryRunNotice();
-    selectionLeft = paths;
-    selectionSoFar = RunSummary();
-    selectionSoFar->expected = 0;
+    selection.begin(paths);
     startSelectionPart();
     return true;
 }
@@ -109,7 +107,7 @@ bool RunSession::runSelection(const QStringList &paths)
 void RunSession::startSelectionPart()
 {
     FolderRunSettings settings;
-    settings.folder = selectionLeft.takeFirst();
+    settings.folder = selection.next();
     settings.dryRun = dry_;
     start(settings, true);
 }
@@ -181,15 +179,13 @@ void RunSession::start(FolderRunSettings settings, bool withSummary)
     look.stop();   // the run says it all
     letToolsRun(); // after a run that was stopped
     qCDebug(lcTiltmend) << "rotate while iterating directory start";
-    // A later part of a run over a selection: the run goes on.
-    const bool continuing = selectionGoing;
-    selectionGoing = selectionSoFar.has_value();
+    const bool continuing = selection.isLaterPart();
     if (!continuing) {
         runTimer.start();
         if (!settings.dryRun)
-            journal = std::make_unique<RunJournal>(RunJournal::defaultFolder(),
-                                                   selectionSoFar ? currentFolder : settings.folder,
-                                                   settings.options.keepOriginals);
+            journal = std::make_unique<RunJournal>(
+                RunJournal::defaultFolder(), selection.isGoing() ? currentFolder : settings.folder,
+                settings.options.keepOriginals);
     }
     // Only a watch needs the gate: it remembers each photo judged, a stat apiece.
     run = new FolderRun(settings, watch.runGate(), this);
@@ -366,23 +362,20 @@ void RunSession::finish(const RunSummary &part, qint64 settling, const FolderRun
 {
     run->deleteLater();
     run = nullptr;
-    const bool more = selectionSoFar && !part.stopped && !selectionLeft.isEmpty();
+    const bool more = selection.isGoing() && selection.add(part);
     if (!more)
         emit runEnding();
     countPart(part, settings);
+    if (more) {
+        startSelectionPart();
+        return;
+    }
     RunSummary summary = part;
-    if (selectionSoFar) {
-        selectionSoFar->add(part);
-        if (more) {
-            startSelectionPart();
-            return;
-        }
-        summary = *selectionSoFar;
-        selectionSoFar.reset();
-        selectionGoing = false;
-        unchecked += selectionLeft.size();
-        runFrame.notBegun(selectionLeft.size());
-        selectionLeft.clear();
+    if (selection.isGoing()) {
+        int notBegun = 0;
+        summary = selection.end(&notBegun);
+        unchecked += notBegun;
+        runFrame.notBegun(notBegun);
     }
     const QString undoable = journal && journal->hasPhotos() ? journal->id() : QString();
     journal.reset();

@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -17,6 +16,7 @@
 #include "session/photoresult.h"
 #include "session/runframe.h"
 #include "session/runline.h"
+#include "session/runselection.h"
 #include "session/runwords.h"
 
 /// The work below both faces: runs over the current folder tree, turns of one
@@ -157,11 +157,7 @@ private:
     /// What the run that is going changes, photo by photo; none for a dry run.
     std::unique_ptr<RunJournal> journal;
     bool journalFailureSaid = false;
-    /// The paths of the run over a selection still to come, and what its parts
-    /// so far came to; none while no such run goes.
-    QStringList selectionLeft;
-    std::optional<RunSummary> selectionSoFar;
-    bool selectionGoing = false; ///< its first part has started
+    RunSelection selection;
     QElapsedTimer runTimer;
     std::function<bool()> continueCheck;
     QString currentFolder;
