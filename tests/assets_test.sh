@@ -3,9 +3,11 @@
 # The files made from others and kept in the tree are current: the Windows icon
 # is what the icon's drawings make now, with every size Windows asks for, and
 # every text of the code is translated in every language.
-# Usage: assets_test.sh ICON_SIZES LUPDATE SOURCE_DIR
+# Usage: assets_test.sh ICON_SIZES LUPDATE SOURCE_DIR FOLDER... (the folders whose
+# texts are translated, relative to SOURCE_DIR)
 set -euo pipefail
 icon_sizes=$1 lupdate=$2 source=$3
+shift 3
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -27,10 +29,8 @@ fi
 # The translations refreshed from the code as it is now, in a copy: nothing new
 # or changed may be left unfinished.
 cp "$source"/translations/*.ts "$work/"
-(cd "$source" && "$lupdate" -silent -I . -locations none app console engine folders metadata \
-    session settings ui -ts "$work"/tiltmend_{de,fr,es}.ts &&
-    "$lupdate" -silent -I . -locations none -pluralonly app console engine folders metadata \
-        session settings ui -ts "$work/tiltmend_en.ts")
+(cd "$source" && "$lupdate" -silent -I . -locations none "$@" -ts "$work"/tiltmend_{de,fr,es}.ts &&
+    "$lupdate" -silent -I . -locations none -pluralonly "$@" -ts "$work/tiltmend_en.ts")
 unfinished="$(grep -c 'type="unfinished"' "$work"/*.ts || true)"
 if grep -q 'type="unfinished"' "$work"/*.ts; then
     echo "texts not translated (ninja update_translations, then translate them):" >&2
