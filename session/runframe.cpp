@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 void RunFrame::runHeader(const QString &folder)
 {
@@ -268,7 +269,7 @@ void RunFrame::elapsed(qint64 elapsedMs, const QString &minutesText, const QStri
     const qint64 minutes = elapsedMs / 60000;
     const qint64 seconds = elapsedMs / 1000 - 60 * minutes;
     QString took = minutes == 0
-                       ? secondsText.arg(QString::number(double(elapsedMs) / 1000.0, 'g', 6))
+                       ? secondsText.arg(QLocale().toString(double(elapsedMs) / 1000.0, 'g', 6))
                        : minutesText.arg(minutes).arg(seconds);
     if (!mode.isEmpty())
         took = took.arg(mode);

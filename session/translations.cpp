@@ -46,6 +46,9 @@ QLocale askedLanguage()
 void installTranslations(const QLocale &locale)
 {
     Q_INIT_RESOURCE(translations);
+    // Numbers and dates as in the language asked for (on Windows, LC_ALL=C asks
+    // for the C locale's, whatever the display language).
+    QLocale::setDefault(locale);
     // The C locale asks for no language: its output stays as scripts expect it.
     if (locale.language() == QLocale::C)
         return;

@@ -162,6 +162,13 @@ private slots:
         QCOMPARE(result.exitCode, 0);
         for (const QString &line : expected)
             QVERIFY2(result.out.contains(line), qPrintable(result.out));
+        // The time a run took, with the decimal sign of the language's numbers.
+        const QString numbers = extra.value("LC_ALL", extra.value("LANG"));
+        const QRegularExpression foreignDecimal(
+            numbers.startsWith("de") || numbers.startsWith("fr") || numbers.startsWith("es")
+                ? "\\d\\.\\d+ (Sekunden|secondes|segundos)"
+                : "\\d,\\d+ seconds");
+        QVERIFY2(!result.out.contains(foreignDecimal), qPrintable(result.out));
         // The usage too, where Qt's own words come from Qt's translation.
         const Result help = console.run({"--help"}, QString(), extra);
         const bool german = extra.value("LC_ALL", extra.value("LANG")).startsWith("de") ||
