@@ -245,9 +245,9 @@ void RunFrame::summary(const RunSummary &summary, int rotated, qint64 elapsedMs,
 QString RunFrame::progressText(int done, int expected, qint64 elapsedMs)
 {
     if (expected < 0)
-        return tr("%1 photos").arg(done);
+        return tr("%n photos", "", done);
     const int total = qMax(done, expected);
-    QString text = tr("%1 of %2 photos").arg(done).arg(total);
+    QString text = tr("%1 of %n photos", "", total).arg(done);
     // The first photos and the first seconds say too little about the rest.
     if (done > 0 && done < total && elapsedMs >= 2000) {
         const qint64 seconds = elapsedMs * (total - done) / done / 1000 + 1;

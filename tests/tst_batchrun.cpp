@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include "settings/settingskeys.h"
 #include "support/phototree.h"
@@ -181,26 +182,42 @@ private slots:
 
     void progressWords_data()
     {
+        QTest::addColumn<QString>("language"); // empty: the texts as written
         QTest::addColumn<int>("done");
         QTest::addColumn<int>("expected");
         QTest::addColumn<qint64>("elapsed");
         QTest::addColumn<QString>("text");
-        QTest::newRow("not counted yet") << 5 << -1 << qint64(9000) << "5 photos";
-        QTest::newRow("too early to tell") << 1 << 300 << qint64(1000) << "1 of 300 photos";
-        QTest::newRow("seconds") << 100 << 300 << qint64(10000)
-                                 << "100 of 300 photos, about 21 s left";
-        QTest::newRow("minutes") << 30 << 300 << qint64(60000)
-                                 << "30 of 300 photos, about 9 min left";
-        QTest::newRow("done") << 300 << 300 << qint64(60000) << "300 of 300 photos";
-        QTest::newRow("more than counted") << 12 << 10 << qint64(60000) << "12 of 12 photos";
+        const auto row = [](const char *name, const QString &language, int done, int expected,
+                            qint64 elapsed, const QString &text) {
+            QTest::newRow(name) << language << done << expected << elapsed << text;
+        };
+        row("not counted yet", "", 5, -1, 9000, "5 photos");
+        row("too early to tell", "", 1, 300, 1000, "1 of 300 photos");
+        row("seconds", "", 100, 300, 10000, "100 of 300 photos, about 21 s left");
+        row("minutes", "", 30, 300, 60000, "30 of 300 photos, about 9 min left");
+        row("done", "", 300, 300, 60000, "300 of 300 photos");
+        row("more than counted", "", 12, 10, 60000, "12 of 12 photos");
+        row("English, one", "en", 1, -1, 0, "1 photo");
+        row("English, one of one", "en", 1, 1, 0, "1 of 1 photo");
+        row("German, one", "de", 1, -1, 0, "1 Foto");
+        row("German, one of two", "de", 1, 2, 0, "1 von 2 Fotos");
     }
 
     void progressWords()
     {
+        QFETCH(QString, language);
         QFETCH(int, done);
         QFETCH(int, expected);
         QFETCH(qint64, elapsed);
-        QTEST(RunFrame::progressText(done, expected, elapsed), "text");
+        Q_INIT_RESOURCE(translations);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load("tiltmend_" + language, ":/i18n"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const QString text = RunFrame::progressText(done, expected, elapsed);
+        QCoreApplication::removeTranslator(&translator);
+        QTEST(text, "text");
     }
 
     void dryRunChangesNothing()

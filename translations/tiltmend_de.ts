@@ -652,10 +652,6 @@
         <translation>Die Schaltflächen der Vorschau drehen weiterhin das Foto, das sie zeigt.</translation>
     </message>
     <message>
-        <source>%1 photos with orientation tag were found, out of %2 photos total.</source>
-        <translation>%1 Fotos mit Ausrichtung gefunden, von insgesamt %2 Fotos.</translation>
-    </message>
-    <message>
         <source>Waiting for window to initialize... done.</source>
         <translation>Warte, bis das Fenster bereit ist... fertig.</translation>
     </message>
@@ -1009,14 +1005,6 @@ Ordnerinhalt wird durchsucht.
     <message>
         <source>The operation took  %2 seconds (%3). </source>
         <translation>Der Vorgang dauerte %2 Sekunden (%3). </translation>
-    </message>
-    <message>
-        <source>%1 photos</source>
-        <translation>%1 Fotos</translation>
-    </message>
-    <message>
-        <source>%1 of %2 photos</source>
-        <translation>%1 von %2 Fotos</translation>
     </message>
     <message>
         <source>, about %1 s left</source>
@@ -1412,6 +1400,34 @@ Drehe um %1° %2
         <translation>
             <numerusform>  (%n zurückgenommen, der Rest belassen)</numerusform>
             <numerusform>  (%n zurückgenommen, der Rest belassen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos</source>
+        <translation>
+            <numerusform>%n Foto</numerusform>
+            <numerusform>%n Fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photos</source>
+        <translation>
+            <numerusform>%1 von %n Foto</numerusform>
+            <numerusform>%1 von %n Fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos with orientation tag were found,</source>
+        <translation>
+            <numerusform>%n Foto mit Ausrichtung gefunden,</numerusform>
+            <numerusform>%n Fotos mit Ausrichtung gefunden,</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> out of %n photos total.</source>
+        <translation>
+            <numerusform> von insgesamt %n Foto.</numerusform>
+            <numerusform> von insgesamt %n Fotos.</numerusform>
         </translation>
     </message>
 </context>

@@ -212,6 +212,34 @@
             <numerusform>  (%n taken back, the rest left)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n photos</source>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photos</source>
+        <translation>
+            <numerusform>%1 of %n photo</numerusform>
+            <numerusform>%1 of %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos with orientation tag were found,</source>
+        <translation>
+            <numerusform>%n photo with orientation tag was found,</numerusform>
+            <numerusform>%n photos with orientation tag were found,</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> out of %n photos total.</source>
+        <translation>
+            <numerusform> out of %n photo total.</numerusform>
+            <numerusform> out of %n photos total.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UnattendedBanner</name>

@@ -652,10 +652,6 @@
         <translation>Los botones de la vista previa siguen girando la foto que muestran.</translation>
     </message>
     <message>
-        <source>%1 photos with orientation tag were found, out of %2 photos total.</source>
-        <translation>Se encontraron %1 fotos con orientación, de %2 fotos en total.</translation>
-    </message>
-    <message>
         <source>Waiting for window to initialize... done.</source>
         <translation>Esperando a que la ventana esté lista... hecho.</translation>
     </message>
@@ -1009,14 +1005,6 @@ Examinando el contenido de la carpeta.
     <message>
         <source>The operation took  %2 seconds (%3). </source>
         <translation>La operación tardó %2 segundos (%3). </translation>
-    </message>
-    <message>
-        <source>%1 photos</source>
-        <translation>%1 fotos</translation>
-    </message>
-    <message>
-        <source>%1 of %2 photos</source>
-        <translation>%1 de %2 fotos</translation>
     </message>
     <message>
         <source>, about %1 s left</source>
@@ -1412,6 +1400,34 @@ Girando %1° %2
         <translation>
             <numerusform>  (%n deshecha, el resto sin cambios)</numerusform>
             <numerusform>  (%n deshechas, el resto sin cambios)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photos</source>
+        <translation>
+            <numerusform>%1 de %n foto</numerusform>
+            <numerusform>%1 de %n fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos with orientation tag were found,</source>
+        <translation>
+            <numerusform>Se encontró %n foto con orientación,</numerusform>
+            <numerusform>Se encontraron %n fotos con orientación,</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> out of %n photos total.</source>
+        <translation>
+            <numerusform> de %n foto en total.</numerusform>
+            <numerusform> de %n fotos en total.</numerusform>
         </translation>
     </message>
 </context>

@@ -652,10 +652,6 @@
         <translation>Les boutons de l’aperçu tournent toujours la photo qu’ils montrent.</translation>
     </message>
     <message>
-        <source>%1 photos with orientation tag were found, out of %2 photos total.</source>
-        <translation>%1 photos avec une orientation trouvées, sur %2 photos au total.</translation>
-    </message>
-    <message>
         <source>Waiting for window to initialize... done.</source>
         <translation>Attente de l’initialisation de la fenêtre... terminé.</translation>
     </message>
@@ -1009,14 +1005,6 @@ Examen du contenu du dossier.
     <message>
         <source>The operation took  %2 seconds (%3). </source>
         <translation>L’opération a pris %2 secondes (%3). </translation>
-    </message>
-    <message>
-        <source>%1 photos</source>
-        <translation>%1 photos</translation>
-    </message>
-    <message>
-        <source>%1 of %2 photos</source>
-        <translation>%1 sur %2 photos</translation>
     </message>
     <message>
         <source>, about %1 s left</source>
@@ -1412,6 +1400,34 @@ Rotation de %1° %2
         <translation>
             <numerusform>  (%n annulée, le reste laissé)</numerusform>
             <numerusform>  (%n annulées, le reste laissé)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos</source>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n photos</source>
+        <translation>
+            <numerusform>%1 sur %n photo</numerusform>
+            <numerusform>%1 sur %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos with orientation tag were found,</source>
+        <translation>
+            <numerusform>%n photo avec une orientation trouvée,</numerusform>
+            <numerusform>%n photos avec une orientation trouvées,</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> out of %n photos total.</source>
+        <translation>
+            <numerusform> sur %n photo au total.</numerusform>
+            <numerusform> sur %n photos au total.</numerusform>
         </translation>
     </message>
 </context>

@@ -180,10 +180,8 @@ void Tiltmend::connectSession()
     connect(&session, &RunSession::photoTurned, this,
             [this] { ui->counter->setText(QString::number(session.turnedCount())); });
     connect(&session, &RunSession::progressed, this, [this](int found, int total) {
-        statusBar()->showMessage(
-            tr("%1 photos with orientation tag were found, out of %2 photos total.")
-                .arg(found)
-                .arg(total));
+        statusBar()->showMessage(tr("%n photos with orientation tag were found,", "", found) +
+                                 tr(" out of %n photos total.", "", total));
     });
     connect(&session, &RunSession::advanced, controls, &RunControls::advance);
     connect(&session, &RunSession::stopping, banner, &UnattendedBanner::disarm);
