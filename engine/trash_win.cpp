@@ -21,6 +21,7 @@
 // The shell's and the security headers build on windows.h.
 // clang-format off
 #include <windows.h>
+#include <objbase.h>
 #include <sddl.h>
 #include <shellapi.h>
 // clang-format on
@@ -152,7 +153,12 @@ bool recycle(const QString &path)
     operation.wFunc = FO_DELETE;
     operation.pFrom = from.c_str();
     operation.fFlags = FOF_ALLOWUNDO | FOF_NO_UI;
-    return SHFileOperationW(&operation) == 0 && !operation.fAnyOperationsAborted;
+    // The shell's work wants COM on the calling thread; the console has not started it.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const bool done = SHFileOperationW(&operation) == 0 && !operation.fAnyOperationsAborted;
+    if (SUCCEEDED(com))
+        CoUninitialize();
+    return done;
 }
 
 } // namespace
