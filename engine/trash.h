@@ -5,9 +5,10 @@
 
 #include <QString>
 
-/// A photo's original kept in the trash, as the freedesktop.org
-/// trash layout has it: the file in the trash's `files` folder and its
-/// description in `info`.
+/// A photo's original kept in the trash: the file and its description (as the
+/// freedesktop.org trash layout has them, the file in the trash's `files`
+/// folder and its description in `info`; in Windows' Recycle Bin, $R… and $I…
+/// side by side).
 struct TrashEntry
 {
     QString file;
@@ -19,11 +20,12 @@ struct TrashEntry
 };
 
 /// Keeps the file at `path` in the trash of its own file system without moving
-/// it: the description is written first (never over another's), then the file
-/// is linked into the trash, so that it stays at `path` too until it is
-/// replaced. An invalid entry, and `why`, when no trash can take it (another
-/// file system than the home's without a trash of its own that may be made, a
-/// file system without hard links).
+/// it: the file is linked into the trash, so that it stays at `path` too until
+/// it is replaced (on Linux its description is written first, never over
+/// another's; on Windows a second name is recycled). An invalid entry, and
+/// `why`, when no trash can take it (another file system than the home's
+/// without a trash of its own that may be made, a drive without a Recycle Bin,
+/// a file system without hard links).
 TrashEntry keepInTrash(const QString &path, QString *why);
 
 /// Takes back an entry whose file was not replaced after all.
