@@ -106,8 +106,11 @@ private slots:
     {
         QTest::addColumn<QPalette>("palette");
         QTest::addColumn<bool>("light");
-        QTest::newRow("Fusion, light")
-            << QStyleFactory::create("Fusion")->standardPalette() << true;
+        // A theme chosen while the window is open, after the lines were shown in `before`.
+        QTest::addColumn<bool>("whileOpen");
+        QTest::addColumn<QPalette>("before");
+        const QPalette fusion = QStyleFactory::create("Fusion")->standardPalette();
+        QTest::newRow("Fusion, light") << fusion << true << false << QPalette();
         // Window, text, base, alternate base, button, link: as the themes set them.
         const auto dark = [](const char *window, const char *text, const char *base,
                              const char *alternate, const char *button, const char *link) {
@@ -122,20 +125,27 @@ private slots:
             palette.setColor(QPalette::Link, QColor(link));
             return palette;
         };
+        const QPalette breeze =
+            dark("#31363b", "#eff0f1", "#232629", "#31363b", "#31363b", "#1d99f3");
+        const QPalette windows =
+            dark("#1e1e1e", "#ffffff", "#2d2d2d", "#353535", "#2d2d2d", "#0078d4");
         QTest::newRow("Fusion, dark")
-            << dark("#353535", "#ffffff", "#2a2a2a", "#424242", "#353535", "#2a82da") << false;
-        QTest::newRow("Breeze Dark")
-            << dark("#31363b", "#eff0f1", "#232629", "#31363b", "#31363b", "#1d99f3") << false;
-        QTest::newRow("Windows, dark mode")
-            << dark("#1e1e1e", "#ffffff", "#2d2d2d", "#353535", "#2d2d2d", "#0078d4") << false;
+            << dark("#353535", "#ffffff", "#2a2a2a", "#424242", "#353535", "#2a82da") << false
+            << false << QPalette();
+        QTest::newRow("Breeze Dark") << breeze << false << false << QPalette();
+        QTest::newRow("Windows, dark mode") << windows << false << false << QPalette();
+        QTest::newRow("Windows, dark mode chosen while open") << windows << false << true << fusion;
+        QTest::newRow("light again, chosen while open") << fusion << true << true << breeze;
     }
 
     void linesAreReadableOnThePalette()
     {
         QFETCH(QPalette, palette);
         QFETCH(bool, light);
-        const QPalette before = QApplication::palette();
-        QApplication::setPalette(palette);
+        QFETCH(bool, whileOpen);
+        QFETCH(QPalette, before);
+        const QPalette original = QApplication::palette();
+        QApplication::setPalette(whileOpen ? before : palette);
         auto window = makeWindow();
         window->show();
         window->findChild<QAction *>("action_Detailed_output")->trigger();
@@ -149,6 +159,12 @@ private slots:
               RunLine::make(RunLine::Pane::Main, RunLine::Kind::Turned,
                             "\nRotating 90° \u293E CW\na.jpg")})
             panes->show(line);
+        panes->show(RunLine::plain("To take it back: Undo this run")
+                        .withLink("Undo this run", "tiltmend:undo"));
+        if (whileOpen) {
+            QApplication::setPalette(palette);
+            QApplication::processEvents();
+        }
         QStringList seen;
         for (const char *name : {"cmdLineOutput", "cmdLineOutput_2"}) {
             auto *pane = window->findChild<QTextEdit *>(name);
@@ -176,7 +192,7 @@ private slots:
         if (light)
             for (const char *kept : {"#339933", "#000000", "#666666", "#333333"})
                 QVERIFY2(seen.contains(kept), kept);
-        QApplication::setPalette(before);
+        QApplication::setPalette(original);
     }
 
     void panesKeepSeparateLastMessages()

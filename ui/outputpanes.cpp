@@ -2,11 +2,13 @@
 #include "ui/outputpanes.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 
 #include "ui/panefollower.h"
 #include "ui/runlinehtml.h"
+#include "ui/themecolours.h"
 
 OutputPanes::OutputPanes(QTextEdit *main, QTextEdit *detailed, QObject *parent)
     : QObject(parent), mainPane(main), detailedPane(detailed)
@@ -59,9 +61,57 @@ void OutputPanes::show(const RunLine &line)
     if (line.kind == RunLine::Kind::Dot)
         append(line.text, false, true);
     else if (line.pane == RunLine::Pane::Main)
-        append(runLineHtml(line, background(mainPane)));
+        append(runLineHtml(line, fitTo(mainPane)));
     else
-        appendLine(detailedPane, runLineHtml(line, background(detailedPane)));
+        appendLine(detailedPane, runLineHtml(line, fitTo(detailedPane)));
+}
+
+QColor OutputPanes::fitTo(QTextEdit *pane)
+{
+    const QColor now = background(pane);
+    colouredFor[pane] = now;
+    // The theme's link colour may be too dark on a dark pane (Windows' #0078d4).
+    const QString links = QStringLiteral("a { color: %1; }")
+                              .arg(readableOn(pane->palette().color(QPalette::Link), now).name());
+    if (pane->document()->defaultStyleSheet() != links)
+        pane->document()->setDefaultStyleSheet(links);
+    return now;
+}
+
+void OutputPanes::followPalette()
+{
+    for (QTextEdit *pane : {mainPane, detailedPane}) {
+        const QColor before = colouredFor.value(pane);
+        const QColor after = fitTo(pane);
+        if (!before.isValid() || before == after)
+            continue;
+        const QColor link = readableOn(pane->palette().color(QPalette::Link), after);
+        // Gathered first: a new format may split or merge the fragments walked.
+        struct Span
+        {
+            int start;
+            int end;
+            QTextCharFormat format;
+        };
+        QVector<Span> recoloured;
+        for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                QTextCharFormat format = it.fragment().charFormat();
+                if (!format.hasProperty(QTextFormat::ForegroundBrush))
+                    continue;
+                format.setForeground(
+                    format.isAnchor() ? link
+                                      : recolouredLine(format.foreground().color(), before, after));
+                recoloured.append({it.fragment().position(),
+                                   it.fragment().position() + it.fragment().length(), format});
+            }
+        QTextCursor cursor(pane->document());
+        for (const Span &span : qAsConst(recoloured)) {
+            cursor.setPosition(span.start);
+            cursor.setPosition(span.end, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(span.format);
+        }
+    }
 }
 
 QColor OutputPanes::background(QTextEdit *pane)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QTextCursor>
@@ -28,16 +29,22 @@ public:
     /// A session's line, coloured by its kind.
     void show(const RunLine &line);
     QString lastMessage() const { return lastMain; }
+    /// Colours the lines shown for the panes' backgrounds now: the theme changed.
+    void followPalette();
     void zoomIn();
     void zoomOut();
 
 private:
     void appendLine(QTextEdit *pane, const QString &html);
     static QColor background(QTextEdit *pane);
+    /// The background `pane`'s lines are coloured for from now on; its links
+    /// are made readable on it.
+    QColor fitTo(QTextEdit *pane);
 
     QTextEdit *mainPane;
     QTextEdit *detailedPane;
     QString lastMain;
     QString lastDetailed;
-    QTextCursor shownPlace; ///< where showInView() last put its text
+    QTextCursor shownPlace;                 ///< where showInView() last put its text
+    QHash<QTextEdit *, QColor> colouredFor; ///< the background each pane's lines are coloured for
 };

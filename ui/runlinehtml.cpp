@@ -85,3 +85,11 @@ QString runLineHtml(const RunLine &line, const QColor &background)
         html = QStringLiteral("<span style='color:%1'>%2</span>").arg(shade, html);
     return line.ruled ? QStringLiteral("<hr>") + html : html;
 }
+
+QColor recolouredLine(const QColor &colour, const QColor &before, const QColor &after)
+{
+    for (const char *light : {"#393", "#000", "#666", "#333"})
+        if (QColor(shown(light, before)) == colour)
+            return QColor(shown(light, after));
+    return colour;
+}

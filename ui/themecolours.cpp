@@ -89,7 +89,13 @@ void fitStyleSheetsToPalette(QWidget &root)
     root.ensurePolished();
     // The theme's palette: a widget's own has been coloured by its sheet.
     const QPalette palette = QApplication::palette(&root);
-    for (QWidget *widget : qAsConst(widgets))
-        if (!widget->styleSheet().isEmpty())
-            widget->setStyleSheet(styleSheetForPalette(widget->styleSheet(), palette));
+    // Each sheet as written (for a light palette), also when the theme changes again.
+    const char *written = "lightStyleSheet";
+    for (QWidget *widget : qAsConst(widgets)) {
+        if (!widget->property(written).isValid())
+            widget->setProperty(written, widget->styleSheet());
+        const QString sheet = widget->property(written).toString();
+        if (!sheet.isEmpty())
+            widget->setStyleSheet(styleSheetForPalette(sheet, palette));
+    }
 }

@@ -21,5 +21,6 @@ QColor readableOn(const QColor &wanted, const QColor &background);
 /// dark one its light surfaces and dark texts become the palette's own.
 QString styleSheetForPalette(const QString &sheet, const QPalette &palette);
 
-/// Gives `root` and every widget in it the style sheet for the palette it is shown in.
+/// Gives `root` and every widget in it the style sheet for the palette it is
+/// shown in; again after the theme changed.
 void fitStyleSheetsToPalette(QWidget &root);

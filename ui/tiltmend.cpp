@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tiltmend.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QProgressBar>
@@ -52,7 +53,7 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     about = new About(this);
     preferences = new Preferences(this);
     ui->setupUi(this);
-    fitStyleSheetsToPalette(*this);
+    followTheme();
     buildParts();
     connectParts();
     connectSession();
@@ -414,6 +415,23 @@ void Tiltmend::showHelp()
 void Tiltmend::showWelcome()
 {
     appendOutput(welcomeText(), true);
+}
+
+void Tiltmend::changeEvent(QEvent *event)
+{
+    // A theme chosen while the window is open: its sheets and the lines shown follow
+    // it. Style sheets change the palette too, which is not a new theme.
+    if (event->type() == QEvent::PaletteChange && QApplication::palette(this) != fittedPalette)
+        followTheme();
+    QMainWindow::changeEvent(event);
+}
+
+void Tiltmend::followTheme()
+{
+    fittedPalette = QApplication::palette(this);
+    fitStyleSheetsToPalette(*this);
+    if (panes)
+        panes->followPalette();
 }
 
 void Tiltmend::closeEvent(QCloseEvent *event)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPalette>
 #include <QString>
 
 #include "session/runsession.h"
@@ -70,6 +71,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void followTheme();
 
 private:
     void buildParts();
@@ -106,6 +109,7 @@ private:
     QDockWidget *resultsDock = nullptr;
     UnattendedBanner *banner = nullptr;
     UndoMenu *undoMenu = nullptr;
-    QStringList chosen; ///< paths chosen at start-up or by later starts, not run yet
+    QPalette fittedPalette; ///< the theme's palette the style sheets are made for
+    QStringList chosen;     ///< paths chosen at start-up or by later starts, not run yet
     bool chosenDue = false;
 };
