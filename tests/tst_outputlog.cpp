@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPalette>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -16,6 +17,7 @@
 #include "support/sessiontrace.h"
 #include "support/testapp.h"
 #include "ui/outputpanes.h"
+#include "ui/runcontrols.h"
 #include "ui/runlinehtml.h"
 #include "ui/themecolours.h"
 
@@ -193,6 +195,19 @@ private slots:
             for (const char *kept : {"#339933", "#000000", "#666666", "#333333"})
                 QVERIFY2(seen.contains(kept), kept);
         QApplication::setPalette(original);
+    }
+
+    void themeChosenDuringARunKeepsTheStopButtonsLook()
+    {
+        auto window = makeWindow();
+        window->show();
+        window->findChild<RunControls *>()->setRunGoing(true);
+        const QPalette original = QApplication::palette();
+        QApplication::setPalette(QPalette(QColor("#353535"), QColor("#353535")));
+        QApplication::processEvents();
+        const QString look = child<QPushButton>(*window, "stopRotatingButton")->styleSheet();
+        QApplication::setPalette(original);
+        QVERIFY2(look.contains("#f2b8b5"), qPrintable(look));
     }
 
     void panesKeepSeparateLastMessages()

@@ -89,13 +89,17 @@ void fitStyleSheetsToPalette(QWidget &root)
     root.ensurePolished();
     // The theme's palette: a widget's own has been coloured by its sheet.
     const QPalette palette = QApplication::palette(&root);
-    // Each sheet as written (for a light palette), also when the theme changes again.
-    const char *written = "lightStyleSheet";
+    // Each sheet as written (for a light palette): the one last made here, unless
+    // the widget's own code has set another since (a button's look while a run goes).
+    const char *written = "writtenStyleSheet";
+    const char *made = "madeStyleSheet";
     for (QWidget *widget : qAsConst(widgets)) {
-        if (!widget->property(written).isValid())
+        if (widget->styleSheet() != widget->property(made).toString())
             widget->setProperty(written, widget->styleSheet());
         const QString sheet = widget->property(written).toString();
-        if (!sheet.isEmpty())
-            widget->setStyleSheet(styleSheetForPalette(sheet, palette));
+        if (sheet.isEmpty())
+            continue;
+        widget->setStyleSheet(styleSheetForPalette(sheet, palette));
+        widget->setProperty(made, widget->styleSheet());
     }
 }
