@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextBlock>
@@ -20,6 +21,7 @@
 #include "ui/runcontrols.h"
 #include "ui/runlinehtml.h"
 #include "ui/themecolours.h"
+#include "ui/toggleswitch.h"
 
 namespace {
 
@@ -197,7 +199,7 @@ private slots:
         QApplication::setPalette(original);
     }
 
-    void themeChosenDuringARunKeepsTheStopButtonsLook()
+    void controlsKeepTheirStateThroughAThemeChange()
     {
         auto window = makeWindow();
         window->show();
@@ -206,8 +208,18 @@ private slots:
         QApplication::setPalette(QPalette(QColor("#353535"), QColor("#353535")));
         QApplication::processEvents();
         const QString look = child<QPushButton>(*window, "stopRotatingButton")->styleSheet();
+        // The watch switch, off, has a dark groove in a dark theme, set before or after.
+        QSlider *watch = child<QSlider>(*window, "horizontalSlider");
+        const QString grooveChosen = watch->styleSheet();
+        auto *toggle = watch->findChild<ToggleSwitch *>();
+        toggle->setOn(true);
+        toggle->setOn(false);
+        const QString grooveSet = watch->styleSheet();
         QApplication::setPalette(original);
         QVERIFY2(look.contains("#f2b8b5"), qPrintable(look));
+        QVERIFY2(!grooveChosen.contains("#c4c4c4") && grooveChosen.contains("#636363"),
+                 qPrintable(grooveChosen));
+        QCOMPARE(grooveSet, grooveChosen);
     }
 
     void panesKeepSeparateLastMessages()

@@ -3,6 +3,8 @@
 
 #include <QSlider>
 
+#include "ui/themecolours.h"
+
 ToggleSwitch::ToggleSwitch(QSlider *toggle) : QObject(toggle), slider(toggle)
 {
     const auto flip = [this] { emit flipped(!isOn()); };
@@ -23,6 +25,7 @@ void ToggleSwitch::setOn(bool on)
                             "x2:0, y2:1, stop:0 #7c7, stop:1 #9d9);}")
            : QStringLiteral("QSlider::groove:horizontal {background: qlineargradient(x1:0, y1:0, "
                             "x2:0, y2:1, stop:0 #B1B1B1, stop:1 #c4c4c4);}"));
+    fitStyleSheetsToPalette(*slider); // the off groove's light greys are dark ones in a dark theme
 }
 
 void ToggleSwitch::setEnabled(bool enabled)
