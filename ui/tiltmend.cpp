@@ -26,7 +26,7 @@
 #include "ui/resultspanel.h"
 #include "ui/runcontrols.h"
 #include "ui/statusbarpanel.h"
-#include "ui/themecolours.h"
+#include "ui/themefollower.h"
 #include "ui/toggleswitch.h"
 #include "ui/unattendedbanner.h"
 #include "ui/undomenu.h"
@@ -53,7 +53,6 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     about = new About(this);
     preferences = new Preferences(this);
     ui->setupUi(this);
-    followTheme();
     buildParts();
     connectParts();
     connectSession();
@@ -113,6 +112,7 @@ void Tiltmend::buildParts()
         ui->closeAppAfterRotatingFinishesFrame, ui->closeAppAfterRotatingFinishesLabel,
         ui->closeAppAfterRotatingFinishesFrameProgressBar, ui->closeAppAfterRotatingFinishes,
         ui->closeContextMenuRotateNotification, this);
+    new ThemeFollower(this, panes);
 }
 
 void Tiltmend::connectParts()
@@ -415,23 +415,6 @@ void Tiltmend::showHelp()
 void Tiltmend::showWelcome()
 {
     appendOutput(welcomeText(), true);
-}
-
-void Tiltmend::changeEvent(QEvent *event)
-{
-    // A theme chosen while the window is open: its sheets and the lines shown follow
-    // it. Style sheets change the palette too, which is not a new theme.
-    if (event->type() == QEvent::PaletteChange && QApplication::palette(this) != fittedPalette)
-        followTheme();
-    QMainWindow::changeEvent(event);
-}
-
-void Tiltmend::followTheme()
-{
-    fittedPalette = QApplication::palette(this);
-    fitStyleSheetsToPalette(*this);
-    if (panes)
-        panes->followPalette();
 }
 
 void Tiltmend::closeEvent(QCloseEvent *event)

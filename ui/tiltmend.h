@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPalette>
 #include <QString>
 
 #include "session/runsession.h"
@@ -71,8 +70,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void followTheme();
 
 private:
     void buildParts();
@@ -109,7 +106,6 @@ private:
     QDockWidget *resultsDock = nullptr;
     UnattendedBanner *banner = nullptr;
     UndoMenu *undoMenu = nullptr;
-    QPalette fittedPalette; ///< the theme's palette the style sheets are made for
-    QStringList chosen;     ///< paths chosen at start-up or by later starts, not run yet
+    QStringList chosen; ///< paths chosen at start-up or by later starts, not run yet
     bool chosenDue = false;
 };
