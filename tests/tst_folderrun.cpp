@@ -36,37 +36,6 @@ class FolderRunTest : public QObject
 {
     Q_OBJECT
 
-    RunOptions options()
-    {
-        RunOptions options;
-        options.setFileTime = false;
-        return options;
-    }
-
-    FolderRunSettings settingsFor(const QString &folder, bool dryRun = false, int jobs = 1,
-                                  bool watcherInitiated = false)
-    {
-        FolderRunSettings settings;
-        settings.folder = folder;
-        settings.nameFilters = photoNamePatterns();
-        settings.dryRun = dryRun;
-        settings.jobs = jobs;
-        settings.watcherInitiated = watcherInitiated;
-        settings.options = options();
-        return settings;
-    }
-
-    /// Runs `settings` to its end and returns what it reported.
-    std::unique_ptr<FolderRunRecorder> runToEnd(const FolderRunSettings &settings)
-    {
-        FolderRun run(settings, nullptr);
-        auto record = std::make_unique<FolderRunRecorder>(run);
-        run.start();
-        if (!QTest::qWaitFor([&] { return record->finished; }, 30000))
-            qFatal("the run did not end");
-        return record;
-    }
-
     static QStringList refusedReasons(const FolderRunRecorder &record)
     {
         QStringList reasons;
@@ -84,7 +53,7 @@ private slots:
         QTemporaryDir dir;
         PhotoTree tree(dir.path());
         const QString path = tree.add("six.jpg", 6);
-        const TurnOutcome outcome = PhotoTurner(options()).turn({path, 90, 1});
+        const TurnOutcome outcome = PhotoTurner(testRunOptions()).turn({path, 90, 1});
         QCOMPARE(outcome.result, TurnOutcome::Turned);
         const QVector<TurnNote::Kind> steps = kinds(outcome);
         QCOMPARE(steps.first(), TurnNote::Rotating);
@@ -96,7 +65,7 @@ private slots:
 
         // A photo that is no JPEG: a failure with jpegtran's words, nothing changed.
         const QString broken = tree.addOther("broken.jpg", fakeJpeg(cameraExifSegment(6)));
-        const TurnOutcome failed = PhotoTurner(options()).turn({broken, 90, 1});
+        const TurnOutcome failed = PhotoTurner(testRunOptions()).turn({broken, 90, 1});
         QCOMPARE(failed.result, TurnOutcome::NotTurned);
         const auto notRotated =
             std::find_if(failed.notes.begin(), failed.notes.end(),
@@ -128,7 +97,7 @@ private slots:
         tree.addOther("notes.txt", "text");
         const auto before = tree.contents();
 
-        FolderRun run(settingsFor(dir.path(), dryRun, jobs), nullptr);
+        FolderRun run(runSettingsFor(dir.path(), dryRun, jobs), nullptr);
         FolderRunRecorder record(run);
         run.start();
         QVERIFY(!record.finished); // it runs from the event loop
@@ -161,7 +130,7 @@ private slots:
         PhotoTree tree(dir.path());
         for (int i = 0; i < 30; ++i)
             tree.add(QString("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')), 6);
-        FolderRun run(settingsFor(dir.path(), false, 2), nullptr);
+        FolderRun run(runSettingsFor(dir.path(), false, 2), nullptr);
         FolderRunRecorder record(run);
         QObject::connect(&run, &FolderRun::turned, &run, &FolderRun::stop);
         run.start();
@@ -185,7 +154,7 @@ private slots:
         for (int i = 0; i < 150; ++i)
             tree.add(QString("f%1/p%2.jpg").arg(i % 3).arg(i), quint16(i % 4 == 0 ? 6 : 1));
         tree.addOther("f1/notes.jpg.txt", "text");
-        const auto warm = runToEnd(settingsFor(dir.path(), true));
+        const auto warm = runToEnd(runSettingsFor(dir.path(), true));
         QCOMPARE(warm->assessed.size(), 150);
         QCOMPARE(warm->readFromDisk, 0);
 
@@ -198,7 +167,7 @@ private slots:
             ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
             ::close(fd);
         }
-        const auto cold = runToEnd(settingsFor(dir.path(), true));
+        const auto cold = runToEnd(runSettingsFor(dir.path(), true));
         if (cold->readFromDisk == 0)
             QSKIP("this file system keeps the photos in memory");
         QCOMPARE(cold->assessed, warm->assessed);
@@ -206,86 +175,6 @@ private slots:
         QCOMPARE(cold->summary.total, warm->summary.total);
     }
 
-    void photosSwappedForLinksDuringTheRunAreSkipped_data()
-    {
-        QTest::addColumn<bool>("dryRun");
-        QTest::newRow("run") << false;
-        QTest::newRow("dry run") << true;
-    }
-
-    void photosSwappedForLinksDuringTheRunAreSkipped()
-    {
-        // The tree is read ahead of the looks; meanwhile its photos become links
-        // to photos elsewhere (ln -s, then mv -T over the photo).
-        QFETCH(bool, dryRun);
-        QTemporaryDir dir;
-        QTemporaryDir elsewhere;
-        PhotoTree tree(dir.path());
-        for (int i = 0; i < 6; ++i)
-            tree.add(QString("p%1.jpg").arg(i), 6);
-        const QString outside = PhotoTree(elsewhere.path()).add("outside.jpg", 6);
-        const QByteArray before = readFile(outside);
-
-        FolderRun run(settingsFor(dir.path(), dryRun), nullptr);
-        FolderRunRecorder record(run);
-        QString first;
-        QObject::connect(&run, &FolderRun::assessed, [&](const QString &path, const Assessment &) {
-            if (!first.isEmpty())
-                return;
-            first = path;
-            for (const QString &photo : tree.contents().keys()) {
-                if (photo == path)
-                    continue;
-                const QByteArray swap = QFile::encodeName(photo + ".swap");
-                QVERIFY(::symlink(QFile::encodeName(outside).constData(), swap.constData()) == 0);
-                QVERIFY(::rename(swap.constData(), QFile::encodeName(photo).constData()) == 0);
-            }
-        });
-        run.start();
-        QTRY_VERIFY_WITH_TIMEOUT(record.finished, 30000);
-
-        QCOMPARE(readFile(outside), before);
-        QCOMPARE(record.refused.size(), 5);
-        for (const TurnNote &note : qAsConst(record.refused))
-            QCOMPARE(note.kind, TurnNote::LinkSkipped);
-        QCOMPARE(record.assessed, QStringList{first});
-        QCOMPARE(record.summary.turned, dryRun ? 0 : 1);
-        QCOMPARE(record.wouldTurn.size(), dryRun ? 1 : 0);
-        QCOMPARE(record.summary.found, 1);
-    }
-
-    void folderSwappedForALinkDuringTheRunIsSkipped()
-    {
-        // Two folders of more photos than the run reads ahead: while it is in
-        // the first, the second becomes a link to a folder elsewhere.
-        QTemporaryDir dir;
-        QTemporaryDir elsewhere;
-        PhotoTree tree(dir.path());
-        for (const char *folder : {"one", "two"})
-            for (int i = 0; i < 80; ++i)
-                tree.add(QString("%1/p%2.jpg").arg(folder).arg(i), 1);
-        PhotoTree outside(elsewhere.path());
-        for (int i = 0; i < 3; ++i)
-            outside.add(QString("o%1.jpg").arg(i), 6);
-        const auto before = outside.contents();
-
-        FolderRun run(settingsFor(dir.path()), nullptr);
-        FolderRunRecorder record(run);
-        QObject::connect(&run, &FolderRun::assessed, [&](const QString &path, const Assessment &) {
-            if (record.assessed.size() != 1)
-                return;
-            const QString other =
-                dir.filePath(QFileInfo(path).dir().dirName() == "one" ? "two" : "one");
-            QVERIFY(QDir(other).removeRecursively());
-            QVERIFY(QFile::link(elsewhere.path(), other));
-        });
-        run.start();
-        QTRY_VERIFY_WITH_TIMEOUT(record.finished, 30000);
-        QCOMPARE(outside.contents(), before);
-        QCOMPARE(record.summary.turned, 0);
-        for (const TurnNote &note : qAsConst(record.refused))
-            QCOMPARE(note.kind, TurnNote::LinkSkipped);
-    }
 #endif
 
     void watcherRunsTakeSettledPhotosOnce()
@@ -295,7 +184,7 @@ private slots:
         tree.add("six.jpg", 6);
         ArrivalGate gate(300);
         const auto pass = [&] {
-            FolderRun run(settingsFor(dir.path(), false, 1, true), &gate);
+            FolderRun run(runSettingsFor(dir.path(), false, 1, true), &gate);
             FolderRunRecorder record(run);
             run.start();
             [&] { QTRY_VERIFY_WITH_TIMEOUT(record.finished, 30000); }();
@@ -315,7 +204,7 @@ private slots:
         PhotoTree tree(dir.path());
         for (int i = 0; i < 25; ++i)
             tree.add(QString("p%1.jpg").arg(i), 6);
-        FolderRun run(settingsFor(dir.path(), true), nullptr);
+        FolderRun run(runSettingsFor(dir.path(), true), nullptr);
         FolderRunRecorder record(run);
         QStringList shown;
         QObject::connect(&run, &FolderRun::progressed, [&](int found, int total) {
@@ -346,7 +235,7 @@ private slots:
         QCOMPARE(::mkfifo(qPrintable(dir.filePath("pipe.jpg")), 0644), 0);
         const auto before = tree.contents();
 
-        const auto dry = runToEnd(settingsFor(dir.path(), true));
+        const auto dry = runToEnd(runSettingsFor(dir.path(), true));
         QCOMPARE(tree.contents(), before);
         QCOMPARE(dry->wouldTurn, QStringList{"turn.jpg"});
         QCOMPARE(dry->summary.wouldTurn, 1);
@@ -358,7 +247,7 @@ private slots:
                                         QString("readonly.jpg %1").arg(TurnNote::ReadOnly),
                                         QString("truncated.jpg %1").arg(TurnNote::NoEndMarker)}));
 
-        const auto real = runToEnd(settingsFor(dir.path()));
+        const auto real = runToEnd(runSettingsFor(dir.path()));
         QCOMPARE(real->summary.turned, dry->summary.wouldTurn);
         QCOMPARE(real->summary.failed, dry->summary.failed);
         QCOMPARE(real->summary.found, dry->summary.found);
@@ -411,7 +300,7 @@ private slots:
         const QString debris = dir.filePath(".tiltmend-999999999-Ab12Cd.tmp");
         writeFile(debris, "half a photo");
 
-        const auto record = runToEnd(settingsFor(given, dryRun));
+        const auto record = runToEnd(runSettingsFor(given, dryRun));
         QCOMPARE(record->summary.total, 1);
         QCOMPARE(record->summary.turned, turned);
         QCOMPARE(record->summary.failed, failed);
@@ -421,55 +310,6 @@ private slots:
             QVERIFY(QFileInfo(given).isSymLink());
         if (kind != "device")
             QVERIFY(!QFileInfo::exists(debris));
-#endif
-    }
-
-    void linksInATreeAreSkipped()
-    {
-#ifdef Q_OS_WIN
-        QSKIP("pipes, devices, hard links and shell stand-ins are Unix's");
-#else
-        QTemporaryDir outside;
-        const QString target = PhotoTree(outside.path()).add("theirs.jpg", 6);
-        QTemporaryDir dir;
-        QVERIFY(QFile::link(target, dir.filePath("out.jpg")));
-        const auto record = runToEnd(settingsFor(dir.path()));
-        QCOMPARE(orientationOf(target), quint16(6));
-        QCOMPARE(record->refused.size(), 1);
-        QCOMPARE(record->refused.first().kind, TurnNote::LinkSkipped);
-        QCOMPARE(record->summary.failed, 0);
-#endif
-    }
-
-    void folderMovedDuringTheRunLeavesNothingBehind()
-    {
-#ifdef Q_OS_WIN
-        QSKIP("pipes, devices, hard links and shell stand-ins are Unix's");
-#else
-        // A slow jpegtran, so that the folder moves while a photo is in hand.
-        QTemporaryDir tools;
-        writeScript(tools.filePath("jpegtran"), "sleep 1\nexec /usr/bin/jpegtran \"$@\"");
-        qputenv("TILTMEND_TOOLS_DIR", tools.path().toLocal8Bit());
-        QTemporaryDir dir;
-        PhotoTree tree(dir.path());
-        for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
-            tree.add(QString("sub/") + name, 6);
-
-        FolderRun run(settingsFor(dir.path()), nullptr);
-        FolderRunRecorder record(run);
-        run.start();
-        QTest::qWait(400);
-        QVERIFY(QDir(dir.path()).rename("sub", "moved"));
-        QVERIFY(QTest::qWaitFor([&] { return record.finished; }, 30000));
-        qunsetenv("TILTMEND_TOOLS_DIR");
-
-        QCOMPARE(record.summary.movedFolder, QDir::toNativeSeparators(dir.filePath("sub")));
-        QCOMPARE(record.summary.notChecked, 5);
-        QVERIFY(record.outcomes.isEmpty());
-        QVERIFY(record.refused.isEmpty());
-        QCOMPARE(QDir(dir.filePath("moved")).entryList(QDir::Files | QDir::Hidden).size(), 5);
-        for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
-            QCOMPARE(orientationOf(dir.filePath(QString("moved/") + name)), quint16(6));
 #endif
     }
 };

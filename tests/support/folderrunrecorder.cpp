@@ -2,6 +2,7 @@
 #include "support/folderrunrecorder.h"
 
 #include <QFileInfo>
+#include <QTest>
 
 FolderRunRecorder::FolderRunRecorder(FolderRun &run)
 {
@@ -25,4 +26,34 @@ FolderRunRecorder::FolderRunRecorder(FolderRun &run)
         summary = ended;
         finished = true;
     });
+}
+
+RunOptions testRunOptions()
+{
+    RunOptions options;
+    options.setFileTime = false;
+    return options;
+}
+
+FolderRunSettings runSettingsFor(const QString &folder, bool dryRun, int jobs,
+                                 bool watcherInitiated)
+{
+    FolderRunSettings settings;
+    settings.folder = folder;
+    settings.nameFilters = photoNamePatterns();
+    settings.dryRun = dryRun;
+    settings.jobs = jobs;
+    settings.watcherInitiated = watcherInitiated;
+    settings.options = testRunOptions();
+    return settings;
+}
+
+std::unique_ptr<FolderRunRecorder> runToEnd(const FolderRunSettings &settings)
+{
+    FolderRun run(settings, nullptr);
+    auto record = std::make_unique<FolderRunRecorder>(run);
+    run.start();
+    if (!QTest::qWaitFor([&] { return record->finished; }, 30000))
+        qFatal("the run did not end");
+    return record;
 }
