@@ -3,7 +3,6 @@
 // run's outcome values, with the real tools and no window.
 
 #include <QDir>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #ifndef Q_OS_WIN
