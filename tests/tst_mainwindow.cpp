@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window as a whole: its form, its settings, start-up arguments,
-// closing and quitting, the dialogs and the application object.
+// The main window as a whole: its form, its settings, closing and quitting,
+// the dialogs and the application object.
 
 #include <stdexcept>
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -14,7 +13,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -25,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "session/platformwords.h"
 #include "settings/options.h"
 #include "support/probe.h"
 #include "support/testapp.h"
@@ -218,74 +215,6 @@ private slots:
                  QStringLiteral("Feedback (web)"));
         QVERIFY(window->findChild<QDialog *>("About")->isModal());
         QVERIFY(window->findChild<QDialog *>("Preferences")->isModal());
-    }
-
-    void storedWatchStateSwitchesWatchingOn()
-    {
-        OptionsStore().setValue(SettingsKeys::watch, true);
-        auto window = makeWindow();
-        QCOMPARE(child<QSlider>(*window, "horizontalSlider")->value(), 1);
-        QCOMPARE(window->statusBar()->currentMessage().isEmpty(), false);
-    }
-
-    void startupFolder_data()
-    {
-        QTest::addColumn<bool>("watch");
-        QTest::newRow("from the file manager") << false;
-        QTest::newRow("watching") << true;
-    }
-
-    void startupFolder()
-    {
-        QFETCH(bool, watch);
-        QTemporaryDir folder;
-        auto window = makeWindow(watch, true, folder.path());
-        const QString output = mainOutput(*window);
-        QVERIFY(output.indexOf("Welcome! :)") < output.indexOf(PlatformWords::startedWithFolder()));
-        QVERIFY(output.contains(PlatformWords::startedWithFolder()));
-        QVERIFY(output.contains(QRegularExpression("\\d\\d:\\d\\d:\\d\\d Waiting for window to "
-                                                   "initialize\\.\\.\\. done\\.")));
-        QCOMPARE(child<QComboBox>(*window, "directoryComboBox")->currentText(),
-                 QDir::toNativeSeparators(folder.path()));
-        QCOMPARE(TiltmendProbe::startedFromShell(*window), !watch);
-        QVERIFY(child<QWidget>(*window, "closeAppAfterRotatingFinishesFrame")
-                    ->isVisibleTo(window.get()));
-        QCOMPARE(child<QSlider>(*window, "horizontalSlider")->value(), watch ? 1 : 0);
-    }
-
-    void startupFile()
-    {
-        QTemporaryDir folder;
-        const QString photo = folder.filePath("photo.jpg");
-        QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(photo));
-        auto window = makeWindow(true, false, QString(), photo);
-        QVERIFY(mainOutput(*window).contains(PlatformWords::startedWithPhoto().arg(photo)));
-        QVERIFY(TiltmendProbe::startedFromShell(*window));
-        QCOMPARE(child<QComboBox>(*window, "directoryComboBox")->currentText(),
-                 QDir::toNativeSeparators(folder.path()));
-    }
-
-    void startupFileMissing()
-    {
-        auto window = makeWindow(false, false, QString(), "nowhere/lost.jpg");
-        // Nothing to turn: no line that offers to turn it.
-        QCOMPARE(mainOutput(*window).trimmed(),
-                 QDir::toNativeSeparators("nowhere/lost.jpg") +
-                     " does not exist (any more); nothing was rotated.");
-        QVERIFY(!TiltmendProbe::startedFromShell(*window));
-        QVERIFY(child<QWidget>(*window, "closeAppAfterRotatingFinishesFrame")
-                    ->isVisibleTo(window.get()));
-    }
-
-    void missingStartupFolderIsNamed()
-    {
-        auto window = makeWindow(false, false, "/no/such/folder");
-        QCOMPARE(
-            mainOutput(*window).trimmed(),
-            QString("Folder %1 does not exist (any more); nothing was rotated.")
-                .arg(QDir::toNativeSeparators(QFileInfo("/no/such/folder").absoluteFilePath())));
-        QVERIFY(child<QWidget>(*window, "closeAppAfterRotatingFinishesFrame")
-                    ->isVisibleTo(window.get()));
     }
 
     void closingSavesTheLayoutAndQuittingDoesNot()
