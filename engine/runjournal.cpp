@@ -33,6 +33,9 @@ QJsonObject toJson(const TurnRecord &record)
         {QStringLiteral("changed"), QString::number(written.changedNs)},
         {QStringLiteral("digest"), QString::number(record.writtenDigest, 16)},
         {QStringLiteral("original"), record.keptOriginal},
+        {QStringLiteral("originalFile"), QString::number(record.original.file)},
+        {QStringLiteral("originalSize"), QString::number(record.original.size)},
+        {QStringLiteral("originalModified"), QString::number(record.original.modifiedNs)},
     };
 }
 
@@ -56,6 +59,11 @@ TurnRecord fromJson(const QJsonObject &line)
     record.written.changedNs = number("changed");
     record.writtenDigest = line.value(QStringLiteral("digest")).toString().toULongLong(nullptr, 16);
     record.keptOriginal = line.value(QStringLiteral("original")).toString();
+    if (line.contains(QStringLiteral("originalSize"))) {
+        record.original.file = quint64(number("originalFile"));
+        record.original.size = number("originalSize");
+        record.original.modifiedNs = number("originalModified");
+    }
     return record;
 }
 

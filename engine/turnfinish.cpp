@@ -298,5 +298,7 @@ TurnRecord TurnFinisher::recordOf(const TurnJob &job, bool trimmed)
     record.written = identityOf(job.photo, false);
     record.writtenDigest = contentDigest(job.photo, -1);
     record.keptOriginal = job.kept.file;
+    if (job.kept.isValid())
+        record.original = job.claim->identity();
     return record;
 }

@@ -19,7 +19,8 @@ struct TurnRecord
     qint64 modifiedBeforeMs = 0; ///< its file time before, ms since the epoch
     PhotoIdentity written;
     quint64 writtenDigest = 0;
-    QString keptOriginal; ///< where its original went, if it was kept
+    QString keptOriginal;   ///< where its original went, if it was kept
+    PhotoIdentity original; ///< the original's file, size and time, to know it there again
 
     bool isValid() const { return !path.isEmpty(); }
 };

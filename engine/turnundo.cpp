@@ -15,6 +15,24 @@ Transform inverseOf(const Transform &transform)
     return Transform((360 - transform.angle) % 360);
 }
 
+namespace {
+
+/// Whether the photo's original is still where it was kept: not when the trash
+/// was emptied since, nor when another file has come there under its name. The
+/// volume is not compared: Wine shows its trash on a drive letter of its own.
+bool keptOriginalIsThere(const TurnRecord &record)
+{
+    if (record.keptOriginal.isEmpty())
+        return false;
+    const PhotoIdentity kept = identityOf(record.keptOriginal, false);
+    if (!record.original.isValid()) // a journal from before originals were told apart
+        return kept.isValid();
+    return kept.file == record.original.file && kept.size == record.original.size &&
+           kept.modifiedNs == record.original.modifiedNs;
+}
+
+} // namespace
+
 UndoOutcome undoTurn(const TurnRecord &record, RunOptions options, bool dry)
 {
     UndoOutcome outcome;
@@ -38,9 +56,7 @@ UndoOutcome undoTurn(const TurnRecord &record, RunOptions options, bool dry)
         outcome.result = UndoOutcome::Changed;
         return outcome;
     }
-    // The original itself, unless the trash was emptied since.
-    const bool original =
-        !record.keptOriginal.isEmpty() && identityOf(record.keptOriginal, false).isValid();
+    const bool original = keptOriginalIsThere(record);
     if (record.trimmed && !original) {
         outcome.result = UndoOutcome::Trimmed;
         return outcome;

@@ -320,6 +320,29 @@ private slots:
         QVERIFY(!QFileInfo::exists(entry.info));
     }
 
+    void anotherFileUnderTheOriginalsNameInTheTrashStaysThere()
+    {
+        // The trash was emptied, and another file kept there since under the
+        // original's name: it is no original of this photo.
+        QTemporaryDir dir;
+        const QString photo = PhotoTree(dir.path()).add("a.jpg", 6);
+        const QImage pixels = storedPixels(photo);
+        SessionTrace trace;
+        trace.session.setAlwaysKeepOriginals(true);
+        trace.runFolder(dir.path());
+        const QVector<TurnRecord> records =
+            RunJournal::records(RunJournal::defaultFolder(), newestRun().id);
+        QCOMPARE(records.size(), 1);
+        const QString kept = records.first().keptOriginal;
+        QVERIFY(QFile::remove(kept));
+        const QByteArray other = readFile(PhotoTree(dir.path()).add("other/a.jpg", 3));
+        writeFile(kept, other);
+        undo(trace, newestRun().id);
+        QCOMPARE(readFile(kept), other);
+        QCOMPARE(storedPixels(photo), pixels); // the exact turn taken back instead
+        QCOMPARE(orientationOf(photo), quint16(6));
+    }
+
     void recycleBinDescriptionNamesThePhoto_data()
     {
         QTest::addColumn<QByteArray>("description");
