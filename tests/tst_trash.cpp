@@ -34,9 +34,8 @@ QString trashCli(const QString &command, const QString &folder = QString(),
 
 TurnRecord newestRecord()
 {
-    const QString folder = RunJournal::defaultFolder();
     const QVector<TurnRecord> records =
-        RunJournal::records(folder, RunJournal::runs(folder).first().id);
+        RunJournal::records(RunJournal::defaultFolder(), newestJournalRun().id);
     return records.isEmpty() ? TurnRecord() : records.last();
 }
 
@@ -101,11 +100,11 @@ private slots:
         const QString base = disk == "home" ? dataHome.path() : root;
         QCOMPARE(QFileInfo(record.keptOriginal).path(), base + "/" + trashFolder + "/files");
         QCOMPARE(readFile(record.keptOriginal), original);
-        QVERIFY(RunJournal::runs(RunJournal::defaultFolder()).first().originalsKept);
+        QVERIFY(newestJournalRun().originalsKept);
         QVERIFY2(trashCli("trash-list").contains(photo), qPrintable(trashCli("trash-list")));
 
         QSignalSpy ended(&trace.session, &RunSession::runFinished);
-        trace.session.undoRun(RunJournal::runs(RunJournal::defaultFolder()).first().id);
+        trace.session.undoRun(newestJournalRun().id);
         QVERIFY(ended.wait(30000));
         QCOMPARE(readFile(photo), original);
         QVERIFY(!trashCli("trash-list").contains(photo));

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QImageReader>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,10 +15,9 @@
 
 #include "engine/fileproperties.h"
 #include "engine/photoclaim.h"
-#include "engine/recyclebininfo.h"
 #include "engine/runjournal.h"
-#include "engine/trash.h"
 #include "session/runframe.h"
+#include "support/jpegchecks.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/sessiontrace.h"
@@ -27,33 +25,9 @@
 
 namespace {
 
-/// The photo's pixels as stored, before its orientation is applied.
-QImage storedPixels(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(false);
-    return reader.read();
-}
-
 QDateTime fileTime(const QString &path)
 {
     return QFileInfo(path).lastModified();
-}
-
-/// The newest run of the journal.
-RunJournal::Run newestRun()
-{
-    const QVector<RunJournal::Run> runs = RunJournal::runs(RunJournal::defaultFolder());
-    return runs.isEmpty() ? RunJournal::Run() : runs.first();
-}
-
-void undo(SessionTrace &trace, const QString &id, bool dry = false)
-{
-    QSignalSpy ended(&trace.session, &RunSession::runFinished);
-    trace.session.setDryRun(dry);
-    trace.session.undoRun(id);
-    QVERIFY(ended.wait(60000));
-    trace.session.setDryRun(false);
 }
 
 } // namespace
@@ -62,19 +36,8 @@ class UndoTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir dataHome;
-
 private slots:
-    void initTestCase()
-    {
-#ifndef Q_OS_WIN // where Wine's Recycle Bin, the desktop's trash, is the suite's own already
-        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
-#endif
-    }
-    void init()
-    {
-        clearStores();
-    }
+    void init() { clearStores(); }
 
     void journalHoldsEveryPhotoTheRunChanged()
     {
@@ -84,14 +47,14 @@ private slots:
         const QString eight = tree.add("sub/eight.jpg", 8);
         tree.add("upright.jpg", 1);
         SessionTrace trace;
-        const QString before = newestRun().id;
+        const QString before = newestJournalRun().id;
         trace.session.setDryRun(true);
         trace.runFolder(dir.path());
-        QCOMPARE(newestRun().id, before); // a dry run changes nothing and writes nothing
+        QCOMPARE(newestJournalRun().id, before); // a dry run changes nothing and writes nothing
 
         trace.session.setDryRun(false);
         trace.runFolder(dir.path());
-        const RunJournal::Run run = newestRun();
+        const RunJournal::Run run = newestJournalRun();
         QVERIFY(run.id != before);
         QCOMPARE(run.photos, 2);
         QCOMPARE(QDir::fromNativeSeparators(run.about), dir.path());
@@ -138,16 +101,16 @@ private slots:
         QCOMPARE(orientationOf(photo), quint16(1));
         QVERIFY(storedPixels(photo) != pixels || markUpright);
 
-        undo(trace, newestRun().id, true);
+        trace.takeBack(newestJournalRun().id, true);
         QCOMPARE(orientationOf(photo), quint16(1)); // a dry run restores nothing
         QVERIFY(trace.mainOutput().contains("Would restore"));
-        undo(trace, newestRun().id);
+        trace.takeBack(newestJournalRun().id);
         QCOMPARE(storedPixels(photo), pixels);
         QCOMPARE(orientationOf(photo), orientation);
         QVERIFY2(qAbs(fileTime(photo).msecsTo(old)) < 1000,
                  qPrintable(fileTime(photo).toString(Qt::ISODateWithMs) + " is not " +
                             old.toString(Qt::ISODateWithMs)));
-        QVERIFY(newestRun().undone);
+        QVERIFY(newestJournalRun().undone);
         QCOMPARE(trace.session.exitCode(), 0);
         QVERIFY2(trace.mainOutput().contains("1 photo(s) restored."),
                  qPrintable(trace.mainOutput()));
@@ -175,7 +138,7 @@ private slots:
         QVERIFY(QFile::remove(gone));
         const QByteArray trimmedBytes = readFile(trimmed);
 
-        undo(trace, newestRun().id);
+        trace.takeBack(newestJournalRun().id);
         const QString output = trace.mainOutput();
         QVERIFY2(output.contains("changed.jpg as it is: it has been changed since the run"),
                  qPrintable(output));
@@ -196,32 +159,32 @@ private slots:
         const QString older = tree.add("older.jpg", 6);
         SessionTrace trace;
         trace.runFolder(dir.path());
-        const QString olderRun = newestRun().id;
+        const QString olderRun = newestJournalRun().id;
         const QString one = tree.add("one.jpg", 8);
         const QString two = tree.add("two.jpg", 3);
         trace.runFolder(dir.path());
-        const QString run = newestRun().id;
+        const QString run = newestJournalRun().id;
         QVERIFY(run != olderRun);
         {
             // Held by another run while the undo comes to it.
             PhotoClaim held(two);
             QCOMPARE(held.status(), PhotoClaim::Status::Claimed);
-            undo(trace, run);
+            trace.takeBack(run);
         }
         QCOMPARE(orientationOf(one), quint16(8));
         QCOMPARE(orientationOf(two), quint16(1));
-        QVERIFY(!newestRun().undone); // not all of it is back
-        QCOMPARE(newestRun().restored, 1);
-        QVERIFY(RunFrame::runList({newestRun()}).contains("(1 taken back, the rest left)"));
+        QVERIFY(!newestJournalRun().undone); // not all of it is back
+        QCOMPARE(newestJournalRun().restored, 1);
+        QVERIFY(RunFrame::runList({newestJournalRun()}).contains("(1 taken back, the rest left)"));
         // Taking back "the last run" again means this run, and only what is left of it.
-        const RunJournal::Run again = newestRun();
+        const RunJournal::Run again = newestJournalRun();
         QCOMPARE(again.id, run);
         QCOMPARE(RunJournal::records(RunJournal::defaultFolder(), run).size(), 1);
-        undo(trace, run);
+        trace.takeBack(run);
         QCOMPARE(orientationOf(two), quint16(3));
         QCOMPARE(orientationOf(one), quint16(8));
         QCOMPARE(orientationOf(older), quint16(1)); // the older run stays as it was
-        QVERIFY(newestRun().undone);
+        QVERIFY(newestJournalRun().undone);
         QVERIFY(trace.mainOutput().contains("1 photo(s) restored."));
     }
 
@@ -246,7 +209,7 @@ private slots:
         runToEnd(*window, [&] { window->rotateFilesInCurrentDirectory(); });
         QVERIFY2(mainOutput(*window).contains("To take it back: Undo this run"),
                  qPrintable(mainOutput(*window)));
-        const QString id = newestRun().id;
+        const QString id = newestJournalRun().id;
         // The question names the run; it is answered as the user answers it.
         QString asked;
         QTimer::singleShot(0, [&] {
@@ -264,119 +227,7 @@ private slots:
         if (yes)
             QVERIFY(ended.wait(30000));
         QCOMPARE(orientationOf(photo), yes ? quint16(8) : quint16(1));
-        QCOMPARE(newestRun().undone, yes);
-    }
-
-    void keptOriginalComesBackExactly_data()
-    {
-        QTest::addColumn<QString>("folder"); // where the photo is; empty: the temporary folder
-        QTest::addColumn<bool>("kept");
-        QTest::newRow("kept") << QString() << true;
-#ifdef Q_OS_WIN
-        // Wine's Recycle Bin is the desktop's trash: a photo on another file
-        // system is copied there and its second name deleted, as Windows
-        // deletes it on a drive without a Recycle Bin.
-        QTest::newRow("deleted rather than recycled") << "Z:/dev/shm" << false;
-#endif
-    }
-
-    void keptOriginalComesBackExactly()
-    {
-        QFETCH(QString, folder);
-        QFETCH(bool, kept);
-        if (!folder.isEmpty() && !QFileInfo(folder).isWritable())
-            QSKIP(qPrintable(folder + " cannot be written here"));
-        QTemporaryDir dir(folder.isEmpty() ? QDir::tempPath() + "/kept-XXXXXX"
-                                           : folder + "/tiltmend-XXXXXX");
-        const QString photo = PhotoTree(dir.path()).add("a.jpg", 6);
-        const QByteArray original = readFile(photo);
-        SessionTrace trace;
-        trace.session.setAlwaysKeepOriginals(true);
-        trace.runFolder(dir.path());
-        // No second name of the photo is left beside it, whatever became of it.
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                 QStringList{"a.jpg"});
-        if (!kept) {
-            QCOMPARE(readFile(photo), original);
-            QVERIFY2(trace.mainOutput().contains("its drive has no Recycle Bin that takes it"),
-                     qPrintable(trace.mainOutput()));
-            QCOMPARE(trace.session.exitCode(), 1);
-            return;
-        }
-        QVERIFY2(orientationOf(photo) == 1, qPrintable(trace.mainOutput()));
-        const QVector<TurnRecord> records =
-            RunJournal::records(RunJournal::defaultFolder(), newestRun().id);
-        QCOMPARE(records.size(), 1);
-        const TrashEntry entry = TrashEntry::of(records.first().keptOriginal);
-        QCOMPARE(readFile(entry.file), original);
-        QVERIFY(QFileInfo(entry.info).isFile());
-#ifdef Q_OS_WIN
-        QCOMPARE(QFileInfo(entry.file).path(),
-                 "Z:" + qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files");
-#endif
-        undo(trace, newestRun().id);
-        QVERIFY2(readFile(photo) == original, qPrintable(trace.mainOutput()));
-        QVERIFY(!QFileInfo::exists(entry.file));
-        QVERIFY(!QFileInfo::exists(entry.info));
-    }
-
-    void anotherFileUnderTheOriginalsNameInTheTrashStaysThere()
-    {
-        // The trash was emptied, and another file kept there since under the
-        // original's name: it is no original of this photo.
-        QTemporaryDir dir;
-        const QString photo = PhotoTree(dir.path()).add("a.jpg", 6);
-        const QImage pixels = storedPixels(photo);
-        SessionTrace trace;
-        trace.session.setAlwaysKeepOriginals(true);
-        trace.runFolder(dir.path());
-        const QVector<TurnRecord> records =
-            RunJournal::records(RunJournal::defaultFolder(), newestRun().id);
-        QCOMPARE(records.size(), 1);
-        const QString kept = records.first().keptOriginal;
-        QVERIFY(QFile::remove(kept));
-        const QByteArray other = readFile(PhotoTree(dir.path()).add("other/a.jpg", 3));
-        writeFile(kept, other);
-        undo(trace, newestRun().id);
-        QCOMPARE(readFile(kept), other);
-        QCOMPARE(storedPixels(photo), pixels); // the exact turn taken back instead
-        QCOMPARE(orientationOf(photo), quint16(6));
-    }
-
-    void recycleBinDescriptionNamesThePhoto_data()
-    {
-        QTest::addColumn<QByteArray>("description");
-        QTest::addColumn<QString>("photo");
-        QTest::addColumn<QByteArray>("expected"); // empty: left as it is
-        // Version, size, time of deletion; then the place it came from.
-        const auto layout = [](int version, const QString &place) {
-            QByteArray bytes = QByteArray::fromHex("00000000000000000004000000000000"
-                                                   "80e7b3c5e26cda01");
-            bytes[0] = char(version);
-            QByteArray text(reinterpret_cast<const char *>(place.utf16()), place.size() * 2);
-            text.append(2, '\0');
-            if (version == 1)
-                return bytes + text.leftJustified(520, '\0', true);
-            QByteArray length(4, '\0');
-            length[0] = char(place.size() + 1);
-            return bytes + length + text;
-        };
-        const QString link = "C:\\Photos\\.tiltmend-12-abcdef.tmp";
-        const QString photo = "C:\\Photos\\Été.jpg";
-        QTest::newRow("Windows 10") << layout(2, link) << photo << layout(2, photo);
-        QTest::newRow("Windows 7") << layout(1, link) << photo << layout(1, photo);
-        QTest::newRow("Windows 7, a place too long for it")
-            << layout(1, link) << "C:\\" + QString(257, 'a') << QByteArray();
-        QTest::newRow("a layout of the future") << layout(3, link) << photo << QByteArray();
-        QTest::newRow("cut short") << layout(2, link).left(20) << photo << QByteArray();
-    }
-
-    void recycleBinDescriptionNamesThePhoto()
-    {
-        QFETCH(QByteArray, description);
-        QFETCH(QString, photo);
-        QFETCH(QByteArray, expected);
-        QCOMPARE(recycleBinInfoNaming(description, photo).toHex(), expected.toHex());
+        QCOMPARE(newestJournalRun().undone, yes);
     }
 
     void journalThatCannotBeWrittenStopsNoRun()

@@ -45,7 +45,20 @@ void SessionTrace::runFolder(const QString &folder)
     untilTheEnd([&] { session.runFolder(); });
 }
 
+void SessionTrace::takeBack(const QString &id, bool dry)
+{
+    session.setDryRun(dry);
+    untilTheEnd([&] { session.undoRun(id); });
+    session.setDryRun(false);
+}
+
 Transform SessionTrace::assess(const QString &path, bool progressDot, bool fixMirrored)
 {
     return session.words().assessment(path, assessPhoto(path), fixMirrored, progressDot, nullptr);
+}
+
+RunJournal::Run newestJournalRun()
+{
+    const QVector<RunJournal::Run> runs = RunJournal::runs(RunJournal::defaultFolder());
+    return runs.isEmpty() ? RunJournal::Run() : runs.first();
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include "engine/runjournal.h"
 #include "session/runsession.h"
 
 /// A session driven as the faces drive it, with what it says kept as the plain
@@ -31,6 +32,9 @@ public:
     void turnAlone(const QString &path);
     /// Runs over `folder` as the user's run does, and waits for its end.
     void runFolder(const QString &folder);
+    /// Takes back the run `id` (only says what it would do when `dry`), and
+    /// waits for the end.
+    void takeBack(const QString &id, bool dry = false);
     /// What the session's words say of `path`, and the turn they ask for.
     Transform assess(const QString &path, bool progressDot = false, bool fixMirrored = false);
 
@@ -41,3 +45,6 @@ private:
     QString mainText;
     QString detailedText;
 };
+
+/// The newest run of the journal, or none.
+RunJournal::Run newestJournalRun();
