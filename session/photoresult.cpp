@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include "session/runwords.h"
+
 QString resultKindText(PhotoResult::Kind kind)
 {
     switch (kind) {
@@ -37,4 +39,29 @@ PhotoResult::Kind notTurnedKind(const TurnNote &note)
     default:
         return PhotoResult::Failed;
     }
+}
+
+PhotoResult turnResultOf(const QString &path, const TurnOutcome &outcome)
+{
+    PhotoResult result{path, PhotoResult::Turned, QString()};
+    for (const TurnNote &note : outcome.notes) {
+        if (note.kind == TurnNote::Rotating || note.kind == TurnNote::Mirroring)
+            result.reason = note.kind == TurnNote::Mirroring
+                                ? QCoreApplication::translate("RunSession",
+                                                              "Mirrored and turned %1° clockwise.")
+                                      .arg(note.number)
+                                : QCoreApplication::translate("RunSession", "Turned %1° clockwise.")
+                                      .arg(note.number);
+        else if (note.kind == TurnNote::MarkingUpright)
+            result.reason = QCoreApplication::translate(
+                "RunSession", "Marked as upright: its orientation value is 1 now.");
+        else if (note.kind == TurnNote::Trimmed || note.kind == TurnNote::PartLeft)
+            result.reason += QLatin1Char(' ') + RunWords::resultReason(note);
+        else if (note.kind == TurnNote::NotRotated || note.kind == TurnNote::Busy ||
+                 note.kind == TurnNote::LinkSkipped)
+            result = {path, notTurnedKind(note), RunWords::resultReason(note)};
+    }
+    if (outcome.result != TurnOutcome::Turned && result.kind == PhotoResult::Turned)
+        result.kind = PhotoResult::Failed;
+    return result;
 }

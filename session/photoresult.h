@@ -41,3 +41,6 @@ QString resultKindText(PhotoResult::Kind kind);
 /// run, a link) says of it: refused, left untouched for what it is or who holds
 /// it, or failed.
 PhotoResult::Kind notTurnedKind(const TurnNote &note);
+
+/// What came of a photo a run tried to turn, as the list of results shows it.
+PhotoResult turnResultOf(const QString &path, const TurnOutcome &outcome);

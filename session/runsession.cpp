@@ -254,7 +254,7 @@ void RunSession::connectLines(FolderRun *folderRun, const FolderRunSettings &set
             [this](const QString &path, const TurnOutcome &outcome) {
                 for (const TurnNote &note : outcome.notes)
                     say(note);
-                reportOutcome(path, outcome);
+                emit photoResult(turnResultOf(path, outcome));
                 if (outcome.result == TurnOutcome::Turned) {
                     record(outcome);
                     ++turned;
@@ -267,27 +267,6 @@ void RunSession::say(const TurnNote &note)
 {
     if (runWords.note(note))
         noteFailure(runWords.notRotatedText(note), note.path);
-}
-
-void RunSession::reportOutcome(const QString &path, const TurnOutcome &outcome)
-{
-    PhotoResult result{path, PhotoResult::Turned, QString()};
-    for (const TurnNote &note : outcome.notes) {
-        if (note.kind == TurnNote::Rotating || note.kind == TurnNote::Mirroring)
-            result.reason = note.kind == TurnNote::Mirroring
-                                ? tr("Mirrored and turned %1° clockwise.").arg(note.number)
-                                : tr("Turned %1° clockwise.").arg(note.number);
-        else if (note.kind == TurnNote::MarkingUpright)
-            result.reason = tr("Marked as upright: its orientation value is 1 now.");
-        else if (note.kind == TurnNote::Trimmed || note.kind == TurnNote::PartLeft)
-            result.reason += QLatin1Char(' ') + RunWords::resultReason(note);
-        else if (note.kind == TurnNote::NotRotated || note.kind == TurnNote::Busy ||
-                 note.kind == TurnNote::LinkSkipped)
-            result = {path, notTurnedKind(note), RunWords::resultReason(note)};
-    }
-    if (outcome.result != TurnOutcome::Turned && result.kind == PhotoResult::Turned)
-        result.kind = PhotoResult::Failed;
-    emit photoResult(result);
 }
 
 void RunSession::record(const TurnOutcome &outcome)

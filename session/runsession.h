@@ -141,8 +141,6 @@ private:
     void finish(const RunSummary &summary, qint64 settling, const FolderRunSettings &settings,
                 bool withSummary);
     void noteFailure(const QString &text, const QString &path);
-    /// The result of a photo whose turn ended with `outcome`.
-    void reportOutcome(const QString &path, const TurnOutcome &outcome);
     /// Writes the photo `outcome` turned to the journal.
     void record(const TurnOutcome &outcome);
     void reportUndone(const TurnRecord &record, const UndoOutcome &outcome);
