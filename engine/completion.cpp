@@ -207,16 +207,18 @@ void swapPixelDimensions(QByteArray &jpeg, CompletionNotes &notes)
 CompletionPlan planCompletion(QFile &original, const Transform &transform, const JpegTurner &turn)
 {
     CompletionPlan plan;
-    // Only the header and what follows the image are read: the image data
+    // Only the header and the attached images are read: the image data
     // itself is walked a window at a time, jpegtran reads it anyway.
     QByteArray head = readJpegHeader(original);
     plan.progressive = isProgressive(head);
     plan.optimised = hasOptimisedTables(head);
     const qint64 end = primaryImageEnd(original, head);
-    if (end < 0 || !original.seek(end))
+    if (end < 0)
         return plan; // jpegtran decides about a photo it cannot read
-    plan.trailer = original.readAll();
-    const qint64 fileEnd = end + plan.trailer.size();
+    plan.source = original.fileName();
+    plan.trailerStart = end;
+    plan.trailerSize = qMax<qint64>(0, original.size() - end);
+    const qint64 fileEnd = end + plan.trailerSize;
 
     const MpIndex index = readMpIndex(head);
     if (!index.tiff || index.table < 0)
@@ -233,14 +235,17 @@ CompletionPlan planCompletion(QFile &original, const Transform &transform, const
                 "Tiltmend", "its attached images are not where its multi-picture index says");
             return plan;
         }
-        const int inTrailer = int(at - end);
-        const QByteArray turned = turn(plan.trailer.mid(inTrailer, int(size)), transform, false);
+        QByteArray image;
+        if (original.seek(at))
+            image = original.read(size);
+        const QByteArray turned =
+            image.size() == qint64(size) ? turn(image, transform, false) : QByteArray();
         if (turned.isEmpty()) {
             plan.problem = QCoreApplication::translate(
                 "Tiltmend", "an attached image (a gain or depth map) cannot be turned");
             return plan;
         }
-        plan.attached.append({i, inTrailer, int(size), turned});
+        plan.attached.append({i, at - end, qint64(size), turned});
     }
     std::sort(plan.attached.begin(), plan.attached.end(),
               [](const CompletionPlan::Attached &a, const CompletionPlan::Attached &b) {
@@ -265,7 +270,7 @@ QStringList formArguments(const CompletionPlan &plan, bool keepSmall)
 
 CompletionNotes completeTurnedPhoto(QByteArray &head, qint64 primarySize,
                                     const CompletionPlan &plan, const Transform &transform,
-                                    const JpegTurner &turn, QByteArray &trailer)
+                                    const JpegTurner &turn, Trailer &trailer)
 {
     CompletionNotes notes;
     trailer.clear();
@@ -278,17 +283,24 @@ CompletionNotes completeTurnedPhoto(QByteArray &head, qint64 primarySize,
     turnThumbnail(head, transform, turn, notes);
     primarySize += head.size() - headSize;
 
-    if (plan.trailer.isEmpty())
+    if (plan.trailerSize == 0)
         return notes;
     QVector<QPair<int, qint64>> placed; // index entry, new file offset
-    int from = 0;
+    qint64 from = 0;
+    qint64 size = 0;
+    const auto keep = [&](qint64 to) {
+        if (to > from)
+            trailer.append({plan.trailerStart + from, to - from, QByteArray()});
+        size += to - from;
+    };
     for (const CompletionPlan::Attached &attached : plan.attached) {
-        trailer += plan.trailer.mid(from, attached.trailerOffset - from);
-        placed.append({attached.index, primarySize + trailer.size()});
-        trailer += attached.turned;
+        keep(attached.trailerOffset);
+        placed.append({attached.index, primarySize + size});
+        trailer.append({-1, attached.turned.size(), attached.turned});
+        size += attached.turned.size();
         from = attached.trailerOffset + attached.size;
     }
-    trailer += plan.trailer.mid(from);
+    keep(plan.trailerSize);
 
     if (!plan.attached.isEmpty()) {
         const MpIndex index = readMpIndex(head);
@@ -304,9 +316,38 @@ CompletionNotes completeTurnedPhoto(QByteArray &head, qint64 primarySize,
                 plan.attached.size());
         }
     }
-    notes.details << QCoreApplication::translate("Tiltmend", "Kept %1 bytes after the image.")
-                         .arg(trailer.size());
+    notes.details
+        << QCoreApplication::translate("Tiltmend", "Kept %1 bytes after the image.").arg(size);
     return notes;
+}
+
+qint64 trailerSize(const Trailer &trailer)
+{
+    qint64 size = 0;
+    for (const TrailerPiece &piece : trailer)
+        size += piece.size;
+    return size;
+}
+
+bool appendRange(QFile &source, qint64 from, qint64 size, QFile &target, int blockSize)
+{
+    QByteArray block(qMax(blockSize, 1), Qt::Uninitialized);
+    qint64 at = target.size();
+    const qint64 end = at + size;
+    if (!source.seek(from))
+        return false;
+    while (at < end) {
+        const qint64 count = qMin<qint64>(block.size(), end - at);
+        if (source.read(block.data(), count) != count)
+            return false;
+        const bool zeros = std::all_of(block.constData(), block.constData() + count,
+                                       [](char byte) { return byte == 0; });
+        if (!zeros && (!target.seek(at) || target.write(block.constData(), count) != count))
+            return false;
+        at += count;
+    }
+    // A trailer that ends in zeros ends in a hole: the size says where it ends.
+    return target.size() == end || target.resize(end);
 }
 
 QSize frameSizeOf(const QString &path)
@@ -359,17 +400,26 @@ qint64 completeTurnedFile(const QString &path, const CompletionPlan &plan,
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return -1;
+    QFile source(plan.source);
+    if (plan.trailerSize > 0 && !source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return -1;
     QByteArray head = readJpegHeader(file);
     const int headSize = head.size();
-    QByteArray trailer;
+    Trailer trailer;
     notes = completeTurnedPhoto(head, file.size(), plan, transform, turn, trailer);
     // The work file, not the photo: writing into it is safe. A head that grew
     // (a larger thumbnail) makes room for itself without reading the image
     // data into memory.
     if (head.size() > headSize && !moveFileTail(file, headSize, head.size() - headSize))
         return -1;
-    if (!file.seek(0) || file.write(head) != head.size() || !file.seek(file.size()) ||
-        file.write(trailer) != trailer.size())
+    if (!file.seek(0) || file.write(head) != head.size())
         return -1;
-    return trailer.size();
+    for (const TrailerPiece &piece : qAsConst(trailer)) {
+        const bool written = piece.from >= 0 ? appendRange(source, piece.from, piece.size, file)
+                                             : file.seek(file.size()) &&
+                                                   file.write(piece.bytes) == piece.bytes.size();
+        if (!written)
+            return -1;
+    }
+    return trailerSize(trailer);
 }

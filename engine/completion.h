@@ -26,9 +26,9 @@ struct CompletionPlan
 {
     struct Attached
     {
-        int index;         ///< its entry in the multi-picture index
-        int trailerOffset; ///< where it starts in the original trailer
-        int size;
+        int index;            ///< its entry in the multi-picture index
+        qint64 trailerOffset; ///< where it starts in the original trailer
+        qint64 size;
         QByteArray turned;
     };
 
@@ -36,7 +36,11 @@ struct CompletionPlan
     bool optimised = false;
     /// The orientation the turned photo is to carry (1 unless a turn by hand keeps a mirror).
     quint16 orientation = 1;
-    QByteArray trailer;
+    /// The trailer stays in the original file, whatever its size (an appended
+    /// video, an archive): it is copied a block at a time, never held whole.
+    QString source;
+    qint64 trailerStart = 0;
+    qint64 trailerSize = 0;
     QVector<Attached> attached;
     QString problem; ///< why the photo must not be turned; empty when it may
 };
@@ -51,6 +55,19 @@ CompletionPlan planCompletion(QFile &original, const Transform &transform, const
 /// had them (a second pass over the photo's data).
 QStringList formArguments(const CompletionPlan &plan, bool keepSmall);
 
+/// One part of the bytes a turned photo gets after its image: a range of the
+/// original file (`from` its offset), or bytes made anew.
+struct TrailerPiece
+{
+    qint64 from = -1;
+    qint64 size = 0;
+    QByteArray bytes;
+};
+using Trailer = QVector<TrailerPiece>;
+
+/// The size of all of `trailer`'s pieces.
+qint64 trailerSize(const Trailer &trailer);
+
 /// What completing a turned photo has to say: lines for the detailed output,
 /// and what the user must see, a part of the photo left unturned.
 struct CompletionNotes
@@ -64,11 +81,17 @@ struct CompletionNotes
 /// the multi-picture index pointing at the turned attached images. `head` holds
 /// the start of the turned file, at least its header segments, and is edited in
 /// place (it grows only when a larger thumbnail had to be fitted);
-/// `primarySize` is the turned file's size. `trailer` receives the bytes to
-/// append to the file. Returns what it has to say.
+/// `primarySize` is the turned file's size. `trailer` receives what is to be
+/// appended to the file. Returns what it has to say.
 CompletionNotes completeTurnedPhoto(QByteArray &head, qint64 primarySize,
                                     const CompletionPlan &plan, const Transform &transform,
-                                    const JpegTurner &turn, QByteArray &trailer);
+                                    const JpegTurner &turn, Trailer &trailer);
+
+/// Appends the range [`from`, `from` + `size`) of `source` to the end of `target`
+/// a block at a time; blocks of zeros become holes where the file system keeps
+/// them, so that a sparse trailer stays sparse. False when a read or write failed.
+bool appendRange(QFile &source, qint64 from, qint64 size, QFile &target,
+                 int blockSize = 1024 * 1024);
 
 /// The frame size of the JPEG at `path`, read from its header; invalid when none.
 QSize frameSizeOf(const QString &path);
@@ -83,8 +106,8 @@ QString trimmedEdgesNote(QSize original, QSize turned, const Transform &transfor
 bool moveFileTail(QFile &file, qint64 from, qint64 by, int windowSize = 256 * 1024);
 
 /// completeTurnedPhoto on the file jpegtran wrote at `path`: only its header is
-/// read and written back, and the trailer appended. Returns the trailer's size,
-/// or -1 when the file could not be read or written.
+/// read and written back, and the trailer appended from the plan's source.
+/// Returns the trailer's size, or -1 when a file could not be read or written.
 qint64 completeTurnedFile(const QString &path, const CompletionPlan &plan,
                           const Transform &transform, const JpegTurner &turn,
                           CompletionNotes &notes);

@@ -69,7 +69,7 @@ qint64 TurnFinisher::completeWorkFile(const TurnJob &job, TurnOutcome &outcome) 
     return trailerSize;
 }
 
-bool TurnFinisher::resetOrientation(const TurnJob &job, TurnOutcome &outcome, bool *timeSet) const
+bool TurnFinisher::resetOrientation(const TurnJob &job, TurnOutcome &outcome) const
 {
     // Messages name the file jpegtran read: the photo, or the copy.
     const QString shown = job.source;
@@ -116,15 +116,19 @@ bool TurnFinisher::resetOrientation(const TurnJob &job, TurnOutcome &outcome, bo
         break;
     }
     }
-    if (reset && job.request.fileTime.isValid()) {
-        *timeSet = setFileTimes(job.work, job.request.fileTime);
-        if (!*timeSet)
-            outcome.add(TurnNote::FileTimeNotKept, shown,
-                        job.request.fileTime.toString(Qt::TextDate));
-    } else if (reset && options.setFileTime) {
-        *timeSet = setTimeFromPhotoDate(job, outcome);
-    }
     return reset;
+}
+
+bool TurnFinisher::setFileTime(const TurnJob &job, TurnOutcome &outcome) const
+{
+    if (job.request.fileTime.isValid()) {
+        if (setFileTimes(job.work, job.request.fileTime))
+            return true;
+        outcome.add(TurnNote::FileTimeNotKept, job.source,
+                    job.request.fileTime.toString(Qt::TextDate));
+        return false;
+    }
+    return options.setFileTime && setTimeFromPhotoDate(job, outcome);
 }
 
 bool TurnFinisher::setTimeFromPhotoDate(const TurnJob &job, TurnOutcome &outcome) const
@@ -229,6 +233,26 @@ TurnNote::Reason TurnFinisher::replaceKeeping(TurnJob &job, const QString &work,
     return problem;
 }
 
+TurnNote::Reason TurnFinisher::makeAndReplace(TurnJob &job, TurnOutcome &outcome) const
+{
+    // The value is reset while the work file is jpegtran's alone: whatever
+    // follows the image (of any size) is appended after, and the file time last.
+    if (!resetOrientation(job, outcome))
+        return TurnNote::ResetNotDone;
+    const qint64 trailerSize = completeWorkFile(job, outcome);
+    if (trailerSize < 0)
+        return TurnNote::NotReplaced;
+    const bool timeSet = setFileTime(job, outcome);
+    if (!isCompleteJpeg(job.work, trailerSize))
+        return TurnNote::NotReplaced;
+    if (job.onCopy)
+        return restoreFromCopy(job, timeSet);
+    const TurnNote::Reason problem = finishWorkFile(job, job.work);
+    if (problem != TurnNote::NoReason)
+        return problem;
+    return replaceKeeping(job, job.work, TurnNote::NotReplaced);
+}
+
 void TurnFinisher::keep(TurnJob &job, const JpegtranVerdict &verdict, TurnOutcome &outcome) const
 {
     const QString photoName = QFileInfo(job.photo).fileName();
@@ -242,21 +266,7 @@ void TurnFinisher::keep(TurnJob &job, const JpegtranVerdict &verdict, TurnOutcom
         if (!trimmed.isEmpty())
             outcome.add(TurnNote::Trimmed, job.source, trimmed);
     }
-    const qint64 trailerSize = completeWorkFile(job, outcome);
-
-    bool timeSet = false;
-    TurnNote::Reason problem = TurnNote::NoReason;
-    if (trailerSize < 0)
-        problem = TurnNote::NotReplaced;
-    else if (!resetOrientation(job, outcome, &timeSet))
-        problem = TurnNote::ResetNotDone;
-    else if (!isCompleteJpeg(job.work, trailerSize))
-        problem = TurnNote::NotReplaced;
-    else if (job.onCopy)
-        problem = restoreFromCopy(job, timeSet);
-    else if ((problem = finishWorkFile(job, job.work)) == TurnNote::NoReason)
-        problem = replaceKeeping(job, job.work, TurnNote::NotReplaced);
-
+    const TurnNote::Reason problem = makeAndReplace(job, outcome);
     if (problem != TurnNote::NoReason || job.onCopy) {
         QFile::remove(job.work);
         if (job.onCopy)

@@ -21,9 +21,13 @@ public:
     void keep(TurnJob &job, const JpegtranVerdict &verdict, TurnOutcome &outcome) const;
 
 private:
+    /// The work file made whole and put in the photo's place; the reason when not.
+    TurnNote::Reason makeAndReplace(TurnJob &job, TurnOutcome &outcome) const;
     /// What the journal keeps of the photo `job` turned, now replaced.
     static TurnRecord recordOf(const TurnJob &job, bool trimmed);
-    bool resetOrientation(const TurnJob &job, TurnOutcome &outcome, bool *timeSet) const;
+    bool resetOrientation(const TurnJob &job, TurnOutcome &outcome) const;
+    /// The file time the request or the options ask for; true when it was set.
+    bool setFileTime(const TurnJob &job, TurnOutcome &outcome) const;
     /// The file time from the photo's date; true when it was set.
     bool setTimeFromPhotoDate(const TurnJob &job, TurnOutcome &outcome) const;
     /// The trailer's size, or -1 when the work file could not be made complete.
