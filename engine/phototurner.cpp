@@ -145,7 +145,7 @@ TurnOutcome PhotoTurner::run(TurnJob &job) const
     TurnNote toolOutput{TurnNote::ToolOutput, QString(), toolText(result.standardOutput),
                         standardError,        0,         TurnNote::NoReason};
     if (verdict.turned()) {
-        TurnFinisher(options, turner).keep(job, verdict, outcome);
+        TurnFinisher(options, turner, hook).keep(job, verdict, outcome);
         if (outcome.result != TurnOutcome::Turned)
             outcome.notes.append(toolOutput);
         return outcome;
@@ -207,4 +207,5 @@ void PhotoTurner::retryOnCopy(TurnJob &job, TurnOutcome &outcome) const
     const TurnOutcome retried = run(retry);
     outcome.notes += retried.notes;
     outcome.result = retried.result;
+    outcome.record = retried.record;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QDateTime>
@@ -35,6 +36,11 @@ struct TurnRequest
 
 struct TurnJob;
 
+/// Told what a turn is about to do just before the photo is replaced (the
+/// record's `written` is the work file that takes its place), so that a journal
+/// holds it first; false leaves the photo as it is.
+using WriteAhead = std::function<bool(const TurnRecord &)>;
+
 /// Turns one photo at a time: jpegtran into a work file beside it, the work
 /// file made complete (thumbnail, XMP, dimensions, attached images, the
 /// orientation value, the file time and the file's own properties), then the
@@ -45,11 +51,17 @@ class PhotoTurner
 {
 public:
     explicit PhotoTurner(const RunOptions &options);
+    // Its JPEG turner calls back into the object itself.
+    PhotoTurner(const PhotoTurner &) = delete;
+    PhotoTurner &operator=(const PhotoTurner &) = delete;
 
     /// Turns the photo. `claim` is the caller's hold on it, taken before it was
     /// assessed; without one the turner claims it itself.
     TurnOutcome turn(const TurnRequest &request,
                      std::shared_ptr<PhotoClaim> claim = std::shared_ptr<PhotoClaim>()) const;
+
+    /// Has each turn told to `writeAhead` before its photo is replaced.
+    void setWriteAhead(const WriteAhead &writeAhead) { hook = writeAhead; }
 
     /// jpegtran applied to a JPEG in memory (attached images, thumbnails).
     QByteArray turnJpegBytes(const QByteArray &jpeg, const Transform &transform,
@@ -61,4 +73,5 @@ private:
 
     RunOptions options;
     JpegTurner turner;
+    WriteAhead hook;
 };

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -33,6 +34,7 @@ QJsonObject toJson(const TurnRecord &record)
         {QStringLiteral("changed"), QString::number(written.changedNs)},
         {QStringLiteral("digest"), QString::number(record.writtenDigest, 16)},
         {QStringLiteral("original"), record.keptOriginal},
+        {QStringLiteral("originalDevice"), QString::number(record.original.device)},
         {QStringLiteral("originalFile"), QString::number(record.original.file)},
         {QStringLiteral("originalSize"), QString::number(record.original.size)},
         {QStringLiteral("originalModified"), QString::number(record.original.modifiedNs)},
@@ -60,6 +62,7 @@ TurnRecord fromJson(const QJsonObject &line)
     record.writtenDigest = line.value(QStringLiteral("digest")).toString().toULongLong(nullptr, 16);
     record.keptOriginal = line.value(QStringLiteral("original")).toString();
     if (line.contains(QStringLiteral("originalSize"))) {
+        record.original.device = quint64(number("originalDevice"));
         record.original.file = quint64(number("originalFile"));
         record.original.size = number("originalSize");
         record.original.modifiedNs = number("originalModified");
@@ -81,6 +84,59 @@ QVector<QJsonObject> linesOf(const QString &path)
             lines << line.object();
     }
     return lines;
+}
+
+/// What the lines of a journal say of its photos.
+struct JournalContents
+{
+    QVector<TurnRecord> records; ///< a photo each, in the order they were done
+    QSet<QString> restored;      ///< the photos an undo noted back
+    bool undone = false;
+};
+
+JournalContents contentsOf(const QVector<QJsonObject> &lines)
+{
+    JournalContents contents;
+    QHash<QString, int> ahead; // a photo written ahead and not confirmed yet: its record
+    QHash<QString, QJsonObject> restoring;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QJsonObject &line = lines[i];
+        if (line.contains(QStringLiteral("path"))) {
+            TurnRecord record = fromJson(line);
+            record.confirmed = !line.contains(QStringLiteral("intent"));
+            const auto written = ahead.find(record.path);
+            if (record.confirmed && written != ahead.end()) {
+                contents.records[*written] = record;
+                ahead.erase(written);
+                continue;
+            }
+            if (!record.confirmed)
+                ahead.insert(record.path, contents.records.size());
+            contents.records << record;
+        } else if (line.contains(QStringLiteral("restoring"))) {
+            restoring.insert(line.value(QStringLiteral("restoring")).toString(), line);
+        } else if (line.contains(QStringLiteral("restored"))) {
+            contents.restored.insert(line.value(QStringLiteral("restored")).toString());
+        } else if (line.contains(QStringLiteral("undone"))) {
+            contents.undone = true;
+        }
+    }
+    for (TurnRecord &record : contents.records) {
+        const auto found = restoring.constFind(record.path);
+        if (found == restoring.constEnd())
+            continue;
+        const QJsonObject &line = *found;
+        const auto number = [&line](const char *key) {
+            return line.value(QLatin1String(key)).toString().toLongLong();
+        };
+        record.restoredAs.device = quint64(number("device"));
+        record.restoredAs.file = quint64(number("file"));
+        record.restoredAs.size = number("size");
+        record.restoredAs.modifiedNs = number("modified");
+        record.restoredDigest =
+            line.value(QStringLiteral("digest")).toString().toULongLong(nullptr, 16);
+    }
+    return contents;
 }
 
 /// The journals' file names, the newest run first.
@@ -149,21 +205,34 @@ bool RunJournal::open()
     return file.write(lineOf(head)) > 0 && file.flush();
 }
 
-bool RunJournal::add(const TurnRecord &record)
+bool RunJournal::write(const QJsonObject &line)
 {
+    const QMutexLocker lock(&mutex);
     if (failed)
         return false;
     if (!file.isOpen() && !open()) {
         failed = true;
         return false;
     }
-    // Handed to the system at once: a run killed after this photo keeps its line.
-    if (file.write(lineOf(toJson(record))) < 0 || !file.flush()) {
+    // Handed to the system at once: a run killed after this line keeps it.
+    if (file.write(lineOf(line)) < 0 || !file.flush()) {
         error = file.errorString();
         failed = true;
         return false;
     }
     return true;
+}
+
+bool RunJournal::writeAhead(const TurnRecord &record)
+{
+    QJsonObject line = toJson(record);
+    line.insert(QStringLiteral("intent"), true);
+    return write(line);
+}
+
+bool RunJournal::add(const TurnRecord &record)
+{
+    return write(toJson(record));
 }
 
 QVector<RunJournal::Run> RunJournal::runs(const QString &folder)
@@ -179,14 +248,10 @@ QVector<RunJournal::Run> RunJournal::runs(const QString &folder)
                                             Qt::ISODateWithMs);
         run.about = lines[0].value(QStringLiteral("about")).toString();
         run.originalsKept = lines[0].value(QStringLiteral("originalsKept")).toBool();
-        for (int i = 1; i < lines.size(); ++i) {
-            if (lines[i].contains(QStringLiteral("undone")))
-                run.undone = true;
-            else if (lines[i].contains(QStringLiteral("restored")))
-                ++run.restored;
-            else
-                ++run.photos;
-        }
+        const JournalContents contents = contentsOf(lines);
+        run.photos = contents.records.size();
+        run.restored = contents.restored.size();
+        run.undone = contents.undone;
         found << run;
     }
     return found;
@@ -194,20 +259,14 @@ QVector<RunJournal::Run> RunJournal::runs(const QString &folder)
 
 QVector<TurnRecord> RunJournal::records(const QString &folder, const QString &id)
 {
-    QVector<TurnRecord> found;
-    QSet<QString> restored;
-    const QVector<QJsonObject> lines = linesOf(QDir(folder).filePath(id + suffix));
-    for (int i = 1; i < lines.size(); ++i) {
-        if (lines[i].contains(QStringLiteral("path")))
-            found << fromJson(lines[i]);
-        else if (lines[i].contains(QStringLiteral("restored")))
-            restored.insert(lines[i].value(QStringLiteral("restored")).toString());
-    }
+    JournalContents contents = contentsOf(linesOf(QDir(folder).filePath(id + suffix)));
     // An undo that left photos is tried again on those alone.
-    found.erase(
-        std::remove_if(found.begin(), found.end(),
-                       [&](const TurnRecord &record) { return restored.contains(record.path); }),
-        found.end());
+    QVector<TurnRecord> &found = contents.records;
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [&](const TurnRecord &record) {
+                                   return contents.restored.contains(record.path);
+                               }),
+                found.end());
     return found;
 }
 
@@ -216,10 +275,22 @@ namespace {
 bool append(const QString &folder, const QString &id, const QJsonObject &line)
 {
     QFile file(QDir(folder).filePath(id + suffix));
-    return file.open(QIODevice::Append) && file.write(lineOf(line)) > 0;
+    return file.open(QIODevice::Append) && file.write(lineOf(line)) > 0 && file.flush();
 }
 
 } // namespace
+
+bool RunJournal::markRestoring(const QString &folder, const QString &id, const QString &path,
+                               const PhotoIdentity &written, quint64 digest)
+{
+    return append(folder, id,
+                  {{QStringLiteral("restoring"), path},
+                   {QStringLiteral("device"), QString::number(written.device)},
+                   {QStringLiteral("file"), QString::number(written.file)},
+                   {QStringLiteral("size"), QString::number(written.size)},
+                   {QStringLiteral("modified"), QString::number(written.modifiedNs)},
+                   {QStringLiteral("digest"), QString::number(digest, 16)}});
+}
 
 bool RunJournal::markRestored(const QString &folder, const QString &id, const QString &path)
 {

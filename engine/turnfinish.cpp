@@ -50,8 +50,9 @@ TurnNote::Reason replace(const QString &work, const QString &photo, const PhotoC
 
 } // namespace
 
-TurnFinisher::TurnFinisher(const RunOptions &runOptions, const JpegTurner &jpegTurner)
-    : options(runOptions), turner(jpegTurner)
+TurnFinisher::TurnFinisher(const RunOptions &runOptions, const JpegTurner &jpegTurner,
+                           const WriteAhead &hook)
+    : options(runOptions), turner(jpegTurner), writeAhead(hook)
 {
 }
 
@@ -225,7 +226,14 @@ TurnNote::Reason TurnFinisher::replaceKeeping(TurnJob &job, const QString &work,
             return TurnNote::NoTrash;
         job.claim->noteSecondName();
     }
-    const TurnNote::Reason problem = replace(work, job.photo, *job.claim, otherwise);
+    // Noted before the photo changes: a run ended at any moment after this
+    // leaves a change that an undo knows and can take back.
+    job.writtenDigest = contentDigest(work, -1);
+    TurnNote::Reason problem = TurnNote::NoReason;
+    if (writeAhead && !writeAhead(recordOf(job, work)))
+        problem = TurnNote::NotJournalled;
+    else
+        problem = replace(work, job.photo, *job.claim, otherwise);
     if (problem != TurnNote::NoReason) {
         dropFromTrash(job.kept);
         job.kept = TrashEntry();
@@ -259,12 +267,12 @@ void TurnFinisher::keep(TurnJob &job, const JpegtranVerdict &verdict, TurnOutcom
     outcome.notes.append(turningNote(job.request.transform, job.onCopy ? photoName : job.photo));
     if (!job.onCopy && verdict.kind == JpegtranVerdict::Turned)
         outcome.add(TurnNote::Succeeded);
-    QString trimmed;
     if (options.trim) {
-        trimmed =
+        const QString trimmed =
             trimmedEdgesNote(frameSizeOf(job.source), frameSizeOf(job.work), job.request.transform);
-        if (!trimmed.isEmpty())
-            outcome.add(TurnNote::Trimmed, job.source, trimmed);
+        job.trimmed = !trimmed.isEmpty();
+        if (job.trimmed)
+            outcome.add(TurnNote::Trimmed, job.photo, trimmed);
     }
     const TurnNote::Reason problem = makeAndReplace(job, outcome);
     if (problem != TurnNote::NoReason || job.onCopy) {
@@ -293,22 +301,22 @@ void TurnFinisher::keep(TurnJob &job, const JpegtranVerdict &verdict, TurnOutcom
     if (QFileInfo(job.request.path).absoluteFilePath() != job.photo)
         forgetThumbnails(job.request.path);
     outcome.result = TurnOutcome::Turned;
-    outcome.record = recordOf(job, !trimmed.isEmpty());
+    outcome.record = recordOf(job, job.photo);
 }
 
-TurnRecord TurnFinisher::recordOf(const TurnJob &job, bool trimmed)
+TurnRecord TurnFinisher::recordOf(const TurnJob &job, const QString &written)
 {
     TurnRecord record;
     record.path = job.photo;
     record.transform = job.request.transform;
     record.orientationBefore = job.request.orientationBefore;
     record.orientationAfter = job.request.orientationAfter;
-    record.trimmed = trimmed;
+    record.trimmed = job.trimmed;
     record.modifiedBeforeMs = job.claim->identity().modifiedNs / 1000000;
-    record.written = identityOf(job.photo, false);
-    record.writtenDigest = contentDigest(job.photo, -1);
+    record.written = identityOf(written, false);
+    record.writtenDigest = job.writtenDigest;
     record.keptOriginal = job.kept.file;
-    if (job.kept.isValid())
-        record.original = job.claim->identity();
+    record.original = job.claim->identity();
+    record.confirmed = written == job.photo;
     return record;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/completion.h"
+#include "engine/phototurner.h"
 #include "engine/turnoutcome.h"
 #include "settings/options.h"
 
@@ -15,7 +16,7 @@ struct TurnJob;
 class TurnFinisher
 {
 public:
-    TurnFinisher(const RunOptions &options, const JpegTurner &turner);
+    TurnFinisher(const RunOptions &options, const JpegTurner &turner, const WriteAhead &writeAhead);
 
     /// Finishes the turn jpegtran judged by `verdict`; the outcome says how it ended.
     void keep(TurnJob &job, const JpegtranVerdict &verdict, TurnOutcome &outcome) const;
@@ -23,8 +24,8 @@ public:
 private:
     /// The work file made whole and put in the photo's place; the reason when not.
     TurnNote::Reason makeAndReplace(TurnJob &job, TurnOutcome &outcome) const;
-    /// What the journal keeps of the photo `job` turned, now replaced.
-    static TurnRecord recordOf(const TurnJob &job, bool trimmed);
+    /// What the journal keeps of the photo `job` turns, whose turned file is `written`.
+    static TurnRecord recordOf(const TurnJob &job, const QString &written);
     bool resetOrientation(const TurnJob &job, TurnOutcome &outcome) const;
     /// The file time the request or the options ask for; true when it was set.
     bool setFileTime(const TurnJob &job, TurnOutcome &outcome) const;
@@ -43,4 +44,5 @@ private:
 
     const RunOptions &options;
     const JpegTurner &turner;
+    const WriteAhead &writeAhead;
 };

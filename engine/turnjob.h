@@ -20,6 +20,8 @@ struct TurnJob
     QString source; ///< what jpegtran reads: the photo, or the plain-named copy
     QString work;   ///< what jpegtran writes
     bool onCopy = false;
+    bool trimmed = false;
+    quint64 writtenDigest = 0; ///< of the turned file, taken before it replaced the photo
     bool planned = false;
     CompletionPlan plan;
     /// Its original, kept in the trash when that is asked for; and why it could not be.

@@ -71,6 +71,7 @@ struct TurnNote
         NameNotRepresentable, ///< path: the name, its odd bytes written as \xNN
         NoEndMarker,          ///< foreseen by a dry run: the image data ends early
         NoTrash,              ///< text: why no trash can keep its original
+        NotJournalled,        ///< the journal could not note the change ahead of it
     };
 
     Kind kind;

@@ -20,7 +20,15 @@ struct TurnRecord
     PhotoIdentity written;
     quint64 writtenDigest = 0;
     QString keptOriginal;   ///< where its original went, if it was kept
-    PhotoIdentity original; ///< the original's file, size and time, to know it there again
+    PhotoIdentity original; ///< the original's file, size and time, to know it again
+    /// false: written ahead of the replacement, and never confirmed (the run
+    /// was ended in between): `written` is the work file that was to take the
+    /// photo's place, its change time moved by the rename.
+    bool confirmed = true;
+    /// The file an undo wrote ahead to put in the photo's place; an undo ended
+    /// before it noted the photo back leaves the photo as this file.
+    PhotoIdentity restoredAs;
+    quint64 restoredDigest = 0;
 
     bool isValid() const { return !path.isEmpty(); }
 };

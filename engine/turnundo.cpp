@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include <QFileInfo>
+
 #include "engine/photoclaim.h"
 #include "engine/phototurner.h"
 #include "engine/thumbnailcache.h"
@@ -31,9 +33,45 @@ bool keptOriginalIsThere(const TurnRecord &record)
            kept.modifiedNs == record.original.modifiedNs;
 }
 
+/// The same file in the same version, whatever its change time.
+bool sameVersion(const PhotoIdentity &a, const PhotoIdentity &b)
+{
+    return a.isValid() && b.isValid() && a.device == b.device && a.file == b.file &&
+           a.size == b.size && a.modifiedNs == b.modifiedNs;
+}
+
+/// A run ended between keeping the original and replacing the photo leaves the
+/// photo with a second name in the trash: the same file, nothing to keep.
+void dropSecondName(const TurnRecord &record, const PhotoIdentity &now)
+{
+    if (record.keptOriginal.isEmpty())
+        return;
+    // Not by its volume: Wine shows its trash on a drive letter of its own.
+    const PhotoIdentity kept = identityOf(record.keptOriginal, false);
+    if (kept.isValid() && kept.file == now.file && kept.size == now.size &&
+        kept.modifiedNs == now.modifiedNs &&
+        QFileInfo(record.keptOriginal) != QFileInfo(record.path))
+        dropFromTrash(TrashEntry::of(record.keptOriginal));
+}
+
 } // namespace
 
-UndoOutcome undoTurn(const TurnRecord &record, RunOptions options, bool dry)
+bool isBackAsBefore(const TurnRecord &record, const PhotoIdentity &now, quint64 digest)
+{
+    if (sameVersion(now, record.original))
+        return true;
+    return sameVersion(now, record.restoredAs) && digest == record.restoredDigest;
+}
+
+bool isWrittenByTheRun(const TurnRecord &record, const PhotoIdentity &now, quint64 digest)
+{
+    if (record.writtenDigest != 0 && digest != record.writtenDigest)
+        return false;
+    return record.confirmed ? now == record.written : sameVersion(now, record.written);
+}
+
+UndoOutcome undoTurn(const TurnRecord &record, RunOptions options, bool dry,
+                     const WriteAhead &writeAhead)
 {
     UndoOutcome outcome;
     // Held from the check to the replacement: a link put in its place is not followed.
@@ -50,9 +88,20 @@ UndoOutcome undoTurn(const TurnRecord &record, RunOptions options, bool dry)
         outcome.turn.add(TurnNote::Busy, record.path);
         return outcome; // another run has it in hand: left, and said
     }
-    if (claim->status() != PhotoClaim::Status::Claimed || claim->identity() != record.written ||
-        (record.writtenDigest != 0 &&
-         contentDigest(record.path, claim->openFile()) != record.writtenDigest)) {
+    if (claim->status() != PhotoClaim::Status::Claimed) {
+        outcome.result = UndoOutcome::Changed;
+        return outcome;
+    }
+    const PhotoIdentity now = claim->identity();
+    const bool digestNeeded = record.writtenDigest != 0 || record.restoredAs.isValid();
+    const quint64 digest = digestNeeded ? contentDigest(record.path, claim->openFile()) : 0;
+    if (isBackAsBefore(record, now, digest)) {
+        if (!dry)
+            dropSecondName(record, now);
+        outcome.result = UndoOutcome::WasBack;
+        return outcome;
+    }
+    if (!isWrittenByTheRun(record, now, digest)) {
         outcome.result = UndoOutcome::Changed;
         return outcome;
     }
@@ -66,6 +115,8 @@ UndoOutcome undoTurn(const TurnRecord &record, RunOptions options, bool dry)
         return outcome;
     }
     if (original) {
+        // Needs nothing written ahead: the original back in its place is known
+        // by its own file.
         claim->yieldForReplacement();
         const bool restored = restoreFromTrash(TrashEntry::of(record.keptOriginal), record.path,
                                                [&claim] { return claim->unchanged(); });
@@ -82,7 +133,9 @@ UndoOutcome undoTurn(const TurnRecord &record, RunOptions options, bool dry)
                         record.orientationBefore == 0 ? quint16(1) : record.orientationBefore};
     request.orientationBefore = record.orientationAfter;
     request.fileTime = QDateTime::fromMSecsSinceEpoch(record.modifiedBeforeMs);
-    outcome.turn = PhotoTurner(options).turn(request, claim);
+    PhotoTurner turner(options);
+    turner.setWriteAhead(writeAhead);
+    outcome.turn = turner.turn(request, claim);
     outcome.result =
         outcome.turn.result == TurnOutcome::Turned ? UndoOutcome::Restored : UndoOutcome::Failed;
     return outcome;

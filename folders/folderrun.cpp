@@ -314,7 +314,9 @@ void FolderRun::startTurn(const QString &path, const TurnRequest &request,
     ++running;
     const RunOptions options = settings.options;
     pool.start([this, request, claim, options, path] {
-        const TurnOutcome outcome = PhotoTurner(options).turn(request, claim);
+        PhotoTurner turner(options);
+        turner.setWriteAhead(writeAhead);
+        const TurnOutcome outcome = turner.turn(request, claim);
         QMetaObject::invokeMethod(
             this,
             [this, path, outcome] {

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QThreadPool>
 
+#include "engine/phototurner.h"
 #include "engine/turnoutcome.h"
 #include "folders/runentries.h"
 #include "metadata/assessment.h"
@@ -22,7 +23,6 @@
 class ArrivalGate;
 class FolderHold;
 class PhotoClaim;
-struct TurnRequest;
 
 /// What one run works with: a folder tree, or one photo.
 struct FolderRunSettings
@@ -101,6 +101,9 @@ public:
     void stop();
     /// Ends the run quietly, after the photos in hand, once `check` says false.
     void setContinueCheck(const std::function<bool()> &check) { continueCheck = check; }
+    /// Has each turn noted by `hook` before its photo is replaced (from the
+    /// run's worker threads).
+    void setWriteAhead(const WriteAhead &hook) { writeAhead = hook; }
 
 signals:
     void folderNotOpened();
@@ -172,6 +175,7 @@ private:
     QString singlePhoto; ///< the photo of a run over one, until it is taken
     bool single = false;
     int unchecked = 0; ///< photos in hand that a moved folder took away
+    WriteAhead writeAhead;
     std::function<bool()> continueCheck;
     QThreadPool pool;
     QList<Done> done;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QThreadPool>
 #include <QVector>
 
@@ -27,10 +28,14 @@ public:
 
 signals:
     void undone(const TurnRecord &record, const UndoOutcome &outcome);
+    /// The journal could not note what the undo did (said once an undo).
+    void journalNotWritten();
     void finished(int restored, int left, bool stopped);
 
 private:
     void next();
+    void settle(const TurnRecord &record, const UndoOutcome &outcome);
+    void noteJournalFailure();
 
     QString folder;
     QString id;
@@ -41,5 +46,7 @@ private:
     int restored = 0;
     int left = 0;
     bool stopAsked = false;
+    bool journalFailed = false;
+    QSet<QString> cleanedFolders; ///< where the work files of an ended undo or run were removed
     QThreadPool pool;
 };

@@ -65,6 +65,14 @@ void RunFrame::undoable(const QString &id, bool console)
               .withLink(undo, QStringLiteral("tiltmend:undo/") + id));
 }
 
+void RunFrame::undoNotNoted(const QString &id)
+{
+    write(RunLine::failure(tr("The journal of run %1 cannot be written: what this undo did is not "
+                              "noted in it, and photos that could only be turned back are left "
+                              "as they are.")
+                               .arg(id)));
+}
+
 void RunFrame::undoHeader(const QString &id, int photos)
 {
     if (photos == 0) {
@@ -76,14 +84,18 @@ void RunFrame::undoHeader(const QString &id, int photos)
     write(RunLine::plain(tr("Taking back run %1: %n photo(s).", "", photos).arg(id)).ruledAbove());
 }
 
-QString RunFrame::undone(const QString &path, UndoOutcome::Result result)
+QString RunFrame::undone(const QString &path, const UndoOutcome &outcome)
 {
+    const UndoOutcome::Result result = outcome.result;
     const QString shown = shownPath(path);
     QString text;
     switch (result) {
     case UndoOutcome::Restored:
         text = tr("Restored %1: turned back, with its orientation value and file time as before.")
                    .arg(shown);
+        break;
+    case UndoOutcome::WasBack:
+        text = tr("%1 is as it was before the run already.").arg(shown);
         break;
     case UndoOutcome::WouldRestore:
         text = tr("Would restore %1.").arg(shown);
@@ -103,8 +115,7 @@ QString RunFrame::undone(const QString &path, UndoOutcome::Result result)
         text = tr("Left %1 as it is: it could not be turned back.").arg(shown);
         break;
     }
-    const bool back = result == UndoOutcome::Restored || result == UndoOutcome::WouldRestore;
-    write(back ? RunLine::plain(text) : RunLine::failure(text));
+    write(outcome.isBack() ? RunLine::plain(text) : RunLine::failure(text));
     return text;
 }
 

@@ -191,6 +191,11 @@ void RunSession::start(FolderRunSettings settings, bool withSummary)
     run = new FolderRun(settings, watch.runGate(), this);
     if (!single && continueCheck)
         run->setContinueCheck(continueCheck);
+    if (journal)
+        run->setWriteAhead([journal = journal.get()](const TurnRecord &record) {
+            journal->writeAhead(record);
+            return true; // the run goes on without it: said once, when its photo is confirmed
+        });
     connectLines(run, settings, single);
     connect(run, &FolderRun::progressed, this, &RunSession::progressed);
     if (!settings.watcherInitiated)
@@ -292,6 +297,10 @@ void RunSession::undoRun(const QString &id)
         runFrame.dryRunNotice();
     runTimer.start();
     connect(undo, &UndoRun::undone, this, &RunSession::reportUndone);
+    connect(undo, &UndoRun::journalNotWritten, this, [this, id] {
+        runFrame.undoNotNoted(id);
+        ++failed;
+    });
     connect(undo, &UndoRun::finished, this, [this](int restored, int left, bool stopped) {
         undo->deleteLater();
         undo = nullptr;
@@ -315,9 +324,8 @@ void RunSession::reportUndone(const TurnRecord &record, const UndoOutcome &outco
         for (const TurnNote &note : outcome.turn.notes)
             if (note.kind == TurnNote::NotRotated || note.kind == TurnNote::Busy)
                 say(note);
-    const QString text = runFrame.undone(record.path, outcome.result);
-    const bool back =
-        outcome.result == UndoOutcome::Restored || outcome.result == UndoOutcome::WouldRestore;
+    const QString text = runFrame.undone(record.path, outcome);
+    const bool back = outcome.isBack();
     if (!back)
         noteFailure(text, record.path);
     emit photoResult(

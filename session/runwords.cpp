@@ -153,6 +153,10 @@ QString RunWords::notRotatedText(const TurnNote &note)
         return tr("Not rotated: its original cannot be kept in the trash (%2), so %1 is left as it "
                   "is. Turn off \"Keep originals in the trash\" to turn it without keeping it.")
             .arg(shownPath(note.path), note.text);
+    case TurnNote::NotJournalled:
+        return tr("Not changed: the journal cannot note the change ahead of it, so %1 is left "
+                  "as it is.")
+            .arg(shownPath(note.path));
     case TurnNote::NameNotRepresentable:
         return tr("Not rotated: %1 has a name that cannot be represented in this system's "
                   "character set; rename it to turn it.")

@@ -1430,6 +1430,18 @@ Drehe um %1° %2
             <numerusform> von insgesamt %n Fotos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The journal of run %1 cannot be written: what this undo did is not noted in it, and photos that could only be turned back are left as they are.</source>
+        <translation>Das Protokoll des Laufs %1 kann nicht geschrieben werden: Was diese Rücknahme getan hat, ist darin nicht vermerkt, und Fotos, die nur zurückgedreht werden könnten, bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>%1 is as it was before the run already.</source>
+        <translation>%1 ist bereits wieder wie vor dem Lauf.</translation>
+    </message>
+    <message>
+        <source>Not changed: the journal cannot note the change ahead of it, so %1 is left as it is.</source>
+        <translation>Nicht geändert: Das Protokoll kann die Änderung nicht vorab vermerken, daher bleibt %1, wie es ist.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
@@ -1464,6 +1476,10 @@ Drehe um %1° %2
     <message>
         <source>the Recycle Bin does not show where it keeps it</source>
         <translation>der Papierkorb zeigt nicht, wo er es aufbewahrt</translation>
+    </message>
+    <message>
+        <source>it was replaced while it was kept</source>
+        <translation>es wurde ersetzt, während es aufbewahrt wurde</translation>
     </message>
 </context>
 <context>

@@ -1430,6 +1430,18 @@ Girando %1° %2
             <numerusform> de %n fotos en total.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The journal of run %1 cannot be written: what this undo did is not noted in it, and photos that could only be turned back are left as they are.</source>
+        <translation>No se puede escribir el registro de la ejecución %1: lo que hizo esta anulación no queda anotado en él, y las fotos que solo podrían girarse de vuelta se dejan como están.</translation>
+    </message>
+    <message>
+        <source>%1 is as it was before the run already.</source>
+        <translation>%1 ya está como antes de la ejecución.</translation>
+    </message>
+    <message>
+        <source>Not changed: the journal cannot note the change ahead of it, so %1 is left as it is.</source>
+        <translation>Sin cambios: el registro no puede anotar el cambio por adelantado, así que %1 se deja como está.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
@@ -1464,6 +1476,10 @@ Girando %1° %2
     <message>
         <source>the Recycle Bin does not show where it keeps it</source>
         <translation>la Papelera de reciclaje no muestra dónde lo guarda</translation>
+    </message>
+    <message>
+        <source>it was replaced while it was kept</source>
+        <translation>fue reemplazado mientras se conservaba</translation>
     </message>
 </context>
 <context>

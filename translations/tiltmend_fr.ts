@@ -1430,6 +1430,18 @@ Rotation de %1° %2
             <numerusform> sur %n photos au total.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The journal of run %1 cannot be written: what this undo did is not noted in it, and photos that could only be turned back are left as they are.</source>
+        <translation>Le journal de l’exécution %1 ne peut pas être écrit : ce que cette annulation a fait n’y est pas noté, et les photos qui ne pourraient qu’être retournées sont laissées telles quelles.</translation>
+    </message>
+    <message>
+        <source>%1 is as it was before the run already.</source>
+        <translation>%1 est déjà tel qu’avant l’exécution.</translation>
+    </message>
+    <message>
+        <source>Not changed: the journal cannot note the change ahead of it, so %1 is left as it is.</source>
+        <translation>Non modifié : le journal ne peut pas noter la modification à l’avance, %1 est donc laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
@@ -1464,6 +1476,10 @@ Rotation de %1° %2
     <message>
         <source>the Recycle Bin does not show where it keeps it</source>
         <translation>la Corbeille ne montre pas où elle le garde</translation>
+    </message>
+    <message>
+        <source>it was replaced while it was kept</source>
+        <translation>il a été remplacé pendant qu’il était conservé</translation>
     </message>
 </context>
 <context>
