@@ -4,6 +4,7 @@
 // that brings them back byte for byte.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QProcess>
@@ -41,6 +42,40 @@ TurnRecord newestRecord()
 
 } // namespace
 
+/// $topdir/.Trash made beforehand as `how` says: "sticky" or "plain" (without
+/// the sticky bit), with its folder for uid 0 another user's ("nobody's"), a
+/// link ("linked"), open to others ("open"), or with its files folder a link;
+/// "link": .Trash itself a link to a sticky folder.
+void makeSharedTrash(const QString &root, const QString &how)
+{
+    const QString shared = root + "/.Trash";
+    const QString elsewhere = root + "/elsewhere";
+    QVERIFY(QDir(root).mkdir("elsewhere"));
+    QCOMPARE(::chmod(QFile::encodeName(elsewhere).constData(), 01777), 0);
+    if (how == "link") {
+        QVERIFY(QFile::link(elsewhere, shared));
+        return;
+    }
+    QVERIFY(QDir(root).mkdir(".Trash"));
+    QCOMPARE(::chmod(QFile::encodeName(shared).constData(), how == "plain" ? 0777 : 01777), 0);
+    const QString own = shared + "/0";
+    if (how.endsWith("nobody's")) {
+        QVERIFY(QDir(shared).mkdir("0"));
+        QCOMPARE(QProcess::execute("chown", {"nobody", own}), 0);
+    } else if (how.endsWith("linked")) {
+        if (how.contains("files")) {
+            QVERIFY(QDir(shared).mkpath("0/info"));
+            QCOMPARE(::chmod(QFile::encodeName(own).constData(), 0700), 0);
+            QVERIFY(QFile::link(elsewhere, own + "/files"));
+        } else {
+            QVERIFY(QFile::link(elsewhere, own));
+        }
+    } else if (how.endsWith("open")) {
+        QVERIFY(QDir(shared).mkdir("0"));
+        QCOMPARE(::chmod(QFile::encodeName(own).constData(), 0755), 0);
+    }
+}
+
 class TrashTest : public QObject
 {
     Q_OBJECT
@@ -68,6 +103,23 @@ private slots:
         QTest::newRow("second disk, shared trash without the sticky bit") << "ext4"
                                                                           << "plain"
                                                                           << ".Trash-0";
+        // Made by another user to steer the originals where they choose.
+        QTest::newRow("second disk, another user's folder in the shared trash")
+            << "ext4"
+            << "sticky, nobody's"
+            << ".Trash-0";
+        QTest::newRow("second disk, the shared trash's folder a link") << "ext4"
+                                                                       << "sticky, linked"
+                                                                       << ".Trash-0";
+        QTest::newRow("second disk, the shared trash's files a link") << "ext4"
+                                                                      << "sticky, files linked"
+                                                                      << ".Trash-0";
+        QTest::newRow("second disk, the shared trash a link") << "ext4"
+                                                              << "link"
+                                                              << ".Trash-0";
+        QTest::newRow("second disk, the shared trash's folder open to others") << "ext4"
+                                                                               << "sticky, open"
+                                                                               << ".Trash-0";
     }
 
     void keptOriginalIsInTheTrashAndComesBack()
@@ -83,12 +135,8 @@ private slots:
             if (!mount->mounted())
                 QSKIP(qPrintable("no second disk here: " + mount->whyNot()));
             root = mount->path();
-            if (!sharedTrash.isEmpty()) {
-                QVERIFY(QDir(root).mkdir(".Trash"));
-                QCOMPARE(::chmod(QFile::encodeName(root + "/.Trash").constData(),
-                                 sharedTrash == "sticky" ? 01777 : 0777),
-                         0);
-            }
+            if (!sharedTrash.isEmpty())
+                makeSharedTrash(root, sharedTrash);
         }
         const QString photo = PhotoTree(root).add("photos/a.jpg", 6);
         const QByteArray original = readFile(photo);
@@ -122,6 +170,33 @@ private slots:
         QVERIFY(QFile::remove(photo)); // the user prefers the original after all
         trashCli("trash-restore", dir.path(), "0\n");
         QCOMPARE(readFile(photo), original);
+    }
+
+    void homeTrashUnusableNoTurnElsewhere()
+    {
+        // A photo on the home's file system goes to the home trash or nowhere,
+        // never to a new trash at the top of that file system.
+        QTemporaryDir dir;
+        struct stat data, photos;
+        QCOMPARE(::stat(QFile::encodeName(dataHome.path()).constData(), &data), 0);
+        QCOMPARE(::stat(QFile::encodeName(dir.path()).constData(), &photos), 0);
+        if (data.st_dev != photos.st_dev)
+            QSKIP("the temporary folder is not on the file system of the test's home");
+        const QString top = "/.Trash-" + QString::number(::getuid());
+        const bool topTrashBefore = QFileInfo::exists(top);
+        QDir(dataHome.filePath("Trash")).removeRecursively();
+        writeFile(dataHome.filePath("Trash"), "a file where the home trash would be");
+        const QString photo = PhotoTree(dir.path()).add("d.jpg", 6);
+        const QByteArray before = readFile(photo);
+        SessionTrace trace;
+        trace.session.setAlwaysKeepOriginals(true);
+        trace.runFolder(dir.path());
+        QFile::remove(dataHome.filePath("Trash"));
+        QCOMPARE(readFile(photo), before);
+        QVERIFY2(trace.mainOutput().contains("its original cannot be kept in the trash"),
+                 qPrintable(trace.mainOutput()));
+        QCOMPARE(trace.session.exitCode(), 1);
+        QCOMPARE(QFileInfo::exists(top), topTrashBefore);
     }
 
     void noTrashNoTurn()
