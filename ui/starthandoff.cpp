@@ -10,6 +10,8 @@
 #include <QLocalSocket>
 #include <QLockFile>
 
+#include "ui/localpeer.h"
+
 namespace {
 
 constexpr int connectMs = 1000;
@@ -29,35 +31,36 @@ QString StartHandoff::socketName(const QString &key)
     const QString hash = QString::fromLatin1(
         QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(20));
     const QString plain = QStringLiteral("tiltmend-") + hash;
-#ifdef Q_OS_UNIX
-    // The user's own runtime folder, which no one else can enter; elsewhere Qt
-    // makes the socket reachable by its user only.
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(QFile::decodeName(runtime)).isDir())
-        return QFile::decodeName(runtime) + QLatin1Char('/') + plain;
-#endif
+#ifdef Q_OS_WIN
+    // Qt makes the pipe reachable by its user only; its server is checked too.
     return plain;
+#else
+    const QString folder = privateSocketFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + plain;
+#endif
 }
 
 bool StartHandoff::handOverOrListen(const QStringList &paths)
 {
+    if (name.isEmpty())
+        return false;
     // Starts a moment apart must not both listen: one at a time asks and listens.
     const QString lockPath =
         (QDir::isAbsolutePath(name) ? name : QDir::temp().filePath(name)) + QStringLiteral(".lock");
     QLockFile lock(lockPath);
     const bool locked = lock.tryLock(answerMs);
-    if (handOver(paths))
+    if (handOver(name, paths))
         return true;
     if (locked)
         listen();
     return false;
 }
 
-bool StartHandoff::handOver(const QStringList &paths)
+bool StartHandoff::handOver(const QString &name, const QStringList &paths)
 {
     QLocalSocket socket;
     socket.connectToServer(name);
-    if (!socket.waitForConnected(connectMs))
+    if (!socket.waitForConnected(connectMs) || !peerIsThisUser(socket))
         return false;
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
@@ -89,6 +92,11 @@ void StartHandoff::receive()
 {
     while (QLocalSocket *socket = server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!peerIsThisUser(*socket)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             QDataStream in(socket);
             in.setVersion(QDataStream::Qt_5_12);

@@ -8,8 +8,9 @@ class QLocalServer;
 
 /// Several photos chosen together in a file manager that starts a process for
 /// each (Explorer) or several at once: one window, one run. The first start
-/// listens on a local socket that only its user can reach; a start that
-/// follows hands its paths to it and ends.
+/// listens on a local socket in a folder that only its user can enter; a start
+/// that follows hands its paths to it and ends. Paths go only to, and come only
+/// from, a process of the same user.
 class StartHandoff : public QObject
 {
     Q_OBJECT
@@ -24,15 +25,18 @@ public:
     /// returns false.
     bool handOverOrListen(const QStringList &paths);
 
-    /// Where the window of starts with `key` listens.
+    /// Where the window of starts with `key` listens; empty when this user has
+    /// no folder of its own for it (each start then opens a window of its own).
     static QString socketName(const QString &key);
+    /// Hands `paths` to the window listening at `name`; true once it has taken
+    /// them. A listener of another user is told nothing.
+    static bool handOver(const QString &name, const QStringList &paths);
 
 signals:
     /// A later start's paths.
     void pathsArrived(const QStringList &paths);
 
 private:
-    bool handOver(const QStringList &paths);
     void listen();
     void receive();
 
