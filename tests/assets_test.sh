@@ -13,7 +13,8 @@ trap 'rm -rf "$work"' EXIT
 
 QT_QPA_PLATFORM=offscreen "$icon_sizes" --ico "$source/resources/tiltmend.svg" \
     "$source/resources/tiltmend-small.svg" "$work/tiltmend.ico" 2>/dev/null
-if ! cmp -s "$work/tiltmend.ico" "$source/packaging/windows/tiltmend.ico"; then
+if ! QT_QPA_PLATFORM=offscreen "$icon_sizes" --same "$work/tiltmend.ico" \
+    "$source/packaging/windows/tiltmend.ico" 2>/dev/null; then
     echo "packaging/windows/tiltmend.ico is not what resources/tiltmend*.svg make: run" \
         "icon_sizes --ico resources/tiltmend.svg resources/tiltmend-small.svg" \
         "packaging/windows/tiltmend.ico" >&2

@@ -4,6 +4,7 @@
 // made for that pixel grid, larger from the full one.
 // Usage: icon_sizes LARGE.svg SMALL.svg OUTPUT_FOLDER
 //        icon_sizes --ico LARGE.svg SMALL.svg OUTPUT.ico
+//        icon_sizes --same A.ico B.ico (exit 0 when they show the same images)
 
 #include <QBuffer>
 #include <QDataStream>
@@ -75,6 +76,52 @@ bool writeIco(Drawings &svg, const QString &output)
     return file.error() == QFile::NoError;
 }
 
+/// The images of an ICO file that writeIco() wrote, in its order.
+QList<QImage> icoImages(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::LittleEndian);
+    quint16 reserved = 0, type = 0, count = 0;
+    in >> reserved >> type >> count;
+    QList<QImage> images;
+    for (int i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        quint8 width, height, colours, zero;
+        quint16 planes, bits;
+        quint32 size, offset;
+        in >> width >> height >> colours >> zero >> planes >> bits >> size >> offset;
+        images << QImage::fromData(bytes.mid(int(offset), int(size)), "PNG")
+                      .convertToFormat(QImage::Format_ARGB32);
+    }
+    return images;
+}
+
+/// Whether two icon files hold the same images: the same sizes, and each
+/// channel of each pixel within 2 of the other, since drawing with another
+/// processor's vector instructions may round an edge pixel the other way.
+bool sameImages(const QString &a, const QString &b)
+{
+    const QList<QImage> first = icoImages(a);
+    const QList<QImage> second = icoImages(b);
+    if (first.isEmpty() || first.size() != second.size())
+        return false;
+    for (int i = 0; i < first.size(); ++i) {
+        if (first[i].isNull() || first[i].size() != second[i].size())
+            return false;
+        for (int y = 0; y < first[i].height(); ++y)
+            for (int x = 0; x < first[i].width(); ++x) {
+                const QRgb p = first[i].pixel(x, y), q = second[i].pixel(x, y);
+                if (qAbs(qRed(p) - qRed(q)) > 2 || qAbs(qGreen(p) - qGreen(q)) > 2 ||
+                    qAbs(qBlue(p) - qBlue(q)) > 2 || qAbs(qAlpha(p) - qAlpha(q)) > 2)
+                    return false;
+            }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -82,6 +129,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
+    if (arguments.value(0) == QLatin1String("--same"))
+        return arguments.size() == 3 && sameImages(arguments.at(1), arguments.at(2)) ? 0 : 1;
     const bool ico = arguments.value(0) == QLatin1String("--ico");
     const int first = ico ? 1 : 0;
     if (arguments.size() != first + 3)
