@@ -220,11 +220,16 @@ TurnNote::Reason TurnFinisher::restoreFromCopy(TurnJob &job, bool timeSet) const
 TurnNote::Reason TurnFinisher::replaceKeeping(TurnJob &job, const QString &work,
                                               TurnNote::Reason otherwise) const
 {
-    if (options.keepOriginals) {
+    // A turn that trims edges cannot be taken back by turning back: its
+    // original waits in the trash even when keeping originals was not asked for.
+    if (options.keepOriginals || job.trimmed) {
         job.kept = keepInTrash(job.photo, &job.notKept);
-        if (!job.kept.isValid())
+        if (job.kept.isValid())
+            job.claim->noteSecondName();
+        else if (options.keepOriginals)
             return TurnNote::NoTrash;
-        job.claim->noteSecondName();
+        else
+            job.notUndoable = true;
     }
     // Noted before the photo changes: a run ended at any moment after this
     // leaves a change that an undo knows and can take back.
@@ -300,6 +305,8 @@ void TurnFinisher::keep(TurnJob &job, const JpegtranVerdict &verdict, TurnOutcom
     forgetThumbnails(job.photo);
     if (QFileInfo(job.request.path).absoluteFilePath() != job.photo)
         forgetThumbnails(job.request.path);
+    if (job.notUndoable)
+        outcome.add(TurnNote::NotUndoable, job.photo, job.notKept);
     outcome.result = TurnOutcome::Turned;
     outcome.record = recordOf(job, job.photo);
 }

@@ -27,4 +27,7 @@ struct TurnJob
     /// Its original, kept in the trash when that is asked for; and why it could not be.
     TrashEntry kept;
     QString notKept;
+    /// Trimmed, with originals not asked to be kept, and none could be: turned all
+    /// the same, but no undo brings it back exactly.
+    bool notUndoable = false;
 };

@@ -32,6 +32,7 @@ struct TurnNote
         Busy,               ///< path: another run is turning it
         PartLeft,           ///< path (as shown), text: the part of the photo left unturned
         Trimmed,            ///< path (as shown), text: the edges -trim removed
+        NotUndoable,        ///< path: trimmed, and its original could not be kept; text: why
         NotRotated,         ///< reason, path, text: see Reason
                             // Detailed output.
         Succeeded,          ///< "Done with success."

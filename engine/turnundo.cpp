@@ -56,6 +56,11 @@ void dropSecondName(const TurnRecord &record, const PhotoIdentity &now)
 
 } // namespace
 
+bool canComeBack(const TurnRecord &record)
+{
+    return !record.trimmed || keptOriginalIsThere(record);
+}
+
 bool isBackAsBefore(const TurnRecord &record, const PhotoIdentity &now, quint64 digest)
 {
     if (sameVersion(now, record.original))

@@ -41,6 +41,11 @@ Transform inverseOf(const Transform &transform);
 UndoOutcome undoTurn(const TurnRecord &record, RunOptions options, bool dry,
                      const WriteAhead &writeAhead = WriteAhead());
 
+/// Whether an undo can bring the photo of `record` back exactly, as far as the
+/// journal and the trash tell: not a photo the run trimmed whose original is
+/// not in the trash (whether it was changed since is seen only when it is tried).
+bool canComeBack(const TurnRecord &record);
+
 /// Whether the photo `now` is as `record` says it was before the run: its
 /// original file itself (back from the trash, or never replaced), or the file
 /// an undo wrote to bring it back.

@@ -12,6 +12,8 @@ QString resultKindText(PhotoResult::Kind kind)
         return QCoreApplication::translate("Tiltmend", "could not be turned");
     case PhotoResult::Refused:
         return QCoreApplication::translate("Tiltmend", "refused");
+    case PhotoResult::ForGood:
+        return QCoreApplication::translate("Tiltmend", "turned, cannot be taken back");
     case PhotoResult::Mirrored:
         return QCoreApplication::translate("Tiltmend", "mirrored, left as it is");
     case PhotoResult::WouldTurn:
@@ -57,6 +59,9 @@ PhotoResult turnResultOf(const QString &path, const TurnOutcome &outcome)
                 "RunSession", "Marked as upright: its orientation value is 1 now.");
         else if (note.kind == TurnNote::Trimmed || note.kind == TurnNote::PartLeft)
             result.reason += QLatin1Char(' ') + RunWords::resultReason(note);
+        else if (note.kind == TurnNote::NotUndoable)
+            result = {path, PhotoResult::ForGood,
+                      result.reason + QLatin1Char(' ') + RunWords::resultReason(note)};
         else if (note.kind == TurnNote::NotRotated || note.kind == TurnNote::Busy ||
                  note.kind == TurnNote::LinkSkipped)
             result = {path, notTurnedKind(note), RunWords::resultReason(note)};

@@ -15,6 +15,7 @@ struct PhotoResult
     {
         Failed,    ///< tried, and it did not work
         Refused,   ///< not touched: read-only, linked, held by another run or program…
+        ForGood,   ///< turned with edges trimmed, and no original kept: no undo brings it back
         Mirrored,  ///< its value asks for a mirror, and mirroring is off
         WouldTurn, ///< a dry run's photo that would be turned
         Turned,

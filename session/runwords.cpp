@@ -50,6 +50,10 @@ QString RunWords::resultReason(const TurnNote &note)
     case TurnNote::Trimmed:
     case TurnNote::PartLeft:
         return note.text;
+    case TurnNote::NotUndoable:
+        return tr("No undo can bring it back exactly: its original cannot be kept in the trash "
+                  "(%1).")
+            .arg(note.text);
     default:
         return notRotatedText(note);
     }
@@ -227,6 +231,11 @@ bool RunWords::note(const TurnNote &note)
     case TurnNote::PartLeft:
     case TurnNote::Trimmed:
         write(RunLine::notice(tr("%1: %2").arg(shown, note.text)));
+        break;
+    case TurnNote::NotUndoable:
+        write(RunLine::failure(tr("%1 cannot be taken back: its edges were trimmed and its "
+                                  "original cannot be kept in the trash (%2).")
+                                   .arg(shown, note.text)));
         break;
     case TurnNote::FileTimeNotKept:
         write(RunLine::notice(tr("%1: the file system did not keep the photo's date (%2) as its "

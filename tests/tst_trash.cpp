@@ -217,6 +217,27 @@ private slots:
         QCOMPARE(trace.session.exitCode(), 1);
         QCOMPARE(QDir(card.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"c.jpg"});
     }
+
+    void trimmedPhotoWithoutATrashIsTurnedAndSaid()
+    {
+        // With the defaults a turn that trims keeps its original; where the drive
+        // cannot, the photo is turned as asked, and said to be for good.
+        DiskImageMount card;
+        if (!card.mounted())
+            QSKIP(qPrintable("no exFAT card here: " + card.whyNot()));
+        const QString photo = card.path() + "/odd.jpg";
+        writeFile(photo, encodeJpeg(quarterPattern(40, 24), cameraExifSegment(6), 80));
+        SessionTrace trace;
+        QSignalSpy results(&trace.session, &RunSession::photoResult);
+        trace.runFolder(card.path());
+        QCOMPARE(orientationOf(photo), quint16(1));
+        QVERIFY2(trace.mainOutput().contains("odd.jpg cannot be taken back: its edges were "
+                                             "trimmed and its original cannot be kept"),
+                 qPrintable(trace.mainOutput()));
+        QCOMPARE(results.size(), 1);
+        QCOMPARE(results[0][0].value<PhotoResult>().kind, PhotoResult::ForGood);
+        QVERIFY(newestRecord().keptOriginal.isEmpty());
+    }
 };
 
 TILTMEND_TEST_MAIN(TrashTest)

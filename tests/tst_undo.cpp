@@ -123,12 +123,21 @@ private slots:
         PhotoTree tree(dir.path());
         const QString changed = tree.add("changed.jpg", 6);
         const QString gone = tree.add("gone.jpg", 6);
+        // Photos whose turns trim edges: their originals wait in the trash, one
+        // of them taken out of it after the run.
         const QString trimmed = dir.filePath("trimmed.jpg");
         writeFile(trimmed, encodeJpeg(quarterPattern(40, 24), cameraExifSegment(6), 80));
+        const QString trimmedKept = dir.filePath("trimmed-kept.jpg");
+        writeFile(trimmedKept, encodeJpeg(quarterPattern(40, 24), cameraExifSegment(8), 80));
+        const QByteArray trimmedKeptBefore = readFile(trimmedKept);
         const QString fine = tree.add("fine.jpg", 3);
         SessionTrace trace;
         trace.runFolder(dir.path());
         QVERIFY(trace.mainOutput().contains("trimmed"));
+        for (const TurnRecord &record :
+             RunJournal::records(RunJournal::defaultFolder(), newestJournalRun().id))
+            if (record.path.endsWith("/trimmed.jpg"))
+                QVERIFY(QFile::remove(record.keptOriginal));
         // Someone edits one photo after the run, with its time put back.
         const QDateTime time = fileTime(changed);
         QByteArray bytes = readFile(changed);
@@ -144,10 +153,11 @@ private slots:
                  qPrintable(output));
         QVERIFY(output.contains("gone.jpg: it is no longer there"));
         QVERIFY(output.contains("trimmed.jpg as it is: the run cut off its edges"));
-        QVERIFY(output.contains("1 photo(s) restored."));
+        QVERIFY(output.contains("2 photo(s) restored."));
         QVERIFY(output.contains("3 photo(s) left as they are"));
         QCOMPARE(readFile(changed), bytes);
         QCOMPARE(readFile(trimmed), trimmedBytes);
+        QCOMPARE(readFile(trimmedKept), trimmedKeptBefore);
         QCOMPARE(orientationOf(fine), quint16(3));
         QCOMPARE(trace.session.exitCode(), 1);
     }
@@ -228,6 +238,40 @@ private slots:
             QVERIFY(ended.wait(30000));
         QCOMPARE(orientationOf(photo), yes ? quint16(8) : quint16(1));
         QCOMPARE(newestJournalRun().undone, yes);
+    }
+
+    void undoQuestionSaysWhatCannotComeBack()
+    {
+        QTemporaryDir dir;
+        PhotoTree(dir.path()).add("a.jpg", 8);
+        const QString trimmed = dir.filePath("trimmed.jpg");
+        writeFile(trimmed, encodeJpeg(quarterPattern(40, 24), cameraExifSegment(6), 80));
+        auto window = makeWindow();
+        window->show();
+        window->setCurrentFolder(dir.path());
+        runToEnd(*window, [&] { window->rotateFilesInCurrentDirectory(); });
+        const QString id = newestJournalRun().id;
+        const auto ask = [&] {
+            QString asked;
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                asked = box->text();
+                box->button(QMessageBox::No)->click();
+            });
+            child<QAction>(*window, "actionUndo_last_run")->trigger();
+            return asked;
+        };
+        QString asked = ask();
+        QVERIFY2(asked.contains("2 photo(s) will be brought back"), qPrintable(asked));
+        QVERIFY2(!asked.contains("cannot be brought back"), qPrintable(asked));
+        // The trash emptied since: the trimmed photo cannot come back exactly.
+        for (const TurnRecord &record : RunJournal::records(RunJournal::defaultFolder(), id))
+            if (record.trimmed)
+                QVERIFY(QFile::remove(record.keptOriginal));
+        asked = ask();
+        QVERIFY2(asked.contains("1 photo(s) will be brought back"), qPrintable(asked));
+        QVERIFY2(asked.contains("1 photo(s) cannot be brought back"), qPrintable(asked));
     }
 
     void journalThatCannotBeWrittenStopsNoRun()

@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>QuitGuard</name>
+    <message>
+        <source>A run is in progress (%1 of %2).</source>
+        <translation>Ein Lauf ist im Gang (%1 von %2).</translation>
+    </message>
+    <message>
+        <source>A run is in progress.</source>
+        <translation>Ein Lauf ist im Gang.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Stop after this photo and quit?</source>
+        <translation>Nach diesem Foto anhalten und beenden?</translation>
+    </message>
+</context>
+<context>
     <name>ResultsModel</name>
     <message>
         <source>Photo</source>
@@ -634,10 +653,6 @@
     <message>
         <source>&lt;h3&gt;Welcome! :)&lt;/h3&gt;&lt;p&gt;This app helps you get your photos rotated the right way up. &lt;b&gt;Tiltmend 3&lt;br&gt;has the features of previous versions, and more.&lt;/b&gt; %1&lt;/p&gt; </source>
         <translation>&lt;h3&gt;Willkommen! :)&lt;/h3&gt;&lt;p&gt;Diese App hilft Ihnen, Ihre Fotos richtig herum zu drehen. &lt;b&gt;Tiltmend 3&lt;br&gt;kann alles, was frühere Versionen konnten, und mehr.&lt;/b&gt; %1&lt;/p&gt; </translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Please backup your photos before use. For further instructions, click the&lt;br&gt;Help button in the status bar.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Every run can be taken back (File → Undo last run). To take back even turns that trim edges, switch on &quot;Keep originals in the trash&quot; in the Preferences: each original then waits in the trash.&lt;/p&gt;&lt;p&gt;(This message is shown at Tiltmend&apos;s first start; Help → First use introduction shows it again.)&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Bitte sichern Sie Ihre Fotos vor der Verwendung. Weitere Anleitung finden Sie über die Schaltfläche&lt;br&gt;Hilfe in der Statusleiste.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Jeder Lauf lässt sich rückgängig machen (Datei → Letzten Lauf rückgängig machen). Um auch Drehungen zurückzunehmen, die Ränder beschneiden, schalten Sie in den Einstellungen „Originale im Papierkorb aufbewahren“ ein: Jedes Original wartet dann im Papierkorb.&lt;/p&gt;&lt;p&gt;(Diese Nachricht erscheint beim ersten Start von Tiltmend; Hilfe → Einführung für den ersten Start zeigt sie wieder.)&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Feedback (web)</source>
@@ -1442,6 +1457,22 @@ Drehe um %1° %2
         <source>Not changed: the journal cannot note the change ahead of it, so %1 is left as it is.</source>
         <translation>Nicht geändert: Das Protokoll kann die Änderung nicht vorab vermerken, daher bleibt %1, wie es ist.</translation>
     </message>
+    <message>
+        <source>turned, cannot be taken back</source>
+        <translation>gedreht, nicht zurücknehmbar</translation>
+    </message>
+    <message>
+        <source>No undo can bring it back exactly: its original cannot be kept in the trash (%1).</source>
+        <translation>Keine Rücknahme kann es genau wiederherstellen: Sein Original kann nicht im Papierkorb aufbewahrt werden (%1).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken back: its edges were trimmed and its original cannot be kept in the trash (%2).</source>
+        <translation>%1 lässt sich nicht zurücknehmen: Seine Ränder wurden beschnitten, und sein Original kann nicht im Papierkorb aufbewahrt werden (%2).</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Please backup your photos before use. For further instructions, click the&lt;br&gt;Help button in the status bar.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Every run can be taken back (File → Undo last run): a photo whose turn trims its edges keeps its original in the trash for it. Where a drive cannot keep an original (exFAT, FAT32), the run names each photo that cannot be taken back.&lt;/p&gt;&lt;p&gt;(This message is shown at Tiltmend&apos;s first start; Help → First use introduction shows it again.)&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Bitte sichern Sie Ihre Fotos vor der Verwendung. Weitere Anleitung finden Sie über die Schaltfläche&lt;br&gt;Hilfe in der Statusleiste.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Jeder Lauf lässt sich rückgängig machen (Datei → Letzten Lauf rückgängig machen): Ein Foto, dessen Drehung Ränder beschneidet, lässt dafür sein Original im Papierkorb. Wo ein Laufwerk kein Original aufbewahren kann (exFAT, FAT32), nennt der Lauf jedes Foto, das sich nicht zurücknehmen lässt.&lt;/p&gt;&lt;p&gt;(Diese Nachricht erscheint beim ersten Start von Tiltmend; Hilfe → Einführung für den ersten Start zeigt sie wieder.)&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
@@ -1520,22 +1551,27 @@ Drehe um %1° %2
         <source>No run has changed photos yet.</source>
         <translation>Noch kein Lauf hat Fotos verändert.</translation>
     </message>
-    <message numerus="yes">
-        <source>Take back the run of %1 over %2?
-
-Its %n photo(s) are turned back to how they were; a photo changed since then is left as it is.</source>
-        <translation>
-            <numerusform>Den Lauf vom %1 über %2 rückgängig machen?
-
-Sein %n Foto wird in den vorigen Zustand zurückgedreht; ein seither verändertes Foto bleibt, wie es ist.</numerusform>
-            <numerusform>Den Lauf vom %1 über %2 rückgängig machen?
-
-Seine %n Fotos werden in ihren vorigen Zustand zurückgedreht; ein seither verändertes Foto bleibt, wie es ist.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Undo run</source>
         <translation>Lauf rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Take back the run of %1 over %2?</source>
+        <translation>Den Lauf vom %1 über %2 zurücknehmen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) will be brought back to how they were; a photo changed since then is left as it is.</source>
+        <translation>
+            <numerusform>%n Foto wird wiederhergestellt, wie es war; ein seitdem geändertes Foto bleibt, wie es ist.</numerusform>
+            <numerusform>%n Fotos werden wiederhergestellt, wie sie waren; ein seitdem geändertes Foto bleibt, wie es ist.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) cannot be brought back: the run trimmed their edges, and their originals are not in the trash.</source>
+        <translation>
+            <numerusform>%n Foto kann nicht wiederhergestellt werden: Der Lauf hat seine Ränder beschnitten, und sein Original ist nicht im Papierkorb.</numerusform>
+            <numerusform>%n Fotos können nicht wiederhergestellt werden: Der Lauf hat ihre Ränder beschnitten, und ihre Originale sind nicht im Papierkorb.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -268,16 +268,17 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Take back the run of %1 over %2?
-
-Its %n photo(s) are turned back to how they were; a photo changed since then is left as it is.</source>
+        <source>%n photo(s) will be brought back to how they were; a photo changed since then is left as it is.</source>
         <translation>
-            <numerusform>Take back the run of %1 over %2?
-
-Its %n photo is turned back to how it was; a photo changed since then is left as it is.</numerusform>
-            <numerusform>Take back the run of %1 over %2?
-
-Its %n photos are turned back to how they were; a photo changed since then is left as it is.</numerusform>
+            <numerusform>%n photo will be brought back to how it was; a photo changed since then is left as it is.</numerusform>
+            <numerusform>%n photos will be brought back to how they were; a photo changed since then is left as it is.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) cannot be brought back: the run trimmed their edges, and their originals are not in the trash.</source>
+        <translation>
+            <numerusform>%n photo cannot be brought back: the run trimmed its edges, and its original is not in the trash.</numerusform>
+            <numerusform>%n photos cannot be brought back: the run trimmed their edges, and their originals are not in the trash.</numerusform>
         </translation>
     </message>
 </context>

@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>QuitGuard</name>
+    <message>
+        <source>A run is in progress (%1 of %2).</source>
+        <translation>Hay una ejecución en curso (%1 de %2).</translation>
+    </message>
+    <message>
+        <source>A run is in progress.</source>
+        <translation>Hay una ejecución en curso.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Stop after this photo and quit?</source>
+        <translation>¿Detener después de esta foto y salir?</translation>
+    </message>
+</context>
+<context>
     <name>ResultsModel</name>
     <message>
         <source>Photo</source>
@@ -634,10 +653,6 @@
     <message>
         <source>&lt;h3&gt;Welcome! :)&lt;/h3&gt;&lt;p&gt;This app helps you get your photos rotated the right way up. &lt;b&gt;Tiltmend 3&lt;br&gt;has the features of previous versions, and more.&lt;/b&gt; %1&lt;/p&gt; </source>
         <translation>&lt;h3&gt;¡Bienvenido! :)&lt;/h3&gt;&lt;p&gt;Esta aplicación le ayuda a poner sus fotos del derecho. &lt;b&gt;Tiltmend 3&lt;br&gt;tiene las funciones de las versiones anteriores, y más.&lt;/b&gt; %1&lt;/p&gt; </translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Please backup your photos before use. For further instructions, click the&lt;br&gt;Help button in the status bar.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Every run can be taken back (File → Undo last run). To take back even turns that trim edges, switch on &quot;Keep originals in the trash&quot; in the Preferences: each original then waits in the trash.&lt;/p&gt;&lt;p&gt;(This message is shown at Tiltmend&apos;s first start; Help → First use introduction shows it again.)&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Haga una copia de seguridad de sus fotos antes de usarla. Para más instrucciones, haga clic en el&lt;br&gt;botón Ayuda de la barra de estado.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Cada ejecución se puede deshacer (Archivo → Deshacer la última ejecución). Para deshacer incluso los giros que recortan bordes, active «Guardar los originales en la papelera» en Preferencias: cada original espera entonces en la papelera.&lt;/p&gt;&lt;p&gt;(Este mensaje se muestra la primera vez que se inicia Tiltmend; Ayuda → Introducción del primer uso lo vuelve a mostrar.)&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Feedback (web)</source>
@@ -1442,6 +1457,22 @@ Girando %1° %2
         <source>Not changed: the journal cannot note the change ahead of it, so %1 is left as it is.</source>
         <translation>Sin cambios: el registro no puede anotar el cambio por adelantado, así que %1 se deja como está.</translation>
     </message>
+    <message>
+        <source>turned, cannot be taken back</source>
+        <translation>girada, no se puede deshacer</translation>
+    </message>
+    <message>
+        <source>No undo can bring it back exactly: its original cannot be kept in the trash (%1).</source>
+        <translation>Ninguna anulación puede devolverla exactamente: su original no se puede guardar en la papelera (%1).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken back: its edges were trimmed and its original cannot be kept in the trash (%2).</source>
+        <translation>%1 no se puede deshacer: se recortaron sus bordes y su original no se puede guardar en la papelera (%2).</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Please backup your photos before use. For further instructions, click the&lt;br&gt;Help button in the status bar.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Every run can be taken back (File → Undo last run): a photo whose turn trims its edges keeps its original in the trash for it. Where a drive cannot keep an original (exFAT, FAT32), the run names each photo that cannot be taken back.&lt;/p&gt;&lt;p&gt;(This message is shown at Tiltmend&apos;s first start; Help → First use introduction shows it again.)&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Haga una copia de seguridad de sus fotos antes de usarla. Para más instrucciones, haga clic en el&lt;br&gt;botón Ayuda de la barra de estado.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Cada ejecución se puede deshacer (Archivo → Deshacer la última ejecución): una foto cuyo giro recorta bordes guarda para ello su original en la papelera. Donde una unidad no puede guardar un original (exFAT, FAT32), la ejecución nombra cada foto que no se podrá deshacer.&lt;/p&gt;&lt;p&gt;(Este mensaje se muestra la primera vez que se inicia Tiltmend; Ayuda → Introducción del primer uso lo vuelve a mostrar.)&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
@@ -1520,22 +1551,27 @@ Girando %1° %2
         <source>No run has changed photos yet.</source>
         <translation>Ninguna ejecución ha cambiado fotos todavía.</translation>
     </message>
-    <message numerus="yes">
-        <source>Take back the run of %1 over %2?
-
-Its %n photo(s) are turned back to how they were; a photo changed since then is left as it is.</source>
-        <translation>
-            <numerusform>¿Deshacer la ejecución del %1 sobre %2?
-
-Su %n foto se gira de vuelta a como estaba; una foto cambiada desde entonces se deja como está.</numerusform>
-            <numerusform>¿Deshacer la ejecución del %1 sobre %2?
-
-Sus %n fotos se giran de vuelta a como estaban; una foto cambiada desde entonces se deja como está.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Undo run</source>
         <translation>Deshacer ejecución</translation>
+    </message>
+    <message>
+        <source>Take back the run of %1 over %2?</source>
+        <translation>¿Deshacer la ejecución del %1 sobre %2?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) will be brought back to how they were; a photo changed since then is left as it is.</source>
+        <translation>
+            <numerusform>%n foto volverá a estar como estaba; una foto modificada desde entonces se deja como está.</numerusform>
+            <numerusform>%n fotos volverán a estar como estaban; una foto modificada desde entonces se deja como está.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) cannot be brought back: the run trimmed their edges, and their originals are not in the trash.</source>
+        <translation>
+            <numerusform>%n foto no se puede devolver: la ejecución recortó sus bordes y su original no está en la papelera.</numerusform>
+            <numerusform>%n fotos no se pueden devolver: la ejecución recortó sus bordes y sus originales no están en la papelera.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,25 @@
     </message>
 </context>
 <context>
+    <name>QuitGuard</name>
+    <message>
+        <source>A run is in progress (%1 of %2).</source>
+        <translation>Une exécution est en cours (%1 sur %2).</translation>
+    </message>
+    <message>
+        <source>A run is in progress.</source>
+        <translation>Une exécution est en cours.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Stop after this photo and quit?</source>
+        <translation>S’arrêter après cette photo et quitter ?</translation>
+    </message>
+</context>
+<context>
     <name>ResultsModel</name>
     <message>
         <source>Photo</source>
@@ -634,10 +653,6 @@
     <message>
         <source>&lt;h3&gt;Welcome! :)&lt;/h3&gt;&lt;p&gt;This app helps you get your photos rotated the right way up. &lt;b&gt;Tiltmend 3&lt;br&gt;has the features of previous versions, and more.&lt;/b&gt; %1&lt;/p&gt; </source>
         <translation>&lt;h3&gt;Bienvenue ! :)&lt;/h3&gt;&lt;p&gt;Cette application vous aide à mettre vos photos dans le bon sens. &lt;b&gt;Tiltmend 3&lt;br&gt;a les fonctions des versions précédentes, et plus encore.&lt;/b&gt; %1&lt;/p&gt; </translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Please backup your photos before use. For further instructions, click the&lt;br&gt;Help button in the status bar.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Every run can be taken back (File → Undo last run). To take back even turns that trim edges, switch on &quot;Keep originals in the trash&quot; in the Preferences: each original then waits in the trash.&lt;/p&gt;&lt;p&gt;(This message is shown at Tiltmend&apos;s first start; Help → First use introduction shows it again.)&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Veuillez sauvegarder vos photos avant utilisation. Pour plus d’instructions, cliquez sur le&lt;br&gt;bouton Aide dans la barre d’état.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Chaque exécution peut être annulée (Fichier → Annuler la dernière exécution). Pour annuler même les rotations qui rognent les bords, activez « Garder les originaux dans la corbeille » dans les Préférences : chaque original attend alors dans la corbeille.&lt;/p&gt;&lt;p&gt;(Ce message s’affiche au premier démarrage de Tiltmend ; Aide → Introduction du premier démarrage l’affiche de nouveau.)&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Feedback (web)</source>
@@ -1442,6 +1457,22 @@ Rotation de %1° %2
         <source>Not changed: the journal cannot note the change ahead of it, so %1 is left as it is.</source>
         <translation>Non modifié : le journal ne peut pas noter la modification à l’avance, %1 est donc laissé tel quel.</translation>
     </message>
+    <message>
+        <source>turned, cannot be taken back</source>
+        <translation>tournée, ne peut pas être annulée</translation>
+    </message>
+    <message>
+        <source>No undo can bring it back exactly: its original cannot be kept in the trash (%1).</source>
+        <translation>Aucune annulation ne peut la rétablir exactement : son original ne peut pas être gardé dans la corbeille (%1).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken back: its edges were trimmed and its original cannot be kept in the trash (%2).</source>
+        <translation>%1 ne peut pas être annulée : ses bords ont été rognés et son original ne peut pas être gardé dans la corbeille (%2).</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Please backup your photos before use. For further instructions, click the&lt;br&gt;Help button in the status bar.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Every run can be taken back (File → Undo last run): a photo whose turn trims its edges keeps its original in the trash for it. Where a drive cannot keep an original (exFAT, FAT32), the run names each photo that cannot be taken back.&lt;/p&gt;&lt;p&gt;(This message is shown at Tiltmend&apos;s first start; Help → First use introduction shows it again.)&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Veuillez sauvegarder vos photos avant utilisation. Pour plus d’instructions, cliquez sur le&lt;br&gt;bouton Aide dans la barre d’état.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Chaque exécution peut être annulée (Fichier → Annuler la dernière exécution) : une photo dont la rotation rogne les bords garde pour cela son original dans la corbeille. Là où un disque ne peut pas garder d’original (exFAT, FAT32), l’exécution nomme chaque photo qui ne pourra pas être annulée.&lt;/p&gt;&lt;p&gt;(Ce message s’affiche au premier démarrage de Tiltmend ; Aide → Introduction du premier démarrage l’affiche de nouveau.)&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
@@ -1520,22 +1551,27 @@ Rotation de %1° %2
         <source>No run has changed photos yet.</source>
         <translation>Aucune exécution n’a encore modifié de photos.</translation>
     </message>
-    <message numerus="yes">
-        <source>Take back the run of %1 over %2?
-
-Its %n photo(s) are turned back to how they were; a photo changed since then is left as it is.</source>
-        <translation>
-            <numerusform>Annuler l’exécution du %1 sur %2 ?
-
-Sa %n photo est tournée pour revenir à son état d’avant ; une photo modifiée depuis est laissée telle quelle.</numerusform>
-            <numerusform>Annuler l’exécution du %1 sur %2 ?
-
-Ses %n photos sont tournées pour revenir à leur état d’avant ; une photo modifiée depuis est laissée telle quelle.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Undo run</source>
         <translation>Annuler l’exécution</translation>
+    </message>
+    <message>
+        <source>Take back the run of %1 over %2?</source>
+        <translation>Annuler l’exécution du %1 sur %2 ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) will be brought back to how they were; a photo changed since then is left as it is.</source>
+        <translation>
+            <numerusform>%n photo sera remise comme elle était ; une photo modifiée depuis est laissée telle quelle.</numerusform>
+            <numerusform>%n photos seront remises comme elles étaient ; une photo modifiée depuis est laissée telle quelle.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) cannot be brought back: the run trimmed their edges, and their originals are not in the trash.</source>
+        <translation>
+            <numerusform>%n photo ne peut pas être remise : l’exécution a rogné ses bords, et son original n’est pas dans la corbeille.</numerusform>
+            <numerusform>%n photos ne peuvent pas être remises : l’exécution a rogné leurs bords, et leurs originaux ne sont pas dans la corbeille.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

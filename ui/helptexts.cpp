@@ -41,8 +41,8 @@ QString welcomeText()
                "Tiltmend",
                "<p><b>Please backup your photos before use. For further instructions, click "
                "the<br>Help button in the status bar.</b></p><p>Every run can be taken back "
-               "(File → Undo last run). To take back even turns that trim edges, switch on "
-               "\"Keep originals in the trash\" in the Preferences: each original then waits "
-               "in the trash.</p><p>(This message is shown at "
+               "(File → Undo last run): a photo whose turn trims its edges keeps its original "
+               "in the trash for it. Where a drive cannot keep an original (exFAT, FAT32), the "
+               "run names each photo that cannot be taken back.</p><p>(This message is shown at "
                "Tiltmend's first start; Help → First use introduction shows it again.)</p>");
 }

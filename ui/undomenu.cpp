@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/undomenu.h"
 
+#include <algorithm>
+
 #include <QMessageBox>
 
 #include "engine/runjournal.h"
+#include "engine/turnundo.h"
 #include "session/runsession.h"
 #include "session/shownpath.h"
 #include "ui_tiltmend.h"
@@ -55,11 +58,22 @@ void UndoMenu::askUndo(const QString &id)
     for (const RunJournal::Run &run : RunJournal::runs(RunJournal::defaultFolder())) {
         if (run.id != id)
             continue;
-        const QString question =
-            tr("Take back the run of %1 over %2?\n\nIts %n photo(s) are turned back to how they "
-               "were; a photo changed since then is left as it is.",
-               "", run.photos)
-                .arg(QLocale().toString(run.started, QLocale::ShortFormat), shownPath(run.about));
+        const QVector<TurnRecord> left = RunJournal::records(RunJournal::defaultFolder(), id);
+        const int forGood =
+            int(std::count_if(left.begin(), left.end(),
+                              [](const TurnRecord &record) { return !canComeBack(record); }));
+        QString question =
+            tr("Take back the run of %1 over %2?")
+                .arg(QLocale().toString(run.started, QLocale::ShortFormat), shownPath(run.about)) +
+            QStringLiteral("\n\n") +
+            tr("%n photo(s) will be brought back to how they were; a photo changed since then is "
+               "left as it is.",
+               "", left.size() - forGood);
+        if (forGood > 0)
+            question += QLatin1Char('\n') +
+                        tr("%n photo(s) cannot be brought back: the run trimmed their edges, and "
+                           "their originals are not in the trash.",
+                           "", forGood);
         if (QMessageBox::question(window, tr("Undo run"), question) == QMessageBox::Yes)
             session.undoRun(id);
         return;
