@@ -382,11 +382,17 @@ void RunSession::countPart(const RunSummary &part, const FolderRunSettings &sett
 {
     needed += part.found;
     failed += part.failed + (part.movedFolder.isEmpty() ? 0 : 1);
-    unchecked += part.notChecked;
+    int notChecked = part.notChecked;
+    // A watch ended during its run leaves what the run had not come to, and
+    // what arrived meanwhile, which the run never listed.
+    if (part.stopped && settings.watcherInitiated && !watch.isOn())
+        notChecked = qMax(notChecked,
+                          countUnjudgedPhotos(currentFolder, photoNamePatterns(), watch.judged()));
+    unchecked += notChecked;
     if (part.stopped && !settings.watcherInitiated)
         unchecked += qMax(0, part.expected - part.total);
     if (part.stopped && settings.watcherInitiated)
-        runFrame.arrivalsLeft(part.notChecked);
+        runFrame.arrivalsLeft(notChecked);
     if (!part.movedFolder.isEmpty())
         runFrame.folderMoved(part);
 }

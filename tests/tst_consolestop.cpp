@@ -101,8 +101,16 @@ private slots:
         QCOMPARE(process->exitCode(), 1);
     }
 
+    void stoppedWatchSaysWhatItLeft_data()
+    {
+        QTest::addColumn<int>("later"); // photos that arrive while the run goes
+        QTest::newRow("all at once") << 0;
+        QTest::newRow("more arriving during the run") << 9;
+    }
+
     void stoppedWatchSaysWhatItLeft()
     {
+        QFETCH(int, later);
         QTemporaryDir dir;
         QTemporaryDir outside;
         auto process = start({"--console", "-w", dir.path()},
@@ -111,12 +119,16 @@ private slots:
         // Six photos moved in at once, as a phone's upload folder gets them.
         PhotoTree incoming(outside.path());
         QStringList photos;
-        for (int i = 0; i < 6; ++i) {
-            const QString name = QString("IMG_%1.jpg").arg(i);
-            QVERIFY(QFile::rename(incoming.add(name, 6), dir.filePath(name)));
-            photos << dir.filePath(name);
-        }
+        const auto arrive = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                const QString name = QString("IMG_%1.jpg").arg(photos.size());
+                QVERIFY(QFile::rename(incoming.add(name, 6), dir.filePath(name)));
+                photos << dir.filePath(name);
+            }
+        };
+        arrive(6);
         QTRY_VERIFY_WITH_TIMEOUT(!started().isEmpty(), 10000);
+        arrive(later);
         ::kill(pid_t(process->processId()), SIGTERM);
         QVERIFY(process->waitForFinished(15000));
         const QString output = QString::fromUtf8(process->readAllStandardOutput());
