@@ -6,6 +6,7 @@
 #include "console/withoutwindow.h"
 #include "metadata/qtimagereader.h"
 #include "session/commandline.h"
+#include "session/stopsignals.h"
 #include "ui/catchexceptionapplication.h"
 #include "ui/starthandoff.h"
 #include "ui/startup.h"
@@ -50,6 +51,8 @@ int main(int argc, char *argv[])
     // Before the start-up run: asking for a dry run must never turn a photo.
     if (parser.isSet(QStringLiteral("dry-run")))
         window->findChild<QAction *>(QStringLiteral("action_Dry_run"))->setChecked(true);
+    // SIGTERM (the session ending, kill) ends a run after the photo in hand.
+    watchStopSignals(window, [window](int) { window->closeWhenStopped(); });
     restoreWindowLayout(*window);
     window->show();
     return app.exec();

@@ -7,7 +7,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSocketNotifier>
 
 #include "console/consoleface.h"
 #include "engine/runjournal.h"
@@ -15,6 +14,7 @@
 #include "session/commandline.h"
 #include "session/runwords.h"
 #include "session/startupoptions.h"
+#include "session/stopsignals.h"
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -125,71 +125,6 @@ bool wantsConsole(int argc, char **argv)
 
 namespace {
 
-#ifdef Q_OS_UNIX
-int signalPipe[2] = {-1, -1};
-
-void onSignal(int signal)
-{
-    const char byte = char(signal);
-    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
-}
-
-/// Calls `stop` with the signal on the main thread when SIGINT or SIGTERM
-/// arrives, and `reload` for each SIGHUP (a service manager's reload), which
-/// would otherwise end the program.
-void watchSignals(QObject *context, const std::function<void(int)> &stop,
-                  const std::function<void()> &reload)
-{
-    if (::pipe(signalPipe) != 0)
-        return;
-    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, context);
-    QObject::connect(notifier, &QSocketNotifier::activated, context, [stop, reload] {
-        static bool stopping = false;
-        char byte = SIGTERM;
-        [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
-        if (stopping)
-            return;
-        if (byte == SIGHUP) {
-            reload();
-            return;
-        }
-        stopping = true;
-        stop(int(byte));
-    });
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-    // The watch goes on after a reload: what the signal interrupts goes on too.
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGHUP, &action, nullptr);
-}
-#elif defined(Q_OS_WIN)
-QObject *stopContext = nullptr;
-std::function<void(int)> stopRun;
-
-// Called on a thread of its own by the system.
-BOOL WINAPI onConsoleControl(DWORD)
-{
-    // Ctrl+C, Ctrl+Break and a closed console end the run as SIGINT does.
-    QMetaObject::invokeMethod(
-        stopContext, [] { stopRun(2); }, Qt::QueuedConnection);
-    return TRUE; // the run ends after the photo in hand, not at once
-}
-
-/// Calls `stop` on the main thread on Ctrl+C, Ctrl+Break or when the console closes.
-void watchSignals(QObject *context, const std::function<void(int)> &stop,
-                  const std::function<void()> &)
-{
-    stopContext = context;
-    stopRun = stop;
-    SetConsoleCtrlHandler(onConsoleControl, TRUE);
-}
-#else
-void watchSignals(QObject *, const std::function<void(int)> &, const std::function<void()> &) {}
-#endif
-
 int usageError(const QString &text)
 {
     writeText(stderr, QStringLiteral("tiltmend: %1\n").arg(text));
@@ -255,7 +190,7 @@ int runConsole(int argc, char **argv)
     // hand, as it ends the watching that may follow.
     ConsoleFace *session = nullptr;
     int stopSignal = 0;
-    watchSignals(
+    watchStopSignals(
         &app,
         [&session, &stopSignal](int signal) {
             stopSignal = signal;

@@ -217,18 +217,27 @@ private slots:
         QVERIFY(window->findChild<QDialog *>("Preferences")->isModal());
     }
 
-    void closingSavesTheLayoutAndQuittingDoesNot()
+    void closingAndQuittingSaveTheLayout_data()
     {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("closed") << false;
+        QTest::newRow("quit (Ctrl+Q)") << true;
+    }
+
+    void closingAndQuittingSaveTheLayout()
+    {
+        QFETCH(bool, quit);
         auto window = makeWindow();
         window->show();
-        QSignalSpy quit(window.get(), &Tiltmend::quitApp);
-        child<QAction>(*window, "actionQuit")->trigger();
-        QCOMPARE(quit.count(), 1);
+        QSignalSpy quitting(window.get(), &Tiltmend::quitApp);
+        if (quit)
+            child<QAction>(*window, "actionQuit")->trigger();
+        else
+            window->close();
+        QCOMPARE(quitting.count(), quit ? 1 : 0);
         // Keep the queued quit from ending the test's own event processing.
         QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
-        QVERIFY(WindowStore().allKeys().isEmpty());
-
-        window->close();
+        QVERIFY(!window->isVisible());
         QVERIFY(!WindowStore().value(SettingsKeys::windowGeometry).toByteArray().isEmpty());
         QVERIFY(!WindowStore().value(SettingsKeys::windowState).toByteArray().isEmpty());
     }

@@ -22,6 +22,7 @@
 #include "ui/outputpanes.h"
 #include "ui/preferences.h"
 #include "ui/previewpanel.h"
+#include "ui/quitguard.h"
 #include "ui/resultsfilter.h"
 #include "ui/resultspanel.h"
 #include "ui/runcontrols.h"
@@ -107,6 +108,7 @@ void Tiltmend::buildParts()
     controls = new RunControls(*ui, progress, this);
     results = new ResultsPanel;
     undoMenu = new UndoMenu(*ui, session, this);
+    quitGuard = new QuitGuard(this, session);
     resultsDock = results->dockInto(*this, ui->menuView, ui->action_Detailed_output);
     banner = new UnattendedBanner(
         ui->closeAppAfterRotatingFinishesFrame, ui->closeAppAfterRotatingFinishesLabel,
@@ -143,7 +145,7 @@ void Tiltmend::connectParts()
         // Turns chosen in the preview are the user's own, outside the dry run.
         appendOutput(tr("The preview's buttons still turn the photo they show."));
     });
-    connect(banner, &UnattendedBanner::closeDue, this, &Tiltmend::quitApp);
+    connect(banner, &UnattendedBanner::closeDue, this, &Tiltmend::quit);
     connect(banner, &UnattendedBanner::closeAfterRunChanged, preferences,
             &Preferences::toggleCloseAppAfterContextMenuRotate);
     connect(preferences, &Preferences::closeAppAfterContextMenuRotate_toggled, banner,
@@ -157,7 +159,7 @@ void Tiltmend::connectParts()
     });
     connect(ui->actionAbout, &QAction::triggered, about, &QWidget::show);
     connect(ui->actionPreferences, &QAction::triggered, preferences, &QWidget::show);
-    connect(ui->actionQuit, &QAction::triggered, this, &Tiltmend::quitApp);
+    connect(ui->actionQuit, &QAction::triggered, this, &Tiltmend::quit);
     connect(ui->actionIncrease_font_size, &QAction::triggered, panes, &OutputPanes::zoomIn);
     connect(ui->actionDecrease_font_size, &QAction::triggered, panes, &OutputPanes::zoomOut);
     connect(ui->action_Detailed_output, &QAction::triggered, ui->detailedOutputDock,
@@ -417,8 +419,25 @@ void Tiltmend::showWelcome()
     appendOutput(welcomeText(), true);
 }
 
+void Tiltmend::quit()
+{
+    // Through the window's close: a run going is asked about, the layout stored.
+    if (close())
+        emit quitApp();
+}
+
+void Tiltmend::closeWhenStopped()
+{
+    if (quitGuard->mayClose(false))
+        close();
+}
+
 void Tiltmend::closeEvent(QCloseEvent *event)
 {
+    if (!quitGuard->mayClose()) {
+        event->ignore();
+        return;
+    }
     WindowStore store;
     store.setValue(SettingsKeys::windowGeometry, saveGeometry());
     store.setValue(SettingsKeys::windowState, saveState(0));

@@ -13,6 +13,7 @@ class FolderChooser;
 class OutputPanes;
 class Preferences;
 class PreviewPanel;
+class QuitGuard;
 class ResultsPanel;
 class RunControls;
 class ToggleSwitch;
@@ -62,6 +63,9 @@ public:
     void appendOutput(const QString &message, bool checkDuplicate = false,
                       bool continueLine = false);
     void appendOutputDetailed(const QString &message, bool checkDuplicate = false);
+    /// Closes the window as a signal asks it to (SIGTERM): a run going ends
+    /// after the photo in hand, without a question, and the window closes then.
+    void closeWhenStopped();
 
 signals:
     void quitApp();
@@ -92,6 +96,8 @@ private:
     void runFinished();
     void showHelp();
     void showWelcome();
+    /// Quit and the end of the unattended countdown: the window closes, then the program ends.
+    void quit();
 
     Ui::Tiltmend *ui;
     RunSession session;
@@ -106,6 +112,7 @@ private:
     QDockWidget *resultsDock = nullptr;
     UnattendedBanner *banner = nullptr;
     UndoMenu *undoMenu = nullptr;
+    QuitGuard *quitGuard = nullptr;
     QStringList chosen; ///< paths chosen at start-up or by later starts, not run yet
     bool chosenDue = false;
 };
