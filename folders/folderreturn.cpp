@@ -14,17 +14,29 @@ constexpr int lookIntervalMs = 2000;
 FolderReturn::FolderReturn(QObject *parent) : QObject(parent)
 {
     connect(&timer, &QTimer::timeout, this, [this] {
-        if (!QFileInfo(awaited).isDir())
+        if (!isBack())
             return;
         timer.stop();
         emit returned(awaited);
     });
 }
 
-void FolderReturn::waitFor(const QString &folder)
+void FolderReturn::waitFor(const QString &folder, quint64 device)
 {
     awaited = folder;
+    wentDevice = device;
+    beneath = identityOf(folder);
     timer.start(lookIntervalMs);
+}
+
+bool FolderReturn::isBack() const
+{
+    if (!QFileInfo(awaited).isDir())
+        return false;
+    const PhotoIdentity now = identityOf(awaited);
+    const bool stillBeneath = beneath.isValid() && now.isValid() && now.device != wentDevice &&
+                              now.device == beneath.device && now.file == beneath.file;
+    return !stillBeneath;
 }
 
 void FolderReturn::cancel()

@@ -33,6 +33,7 @@ FolderWatch::FolderWatch(QObject *parent) : QObject(parent)
                 emit polling(folder, reason, monitor.pollSeconds());
             });
     connect(&schedule, &WatchSchedule::runDue, this, &FolderWatch::runDue);
+    connect(&mounts, &MountChanges::changed, this, &FolderWatch::mountsChanged);
 }
 
 void FolderWatch::rewatch()
@@ -45,9 +46,28 @@ void FolderWatch::rewatch()
 
 void FolderWatch::watchFolder(const QString &path)
 {
+    if (path == root)
+        rootPlace = identityOf(root);
     if (on)
         monitor.addBelow(root);
     monitor.add(path);
+}
+
+void FolderWatch::mountsChanged()
+{
+    if (!on || root.isEmpty() || folderReturn.isWaiting())
+        return;
+    const PhotoIdentity now = identityOf(root);
+    if (!now.isValid() || (now.device == rootPlace.device && now.file == rootPlace.file))
+        return;
+    // Its file system went, and shows the folder beneath.
+    if (now.device == identityOf(QFileInfo(root).absolutePath()).device) {
+        rootGone();
+        return;
+    }
+    emit covered(root);
+    rewatch();
+    changed(root); // what the file system holds is looked at
 }
 
 void FolderWatch::forgetJudgements()
@@ -78,7 +98,7 @@ void FolderWatch::rootGone()
     monitor.clear();
     schedule.cancel();
     emit gone(root);
-    folderReturn.waitFor(root);
+    folderReturn.waitFor(root, rootPlace.device);
 }
 
 void FolderWatch::pauseForRun()

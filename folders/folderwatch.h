@@ -8,6 +8,7 @@
 #include "folders/arrivalgate.h"
 #include "folders/foldermonitor.h"
 #include "folders/folderreturn.h"
+#include "folders/mountchanges.h"
 #include "folders/watchschedule.h"
 
 /// The watch of one folder and the folders below it: what changes there, when
@@ -62,10 +63,15 @@ signals:
     void changeWaits();
     void gone(const QString &folder);
     void back(const QString &folder);
+    /// Another file system was mounted over the folder: it is watched now.
+    void covered(const QString &folder);
     void polling(const QString &folder, FolderMonitor::PollReason reason, int seconds);
 
 private:
     void rootGone();
+    /// A file system was mounted or unmounted somewhere: the folder may be
+    /// covered by one, or may have lost the one it was.
+    void mountsChanged();
 
     QString root;
     bool on = false;
@@ -75,4 +81,6 @@ private:
     FolderMonitor monitor;
     FolderReturn folderReturn;
     WatchSchedule schedule;
+    MountChanges mounts;
+    PhotoIdentity rootPlace; ///< the folder watched: its file system and its own number there
 };

@@ -315,6 +315,12 @@ void RunFrame::watchedFolderBack(const QString &folder)
     write(RunLine::notice(tr("%1 is back; Tiltmend watches it again.").arg(shownPath(folder))));
 }
 
+void RunFrame::watchedFolderCovered(const QString &folder)
+{
+    write(RunLine::notice(tr("A file system was mounted on %1; Tiltmend watches what it holds.")
+                              .arg(shownPath(folder))));
+}
+
 void RunFrame::polling(const QString &folder, FolderMonitor::PollReason reason, int seconds)
 {
     const QString shown = shownPath(folder);

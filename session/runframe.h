@@ -76,6 +76,7 @@ public:
     void watchedFolderGone(const QString &folder);
     /// It is back, and watched again.
     void watchedFolderBack(const QString &folder);
+    void watchedFolderCovered(const QString &folder);
     /// A watched folder that is looked at every `seconds` s, and why.
     void polling(const QString &folder, FolderMonitor::PollReason reason, int seconds);
     /// A watcher's run follows one during which changes came in.

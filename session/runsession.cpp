@@ -22,6 +22,8 @@ RunSession::RunSession(QObject *parent) : QObject(parent)
             [this](const QString &folder) { runFrame.watchedFolderGone(folder); });
     connect(&watch, &FolderWatch::back, this,
             [this](const QString &folder) { runFrame.watchedFolderBack(folder); });
+    connect(&watch, &FolderWatch::covered, this,
+            [this](const QString &folder) { runFrame.watchedFolderCovered(folder); });
     connect(&watch, &FolderWatch::polling, this,
             [this](const QString &folder, FolderMonitor::PollReason reason, int seconds) {
                 runFrame.polling(folder, reason, seconds);

@@ -1473,6 +1473,10 @@ Drehe um %1° %2
         <source>&lt;p&gt;&lt;b&gt;Please backup your photos before use. For further instructions, click the&lt;br&gt;Help button in the status bar.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Every run can be taken back (File → Undo last run): a photo whose turn trims its edges keeps its original in the trash for it. Where a drive cannot keep an original (exFAT, FAT32), the run names each photo that cannot be taken back.&lt;/p&gt;&lt;p&gt;(This message is shown at Tiltmend&apos;s first start; Help → First use introduction shows it again.)&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Bitte sichern Sie Ihre Fotos vor der Verwendung. Weitere Anleitung finden Sie über die Schaltfläche&lt;br&gt;Hilfe in der Statusleiste.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Jeder Lauf lässt sich rückgängig machen (Datei → Letzten Lauf rückgängig machen): Ein Foto, dessen Drehung Ränder beschneidet, lässt dafür sein Original im Papierkorb. Wo ein Laufwerk kein Original aufbewahren kann (exFAT, FAT32), nennt der Lauf jedes Foto, das sich nicht zurücknehmen lässt.&lt;/p&gt;&lt;p&gt;(Diese Nachricht erscheint beim ersten Start von Tiltmend; Hilfe → Einführung für den ersten Start zeigt sie wieder.)&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>A file system was mounted on %1; Tiltmend watches what it holds.</source>
+        <translation>Auf %1 wurde ein Dateisystem eingehängt; Tiltmend überwacht, was es enthält.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

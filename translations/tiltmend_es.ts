@@ -1473,6 +1473,10 @@ Girando %1° %2
         <source>&lt;p&gt;&lt;b&gt;Please backup your photos before use. For further instructions, click the&lt;br&gt;Help button in the status bar.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Every run can be taken back (File → Undo last run): a photo whose turn trims its edges keeps its original in the trash for it. Where a drive cannot keep an original (exFAT, FAT32), the run names each photo that cannot be taken back.&lt;/p&gt;&lt;p&gt;(This message is shown at Tiltmend&apos;s first start; Help → First use introduction shows it again.)&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Haga una copia de seguridad de sus fotos antes de usarla. Para más instrucciones, haga clic en el&lt;br&gt;botón Ayuda de la barra de estado.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Cada ejecución se puede deshacer (Archivo → Deshacer la última ejecución): una foto cuyo giro recorta bordes guarda para ello su original en la papelera. Donde una unidad no puede guardar un original (exFAT, FAT32), la ejecución nombra cada foto que no se podrá deshacer.&lt;/p&gt;&lt;p&gt;(Este mensaje se muestra la primera vez que se inicia Tiltmend; Ayuda → Introducción del primer uso lo vuelve a mostrar.)&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>A file system was mounted on %1; Tiltmend watches what it holds.</source>
+        <translation>Se montó un sistema de archivos en %1; Tiltmend vigila lo que contiene.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

@@ -1473,6 +1473,10 @@ Rotation de %1° %2
         <source>&lt;p&gt;&lt;b&gt;Please backup your photos before use. For further instructions, click the&lt;br&gt;Help button in the status bar.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Every run can be taken back (File → Undo last run): a photo whose turn trims its edges keeps its original in the trash for it. Where a drive cannot keep an original (exFAT, FAT32), the run names each photo that cannot be taken back.&lt;/p&gt;&lt;p&gt;(This message is shown at Tiltmend&apos;s first start; Help → First use introduction shows it again.)&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Veuillez sauvegarder vos photos avant utilisation. Pour plus d’instructions, cliquez sur le&lt;br&gt;bouton Aide dans la barre d’état.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Chaque exécution peut être annulée (Fichier → Annuler la dernière exécution) : une photo dont la rotation rogne les bords garde pour cela son original dans la corbeille. Là où un disque ne peut pas garder d’original (exFAT, FAT32), l’exécution nomme chaque photo qui ne pourra pas être annulée.&lt;/p&gt;&lt;p&gt;(Ce message s’affiche au premier démarrage de Tiltmend ; Aide → Introduction du premier démarrage l’affiche de nouveau.)&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>A file system was mounted on %1; Tiltmend watches what it holds.</source>
+        <translation>Un système de fichiers a été monté sur %1 ; Tiltmend surveille ce qu’il contient.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QProcess>
 
-DiskImageMount::DiskImageMount(Kind kind)
+DiskImageMount::DiskImageMount(Kind fileSystem) : kind(fileSystem)
 {
     QFile image(place.filePath(QStringLiteral("card.img")));
     if (!image.open(QIODevice::WriteOnly) || !image.resize(64 << 20)) {
@@ -22,14 +22,27 @@ DiskImageMount::DiskImageMount(Kind kind)
              {QStringLiteral("-f"), QStringLiteral("--show"), image.fileName()}, &device))
         return;
     device = device.trimmed();
-    isMounted = exfat ? run(QStringLiteral("mount.exfat-fuse"), {device, path()})
-                      : run(QStringLiteral("mount"), {device, path()});
+    isMounted = mountAgain();
+}
+
+bool DiskImageMount::unmount()
+{
+    isMounted = isMounted && !run(QStringLiteral("umount"), {mountedAt});
+    return !isMounted;
+}
+
+bool DiskImageMount::mountAgain(const QString &at)
+{
+    mountedAt = at.isEmpty() ? path() : at;
+    isMounted = kind == Kind::ExFat ? run(QStringLiteral("mount.exfat-fuse"), {device, mountedAt})
+                                    : run(QStringLiteral("mount"), {device, mountedAt});
+    return isMounted;
 }
 
 DiskImageMount::~DiskImageMount()
 {
     if (isMounted)
-        run(QStringLiteral("umount"), {path()});
+        run(QStringLiteral("umount"), {mountedAt});
     if (!device.isEmpty())
         run(QStringLiteral("losetup"), {QStringLiteral("-d"), device});
 }

@@ -25,6 +25,10 @@ public:
     QString whyNot() const { return reason; }
     /// The mounted file system's root.
     QString path() const { return place.filePath(QStringLiteral("card")); }
+    /// Unmounts it, and mounts it again, at `at` (its own place when empty);
+    /// false, with whyNot() saying why, when that fails.
+    bool unmount();
+    bool mountAgain(const QString &at = QString());
 
 private:
     /// Runs `program`; false, with the reason kept, when it fails.
@@ -33,5 +37,7 @@ private:
     QTemporaryDir place;
     QString device;
     QString reason;
+    QString mountedAt;
+    Kind kind;
     bool isMounted = false;
 };
