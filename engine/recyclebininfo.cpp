@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/recyclebininfo.h"
 
+#include <QList>
+#include <QUrl>
 #include <QtEndian>
 
 namespace {
@@ -37,6 +39,22 @@ QByteArray recycleBinInfoNaming(const QByteArray &description, const QString &or
         QByteArray length(4, '\0');
         qToLittleEndian<quint32>(quint32(originalPath.size() + 1), length.data());
         return header + length + path;
+    }
+    return QByteArray();
+}
+
+QByteArray trashInfoNaming(const QByteArray &description, const QString &fileName)
+{
+    QList<QByteArray> lines = description.split('\n');
+    for (QByteArray &line : lines) {
+        if (!line.startsWith("Path="))
+            continue;
+        const int slash = line.lastIndexOf('/');
+        if (slash < int(qstrlen("Path=")) || fileName.isEmpty() ||
+            fileName.contains(QLatin1Char('/')))
+            return QByteArray();
+        line = line.left(slash + 1) + QUrl::toPercentEncoding(fileName);
+        return lines.join('\n');
     }
     return QByteArray();
 }

@@ -11,3 +11,9 @@
 /// the length, then the place). Empty when `description` is neither, or
 /// `originalPath` does not fit.
 QByteArray recycleBinInfoNaming(const QByteArray &description, const QString &originalPath);
+
+/// A desktop trash's description (`.trashinfo`, where Wine recycles into) of a
+/// file recycled under a second name, naming instead `fileName` in the same
+/// folder: the name a file manager shows and restores to. Empty when it holds
+/// no place.
+QByteArray trashInfoNaming(const QByteArray &description, const QString &fileName);

@@ -116,10 +116,14 @@ QString findRecycled(const QStringList &folders, const QString &path)
 void nameInDescription(const TrashEntry &entry, const QString &photo)
 {
     QFile description(entry.info);
-    if (!entry.info.contains(QLatin1String("$I")) || !description.open(QIODevice::ReadWrite))
+    if (!description.open(QIODevice::ReadWrite))
         return;
-    const QByteArray named = recycleBinInfoNaming(
-        description.readAll(), QDir::toNativeSeparators(QFileInfo(photo).absoluteFilePath()));
+    // Windows' own $I…, or the desktop trash's description where Wine recycles.
+    const QByteArray named =
+        entry.info.endsWith(QLatin1String(".trashinfo"))
+            ? trashInfoNaming(description.readAll(), QFileInfo(photo).fileName())
+            : recycleBinInfoNaming(description.readAll(),
+                                   QDir::toNativeSeparators(QFileInfo(photo).absoluteFilePath()));
     if (!named.isEmpty() && description.seek(0) && description.write(named) == named.size())
         description.resize(named.size());
 }
@@ -199,4 +203,9 @@ TrashEntry keepInTrash(const QString &path, QString *why)
     const TrashEntry entry = TrashEntry::of(kept);
     nameInDescription(entry, path);
     return entry;
+}
+
+bool dropLeftoverSecondName(const QString &)
+{
+    return false;
 }

@@ -80,6 +80,8 @@ private slots:
 #ifdef Q_OS_WIN
         QCOMPARE(QFileInfo(entry.file).path(),
                  "Z:" + qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files");
+        // Shown and restored under the photo's name, not its second name's.
+        QVERIFY2(readFile(entry.info).contains("/a.jpg\n"), readFile(entry.info).constData());
 #endif
         trace.takeBack(newestJournalRun().id);
         QVERIFY2(readFile(photo) == original, qPrintable(trace.mainOutput()));
@@ -144,6 +146,28 @@ private slots:
         QFETCH(QString, photo);
         QFETCH(QByteArray, expected);
         QCOMPARE(recycleBinInfoNaming(description, photo).toHex(), expected.toHex());
+    }
+
+    void desktopTrashDescriptionNamesThePhoto_data()
+    {
+        QTest::addColumn<QByteArray>("description");
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<QByteArray>("expected"); // empty: left as it is
+        const QByteArray head = "[Trash Info]\nPath=/home/ana/Fotos/";
+        const QByteArray tail = "\nDeletionDate=2026-12-14T10:00:00\n";
+        QTest::newRow("the second name's place")
+            << head + ".tiltmend-292-CBihlS.tmp" + tail << "写真 6.JPG"
+            << head + "%E5%86%99%E7%9C%9F%206.JPG" + tail;
+        QTest::newRow("no place") << QByteArray("[Trash Info]\n") << "a.jpg" << QByteArray();
+        QTest::newRow("a name with a slash") << head + "x.tmp" + tail << "a/b.jpg" << QByteArray();
+    }
+
+    void desktopTrashDescriptionNamesThePhoto()
+    {
+        QFETCH(QByteArray, description);
+        QFETCH(QString, photo);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(trashInfoNaming(description, photo), expected);
     }
 };
 

@@ -145,14 +145,27 @@ private slots:
             QSKIP("needs the Western code page, which cannot hold the name");
         QTemporaryDir dir;
         const QString photo = PhotoTree(dir.path()).add(QStringLiteral("写真 6.jpg"), 6);
+        // Its turn trims edges: the line names the photo, not the copy.
+        const QString trimmed = dir.filePath(QStringLiteral("写真 7.jpg"));
+        writeFile(trimmed, encodeJpeg(quarterPattern(40, 24), cameraExifSegment(6), 80));
         const QStringList tempBefore = filesBelow(QDir::tempPath(), "Tiltmend_*");
 
         const Finished run = runProgram(consoleTwin, {dir.path()});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.contains("renaming file temporarily to"), qPrintable(run.out));
+        QVERIFY2(run.out.contains(QDir::toNativeSeparators(trimmed) + ": trimmed"),
+                 qPrintable(run.out));
         QVERIFY(isTurnedUpright(photo));
-        QCOMPARE(filesBelow(dir.path()), QStringList{QStringLiteral("写真 6.jpg")});
+        QCOMPARE(filesBelow(dir.path()),
+                 (QStringList{QStringLiteral("写真 6.jpg"), QStringLiteral("写真 7.jpg")}));
         QCOMPARE(filesBelow(QDir::tempPath(), "Tiltmend_*"), tempBefore);
+
+        // Every photo the run changed is in its journal, whatever way it was turned.
+        const Finished runs = runProgram(consoleTwin, {"--runs"});
+        QVERIFY2(runs.out.section('\n', 0, 0).contains("2 photo(s)"), qPrintable(runs.out));
+        const Finished undone = runProgram(consoleTwin, {"--undo-last"});
+        QVERIFY2(undone.out.contains(QDir::toNativeSeparators(photo)), qPrintable(undone.out));
+        QVERIFY(!isTurnedUpright(photo));
     }
 
     void photoHeldOpenWithoutDeleteSharingIsLeftWhole()

@@ -22,7 +22,9 @@ int runTiltmendTest(int argc, char **argv, QObject *testObject)
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", config.path().toLocal8Bit());
     qputenv("XDG_STATE_HOME", config.path().toLocal8Bit()); // the journals of runs
-    qputenv("XDG_DATA_HOME", config.path().toLocal8Bit());  // the trash originals are kept in
+#ifndef Q_OS_WIN // where Wine's Recycle Bin, the desktop's trash, is the suite's own already
+    qputenv("XDG_DATA_HOME", config.path().toLocal8Bit()); // the trash originals are kept in
+#endif
     // The texts as written in the code, whatever the machine's language, here and
     // in the programs the tests start; a test that wants a language asks for it.
     qputenv("LC_ALL", "C");
