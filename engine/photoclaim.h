@@ -90,9 +90,9 @@ public:
     /// Whether the file at realPath() is still the one that was claimed; where
     /// its times cannot tell a rewrite, by its bytes too.
     bool unchanged() const;
-    /// Takes note that the claimed file was given a second name (its original
-    /// kept in the trash by a hard link): that moves its change time, which
-    /// unchanged() would otherwise take for a rewrite.
+    /// Takes note that the claimed file was given a second name, or lost one
+    /// (its original kept in the trash by a hard link): that moves its change
+    /// time, which unchanged() would otherwise take for a rewrite.
     void noteSecondName();
     /// Lets go of the file just before it is replaced: Windows replaces no file
     /// that is open, whatever sharing its opener allowed. Other runs may claim it

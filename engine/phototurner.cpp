@@ -16,6 +16,7 @@
 #include "engine/jpegtranverdict.h"
 #include "engine/safereplace.h"
 #include "engine/toolrunner.h"
+#include "engine/trash.h"
 #include "engine/turnfinish.h"
 #include "engine/turnforecast.h"
 #include "engine/turnjob.h"
@@ -73,7 +74,13 @@ TurnOutcome PhotoTurner::turn(const TurnRequest &request, std::shared_ptr<PhotoC
     job.claim = claim;
     job.photo = claim->realPath();
     job.source = job.photo;
-    const TurnNote::Reason barred = refusalFor(replacementBar(job.photo));
+    ReplacementBar bar = replacementBar(job.photo);
+    // A run ended while it kept the original leaves the photo a second name.
+    if (bar == ReplacementBar::HardLinks && dropLeftoverSecondName(job.photo)) {
+        claim->noteSecondName(); // its change time moved with the name it lost
+        bar = replacementBar(job.photo);
+    }
+    const TurnNote::Reason barred = refusalFor(bar);
     if (barred != TurnNote::NoReason) {
         outcome.fail(barred, job.photo);
         return outcome;

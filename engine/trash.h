@@ -31,6 +31,13 @@ TrashEntry keepInTrash(const QString &path, QString *why);
 /// Takes back an entry whose file was not replaced after all.
 void dropFromTrash(const TrashEntry &entry);
 
+/// Removes from the trash a second name of the photo at `path` that a run
+/// ended before the photo was replaced left there: an entry that names the
+/// photo and is the very same file (nothing is lost with it). True when it
+/// removed one. On Windows such a name is a work file beside the photo,
+/// removed as debris: nothing to do.
+bool dropLeftoverSecondName(const QString &path);
+
 /// Puts the kept original back at `path` in one step, replacing what is there
 /// (on Windows waiting a moment for a program that holds it, as long as
 /// `pathUnchanged` says yes), and removes its description; false when that

@@ -229,3 +229,49 @@ TrashEntry keepInTrash(const QString &path, QString *why)
     *why = QCoreApplication::translate("Trash", "the trash holds too many photos of that name");
     return {};
 }
+
+bool dropLeftoverSecondName(const QString &path)
+{
+    struct stat photo;
+    if (!lstatOf(path, photo) || !S_ISREG(photo.st_mode) || photo.st_nlink != 2)
+        return false;
+    TrashFolders trash;
+    if (!trashFolderFor(path, photo.st_dev, trash))
+        return false;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QString named = trash.relative
+                              ? QDir(topDirectoryOf(path, photo.st_dev)).relativeFilePath(absolute)
+                              : absolute;
+    const QByteArray pathLine = "Path=" + QUrl::toPercentEncoding(named, "/");
+    // Entries of the photo are named as keepInTrash() names them.
+    const QFileInfo name(absolute);
+    for (int n = 1; n < 1000; ++n) {
+        const QString candidate =
+            n == 1
+                ? name.fileName()
+                : QStringLiteral("%1_%2%3")
+                      .arg(name.completeBaseName())
+                      .arg(n)
+                      .arg(name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix());
+        const QByteArray file = QFile::encodeName(candidate);
+        const QByteArray info = file + ".trashinfo";
+        struct stat kept;
+        if (::fstatat(trash.files.descriptor(), file.constData(), &kept, AT_SYMLINK_NOFOLLOW) != 0)
+            return false; // the names run on without a gap
+        if (kept.st_ino != photo.st_ino || kept.st_dev != photo.st_dev)
+            continue;
+        const int fd =
+            ::openat(trash.info.descriptor(), info.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        char text[4096];
+        const ssize_t got = ::read(fd, text, sizeof text);
+        ::close(fd);
+        if (got <= 0 || !QByteArray(text, int(got)).split('\n').contains(pathLine))
+            return false;
+        ::unlinkat(trash.files.descriptor(), file.constData(), 0);
+        ::unlinkat(trash.info.descriptor(), info.constData(), 0);
+        return true;
+    }
+    return false;
+}

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "engine/runjournal.h"
+#include "engine/trash.h"
 #include "support/diskimagemount.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
@@ -170,6 +171,38 @@ private slots:
         QVERIFY(QFile::remove(photo)); // the user prefers the original after all
         trashCli("trash-restore", dir.path(), "0\n");
         QCOMPARE(readFile(photo), original);
+    }
+
+    void secondNameLeftInTheTrashIsNoBar_data()
+    {
+        QTest::addColumn<bool>("leftByARun"); // else the user's own second name
+        QTest::newRow("left by a run that was ended") << true;
+        QTest::newRow("the user's own link") << false;
+    }
+
+    void secondNameLeftInTheTrashIsNoBar()
+    {
+        QFETCH(bool, leftByARun);
+        QTemporaryDir dir;
+        const QString photo = PhotoTree(dir.path()).add("e.jpg", 6);
+        QString why;
+        // What a run ended between keeping the original and replacing the photo leaves.
+        const TrashEntry left = leftByARun ? keepInTrash(photo, &why) : TrashEntry();
+        if (leftByARun)
+            QVERIFY2(left.isValid(), qPrintable(why));
+        else
+            QCOMPARE(::link(QFile::encodeName(photo).constData(),
+                            QFile::encodeName(dir.filePath("backup-link")).constData()),
+                     0);
+        SessionTrace trace;
+        trace.runFolder(dir.path());
+        if (!leftByARun) {
+            QCOMPARE(orientationOf(photo), quint16(6)); // its other name is the user's
+            return;
+        }
+        QVERIFY2(orientationOf(photo) == 1, qPrintable(trace.mainOutput()));
+        QVERIFY(!QFileInfo::exists(left.file));
+        QVERIFY(!QFileInfo::exists(left.info));
     }
 
     void homeTrashUnusableNoTurnElsewhere()
