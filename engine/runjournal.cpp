@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -192,7 +194,9 @@ bool RunJournal::open()
     for (int i = keptRuns - 1; i < known.size(); ++i)
         QFile::remove(QDir(folder).filePath(known[i]));
     file.setFileName(QDir(folder).filePath(runId + suffix));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    // Unbuffered: each line goes to the system at once, and a full disk is
+    // said by the write that meets it, with the system's words.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
         error = file.errorString();
         return false;
     }
@@ -202,7 +206,20 @@ bool RunJournal::open()
         {QStringLiteral("about"), about},
         {QStringLiteral("originalsKept"), originalsKept},
     };
-    return file.write(lineOf(head)) > 0 && file.flush();
+    return writeLine(head);
+}
+
+bool RunJournal::writeLine(const QJsonObject &line)
+{
+    const QByteArray bytes = lineOf(line);
+    if (file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    // A short write (a full disk) sets no error of its own: the system's words then.
+    error = file.errorString();
+    if (error.isEmpty() || file.error() == QFileDevice::NoError)
+        error = QString::fromLocal8Bit(std::strerror(errno));
+    file.close();
+    return false;
 }
 
 bool RunJournal::write(const QJsonObject &line)
@@ -215,8 +232,7 @@ bool RunJournal::write(const QJsonObject &line)
         return false;
     }
     // Handed to the system at once: a run killed after this line keeps it.
-    if (file.write(lineOf(line)) < 0 || !file.flush()) {
-        error = file.errorString();
+    if (!writeLine(line)) {
         failed = true;
         return false;
     }

@@ -66,6 +66,7 @@ public:
 private:
     bool open();
     bool write(const QJsonObject &line);
+    bool writeLine(const QJsonObject &line);
 
     QString folder;
     QString about;

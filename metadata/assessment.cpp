@@ -62,6 +62,8 @@ Assessment assessPhoto(const QString &path, qintptr openFile, qint64 size)
     const OrientationRule rule = orientationRule(record.orientation);
     if (code != ExifOk || rule.kind == OrientationRule::AskFallback) {
         assessment.exifCode = code == ExifOk ? 0 : code;
+        if (code == ExifOk)
+            assessment.invalidValue = record.orientation;
         return withImageReader(path, openFile, assessment);
     }
     assessment.angle = rule.angle;

@@ -26,6 +26,9 @@ struct Assessment
     /// The EXIF reader gave up and the image reader decided: the reader's code
     /// (0 for a missing value), or -1 when there is no code to show.
     int exifCode = -1;
+    /// The EXIF value found when it is none of 1 to 8 and the image reader
+    /// decided instead (9 is undefined); 0 otherwise.
+    quint16 invalidValue = 0;
     bool fellBack = false;
     QString error;
     const char *description = nullptr; ///< translatable in the context "Tiltmend"

@@ -341,7 +341,13 @@ Transform RunWords::assessment(const QString &filePath, const Assessment &assess
     if (assessment.fellBack) {
         if (progressDot)
             write(RunLine::make(RunLine::Pane::Main, RunLine::Kind::Dot, QStringLiteral(". ")));
-        if (assessment.exifCode == 0)
+        if (assessment.exifCode == 0 && assessment.invalidValue != 0)
+            detail(QLatin1Char('\n') + tr("Orientation: %1 has the orientation value %2, which "
+                                          "is not a valid one (1 to 8).")
+                                           .arg(shown)
+                                           .arg(assessment.invalidValue),
+                   true);
+        else if (assessment.exifCode == 0)
             detail(QLatin1Char('\n') +
                        tr("Orientation: %1 has EXIF data without an orientation value.").arg(shown),
                    true);

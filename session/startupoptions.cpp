@@ -27,6 +27,7 @@ StartupOptions readStartupOptions(const QCommandLineParser &parser)
     options.tutorial = parser.isSet(QStringLiteral("tutorial"));
     options.watch = parser.isSet(QStringLiteral("watch"));
     options.open = parser.isSet(QStringLiteral("open"));
+    options.dryRun = parser.isSet(QStringLiteral("dry-run"));
     const QStringList positional = parser.positionalArguments();
     options.paths = positional;
     if (!positional.isEmpty()) {
@@ -80,6 +81,7 @@ QString startKey(const QCommandLineParser &parser)
 
 void recordForceOption(const StartupOptions &options)
 {
-    if (options.force)
+    // A dry run changes nothing, its settings included.
+    if (options.force && !options.dryRun)
         OptionsStore().setValue(SettingsKeys::perfect, true);
 }

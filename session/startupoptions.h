@@ -13,6 +13,7 @@ struct StartupOptions
     bool watch = false;
     bool tutorial = false;
     bool open = false; ///< show the folder or photo, turn nothing
+    bool dryRun = false;
     QString startFolder;
     QString startFile;
     /// Every path given, as given: several chosen together make one run.

@@ -111,7 +111,10 @@ private slots:
         const QString noValue = "\nOrientation: %1 has EXIF data without an orientation value.";
         QTest::newRow("no EXIF") << QByteArray() << code.arg(1983).arg("%1") << 0 << QString();
         QTest::newRow("no orientation tag") << cameraExifSegment(0) << noValue << 0 << QString();
-        QTest::newRow("undefined value 9") << cameraExifSegment(9) << noValue << 0 << QString();
+        QTest::newRow("undefined value 9")
+            << cameraExifSegment(9)
+            << "\nOrientation: %1 has the orientation value 9, which is not a valid one (1 to 8)."
+            << 0 << QString();
         QTest::newRow("reader refuses, image reader turns")
             << brokenSubDirectorySegment(6) << code.arg(1985).arg("%1") << 90 << QString();
         QTest::newRow("reader refuses, image reader mirrors")

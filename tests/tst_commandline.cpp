@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include "session/commandline.h"
+#include "session/startupoptions.h"
+#include "settings/settingskeys.h"
 #include "support/photobuilder.h"
 #include "support/testapp.h"
 #include "ui/startup.h"
@@ -38,6 +40,25 @@ class CommandLineTest : public QObject
     QString optionsFile() const { return config.path() + QStringLiteral("/Korvello/Tiltmend.ini"); }
 
 private slots:
+    void forceIsStoredButNotByADryRun_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("-f") << QStringList{"-f"} << true;
+        QTest::newRow("--dry-run -f") << QStringList{"--dry-run", "-f"} << false;
+    }
+
+    void forceIsStoredButNotByADryRun()
+    {
+        QFETCH(QStringList, arguments);
+        clearStores();
+        QCommandLineParser parser;
+        setUpCommandLine(parser);
+        QVERIFY(parser.parse(QStringList{"tiltmend"} + arguments));
+        recordForceOption(readStartupOptions(parser));
+        QTEST(OptionsStore().contains(SettingsKeys::perfect), "stored");
+    }
+
     void destination_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -274,25 +275,50 @@ private slots:
         QVERIFY2(asked.contains("1 photo(s) cannot be brought back"), qPrintable(asked));
     }
 
+    void journalThatCannotBeWrittenStopsNoRun_data()
+    {
+        QTest::addColumn<QString>("state"); // what is where the journal's folder would be
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a file") << "file"
+                                << "cannot make the folder";
+        QTest::newRow("a full disk") << "full disk"
+                                     << "No space left on device";
+    }
+
     void journalThatCannotBeWrittenStopsNoRun()
     {
 #ifdef Q_OS_WIN
         QSKIP("The journal's folder is the local application data folder there, which a test "
               "cannot move");
 #endif
+        QFETCH(QString, state);
+        QFETCH(QString, why);
         QTemporaryDir dir;
         const QString photo = PhotoTree(dir.path()).add("a.jpg", 6);
         const QString second = PhotoTree(dir.path()).add("b.jpg", 8);
-        const QByteArray state = qgetenv("XDG_STATE_HOME");
-        // A file where the journal's folder would be.
-        writeFile(dir.filePath("state"), "no folder");
-        qputenv("XDG_STATE_HOME", dir.filePath("state").toLocal8Bit());
+        const QString journals = dir.filePath("state");
+        QDir().mkdir(journals);
+        if (state == "file") {
+            QDir().rmdir(journals);
+            writeFile(journals, "no folder");
+        } else if (QProcess::execute("mount",
+                                     {"-t", "tmpfs", "-o", "size=8k", "tmpfs", journals}) == 0) {
+            // Filled up but for its inodes: a journal can be made, not written.
+            QProcess::execute("sh", {"-c", "cat /dev/zero > '" + journals + "/fill'"});
+        } else {
+            QSKIP("a full disk needs a small file system of its own (mount as root)");
+        }
+        const QByteArray before = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", journals.toLocal8Bit());
         SessionTrace trace;
         trace.runFolder(dir.path());
-        qputenv("XDG_STATE_HOME", state);
+        qputenv("XDG_STATE_HOME", before);
+        if (state != "file")
+            QProcess::execute("umount", {journals});
         QCOMPARE(orientationOf(photo), quint16(1));
         QCOMPARE(orientationOf(second), quint16(1));
-        QCOMPARE(trace.mainOutput().count("The journal of this run cannot be written"), 1);
+        QCOMPARE(trace.mainOutput().count("The journal of this run cannot be written ("), 1);
+        QVERIFY2(trace.mainOutput().contains(why), qPrintable(trace.mainOutput()));
         QCOMPARE(trace.session.exitCode(), 0);
     }
 

@@ -1477,6 +1477,10 @@ Drehe um %1° %2
         <source>A file system was mounted on %1; Tiltmend watches what it holds.</source>
         <translation>Auf %1 wurde ein Dateisystem eingehängt; Tiltmend überwacht, was es enthält.</translation>
     </message>
+    <message>
+        <source>Orientation: %1 has the orientation value %2, which is not a valid one (1 to 8).</source>
+        <translation>Ausrichtung: %1 hat den Ausrichtungswert %2, der kein gültiger ist (1 bis 8).</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

@@ -1477,6 +1477,10 @@ Girando %1° %2
         <source>A file system was mounted on %1; Tiltmend watches what it holds.</source>
         <translation>Se montó un sistema de archivos en %1; Tiltmend vigila lo que contiene.</translation>
     </message>
+    <message>
+        <source>Orientation: %1 has the orientation value %2, which is not a valid one (1 to 8).</source>
+        <translation>Orientación: %1 tiene el valor de orientación %2, que no es válido (1 a 8).</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

@@ -1477,6 +1477,10 @@ Rotation de %1° %2
         <source>A file system was mounted on %1; Tiltmend watches what it holds.</source>
         <translation>Un système de fichiers a été monté sur %1 ; Tiltmend surveille ce qu’il contient.</translation>
     </message>
+    <message>
+        <source>Orientation: %1 has the orientation value %2, which is not a valid one (1 to 8).</source>
+        <translation>Orientation : %1 a la valeur d’orientation %2, qui n’est pas valide (1 à 8).</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

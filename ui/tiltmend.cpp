@@ -46,7 +46,8 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
                    QWidget *parent)
     : QMainWindow(parent, Qt::WindowFlags()), ui(new Ui::Tiltmend)
 {
-    Q_UNUSED(force) // already recorded as "perfect" by the entry function
+    // Recorded as "perfect" by the entry function, but for a dry run, which stores nothing.
+    session.setAlwaysPerfect(force);
     Q_UNUSED(resourcesRegistered)
     // A store that holds nothing yet: no installer has started the program
     // on Linux, so the welcome comes with the first start everywhere.
