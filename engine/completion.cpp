@@ -350,6 +350,15 @@ bool appendRange(QFile &source, qint64 from, qint64 size, QFile &target, int blo
     return target.size() == end || target.resize(end);
 }
 
+qint64 bytesAfterImage(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return -1;
+    const qint64 end = primaryImageEnd(file, readJpegHeader(file));
+    return end < 0 ? -1 : file.size() - end;
+}
+
 QSize frameSizeOf(const QString &path)
 {
     QFile file(path);

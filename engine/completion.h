@@ -93,6 +93,9 @@ CompletionNotes completeTurnedPhoto(QByteArray &head, qint64 primarySize,
 bool appendRange(QFile &source, qint64 from, qint64 size, QFile &target,
                  int blockSize = 1024 * 1024);
 
+/// How many bytes follow the image of the JPEG at `path`; -1 when it has no end.
+qint64 bytesAfterImage(const QString &path);
+
 /// The frame size of the JPEG at `path`, read from its header; invalid when none.
 QSize frameSizeOf(const QString &path);
 

@@ -21,6 +21,21 @@
 #include "engine/turnforecast.h"
 #include "engine/turnjob.h"
 
+namespace {
+
+/// Copies `from` into the existing file `to`, a block at a time.
+bool copyWhole(const QString &from, const QString &to)
+{
+    QFile source(from);
+    QFile target(to);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        !target.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return false;
+    return appendRange(source, 0, source.size(), target);
+}
+
+} // namespace
+
 PhotoTurner::PhotoTurner(const RunOptions &runOptions) : options(runOptions)
 {
     turner = [this](const QByteArray &jpeg, const Transform &transform, bool thumbnail) {
@@ -109,6 +124,19 @@ TurnOutcome PhotoTurner::run(TurnJob &job) const
         if (job.onCopy)
             QFile::remove(job.source);
     };
+    if (job.request.transform.isNone()) {
+        // A mark changes the orientation value only: the photo's bytes are
+        // copied, never coded anew, and the value is set in the copy in place.
+        if (!copyWhole(job.source, job.work)) {
+            discard();
+            outcome.fail(TurnNote::NotReplaced, job.photo);
+            return outcome;
+        }
+        JpegtranVerdict copied;
+        copied.kind = JpegtranVerdict::Turned;
+        TurnFinisher(options, turner, hook).keep(job, copied, outcome);
+        return outcome;
+    }
     QStringList extra;
     if (options.keepComplete) {
         QFile original(job.source);

@@ -58,6 +58,9 @@ TurnFinisher::TurnFinisher(const RunOptions &runOptions, const JpegTurner &jpegT
 
 qint64 TurnFinisher::completeWorkFile(const TurnJob &job, TurnOutcome &outcome) const
 {
+    // A photo marked as upright is a copy of the photo, whatever followed its image included.
+    if (job.request.transform.isNone())
+        return bytesAfterImage(job.work);
     if (!job.planned)
         return 0;
     CompletionNotes notes;

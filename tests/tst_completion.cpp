@@ -28,16 +28,6 @@ void verifyTurnedClockwise(const QImage &image, QSize originalSize)
     QVERIFY(closeTo(image.pixel(image.width() - 2, 1), quarterColours[0], 48));
 }
 
-QByteArray jpegtranOutput(const QStringList &arguments, const QByteArray &input)
-{
-    QProcess process;
-    process.start("jpegtran", arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished();
-    return process.readAllStandardOutput();
-}
-
 /// A camera-like EXIF segment with dimensions, a maker note and a thumbnail.
 QByteArray fullExifSegment(QSize size, const QByteArray &thumbnail, quint16 orientation = 6)
 {

@@ -230,10 +230,21 @@ private slots:
         // A photo whose pixels stand upright though its value says 6 (as a
         // camera's that was turned by another program).
         const QString path = photo("upright-pixels.jpg", 6);
+        // As a phone writes it: optimised tables, and something after its image.
+        const QByteArray optimised =
+            jpegtranOutput({"-optimize", "-copy", "all"}, readFile(path)) + "MOTION-VIDEO";
+        writeFile(path, optimised);
         const QImage before = storedPixels(path);
         trace->markUpright(path);
         QCOMPARE(exifOf(path).orientation, quint16(1));
         QCOMPARE(storedPixels(path), before);
+        // Its value changed in place, and nothing else: no byte coded anew.
+        const QByteArray after = readFile(path);
+        QCOMPARE(after.size(), optimised.size());
+        int changed = 0;
+        for (int i = 0; i < after.size(); ++i)
+            changed += after[i] != optimised[i] ? 1 : 0;
+        QVERIFY2(changed <= 2, qPrintable(QString("%1 bytes changed").arg(changed)));
         QVERIFY2(trace->mainOutput().contains("Marked as upright: " + path),
                  qPrintable(trace->mainOutput()));
         QCOMPARE(filesIn(dir->path()), QStringList{"upright-pixels.jpg"});

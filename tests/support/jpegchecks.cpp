@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
+#include <QProcess>
 
 #include "engine/jpegstructure.h"
 #include "support/photobuilder.h"
@@ -126,4 +127,14 @@ QByteArray thumbnailOf(const QByteArray &jpeg)
         return false; // the first EXIF segment holds it
     });
     return thumbnail;
+}
+
+QByteArray jpegtranOutput(const QStringList &arguments, const QByteArray &input)
+{
+    QProcess process;
+    process.start("jpegtran", arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished();
+    return process.readAllStandardOutput();
 }

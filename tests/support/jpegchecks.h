@@ -11,6 +11,8 @@
 /// asks a viewer for.
 QImage storedPixels(const QString &path);
 QImage storedPixelsOf(const QByteArray &jpeg);
+/// What the real jpegtran writes for `input` with `arguments`.
+QByteArray jpegtranOutput(const QStringList &arguments, const QByteArray &input);
 
 /// The largest difference of one colour channel between two images; 256 when
 /// their sizes differ.
