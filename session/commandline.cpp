@@ -39,7 +39,7 @@ const QVector<CommandLineEntry> &commandLineEntries()
          QString(),
          true},
         {{QStringLiteral("p"), QStringLiteral("pause")},
-         QT_TRANSLATE_NOOP("main", "Pause after completing (accepted; does nothing yet)"),
+         QT_TRANSLATE_NOOP("main", "Pause after completing (accepted for compatibility; it has no effect)"),
          QString(),
          true},
         {{QStringLiteral("c"), QStringLiteral("console")},
@@ -185,7 +185,27 @@ QString manualPage()
         "photo was not rotated; the output says why.\n.TP\n2\nBad usage, or no display for "
         "the window.\n.TP\n130, 143\nStopped by SIGINT or SIGTERM before it came to every "
         "photo.\n");
-    page += QStringLiteral(".SH FILES\n.TP\n.I ~/.config/Korvello/Tiltmend.ini\nThe options.\n");
+    page += QStringLiteral(
+        ".SH TAKING A RUN BACK\nEvery run that changes photos keeps a journal, written before "
+        "each photo is replaced, so that a run ended at any moment can be taken back: "
+        "\\fB\\-\\-runs\\fR lists the runs, \\fB\\-\\-undo\\-last\\fR or "
+        "\\fB\\-\\-undo\\fR \\fIRUN\\fR takes one back (with \\fB\\-\\-dry\\-run\\fR: "
+        "says what would be restored). A photo whose turn trims its edges keeps its original "
+        "in the trash, so that it comes back exactly; \\fB\\-\\-keep\\-originals\\fR keeps "
+        "the original of every turned photo there. A photo changed since the run is left as "
+        "it is.\n");
+    page += QStringLiteral(
+        ".SH WATCHING AS A SERVICE\nThe package brings the systemd units "
+        "\\fBtiltmend\\-watch@.service\\fR for a user and for the system, which watch the "
+        "folder their instance names with \\fB\\-\\-console \\-\\-watch\\fR, for "
+        "example:\n.PP\n.B systemctl \\-\\-user enable \\-\\-now "
+        "tiltmend\\-watch@$(systemd\\-escape \\-\\-path ~/Pictures/Inbox)\n.PP\n"
+        "\\fBsystemctl reload\\fR reads the settings again; a watched folder that goes away "
+        "is waited for.\n");
+    page += QStringLiteral(".SH FILES\n.TP\n.I ~/.config/Korvello/Tiltmend.ini\nThe options.\n"
+                           ".TP\n.I ~/.local/state/tiltmend/\nThe journals of the newest 100 "
+                           "runs.\n.TP\n.I ~/.local/share/Trash/\nOriginals kept for an "
+                           "undo (on another drive, its own trash).\n");
     page += QStringLiteral(".SH SEE ALSO\n.BR jpegtran (1),\n.BR exiv2 (1)\n");
     return page;
 }

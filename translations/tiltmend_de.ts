@@ -1629,10 +1629,6 @@ Drehe um %1° %2
         <translation>Einführung beim Start zeigen</translation>
     </message>
     <message>
-        <source>Pause after completing (accepted; does nothing yet)</source>
-        <translation>Nach dem Abschluss pausieren (angenommen; tut noch nichts)</translation>
-    </message>
-    <message>
         <source>Run without a window, printing the output to the terminal</source>
         <translation>Ohne Fenster laufen und die Ausgabe im Terminal zeigen</translation>
     </message>
@@ -1711,6 +1707,10 @@ Drehe um %1° %2
 </source>
         <translation>tiltmend: Das Fenster konnte nicht gestartet werden (%1: %2); tiltmend --console ORDNER läuft ohne es
 </translation>
+    </message>
+    <message>
+        <source>Pause after completing (accepted for compatibility; it has no effect)</source>
+        <translation>Nach dem Abschluss pausieren (der Kompatibilität wegen angenommen; ohne Wirkung)</translation>
     </message>
 </context>
 </TS>

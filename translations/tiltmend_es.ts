@@ -1629,10 +1629,6 @@ Girando %1° %2
         <translation>Mostrar la introducción al iniciar</translation>
     </message>
     <message>
-        <source>Pause after completing (accepted; does nothing yet)</source>
-        <translation>Pausar al terminar (se acepta; aún no hace nada)</translation>
-    </message>
-    <message>
         <source>Run without a window, printing the output to the terminal</source>
         <translation>Ejecutar sin ventana, mostrando la salida en el terminal</translation>
     </message>
@@ -1711,6 +1707,10 @@ Girando %1° %2
 </source>
         <translation>tiltmend: no se pudo iniciar la ventana (%1: %2); tiltmend --console CARPETA funciona sin ella
 </translation>
+    </message>
+    <message>
+        <source>Pause after completing (accepted for compatibility; it has no effect)</source>
+        <translation>Pausar al terminar (se acepta por compatibilidad; no tiene efecto)</translation>
     </message>
 </context>
 </TS>

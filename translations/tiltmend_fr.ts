@@ -1629,10 +1629,6 @@ Rotation de %1° %2
         <translation>Afficher l’introduction au démarrage</translation>
     </message>
     <message>
-        <source>Pause after completing (accepted; does nothing yet)</source>
-        <translation>Faire une pause une fois terminé (accepté ; sans effet pour l’instant)</translation>
-    </message>
-    <message>
         <source>Run without a window, printing the output to the terminal</source>
         <translation>Fonctionner sans fenêtre, en affichant la sortie dans le terminal</translation>
     </message>
@@ -1711,6 +1707,10 @@ Rotation de %1° %2
 </source>
         <translation>tiltmend : la fenêtre n’a pas pu être lancée (%1 : %2) ; tiltmend --console DOSSIER fonctionne sans elle
 </translation>
+    </message>
+    <message>
+        <source>Pause after completing (accepted for compatibility; it has no effect)</source>
+        <translation>Faire une pause une fois terminé (accepté par compatibilité ; sans effet)</translation>
     </message>
 </context>
 </TS>
