@@ -115,7 +115,7 @@ IFS='
 set -f
 exec "$program" \$NAUTILUS_SCRIPT_SELECTED_FILE_PATHS
 SCRIPT
-    put 755 "$work/nautilus" "$share/nautilus/scripts/Rotate with Tiltmend"
+    put 755 "$work/nautilus" "$share/nautilus/scripts/Turn upright with Tiltmend"
 fi
 
 command -v update-desktop-database >/dev/null && update-desktop-database -q "$share/applications" 2>/dev/null || true

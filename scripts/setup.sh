@@ -10,7 +10,7 @@ TILTMEND_PACKAGES=(
     libjpeg-turbo-progs exiv2
     fonts-dejavu-core fonts-symbola
     desktop-file-utils xdg-utils tzdata acl bindfs fuse3 exfat-fuse exfatprogs trash-cli e2fsprogs
-    dpkg-dev lintian appstream man-db systemd
+    dpkg-dev lintian appstream man-db systemd python3-gi gir1.2-nautilus-4.0
 )
 
 # Installs the listed packages that are not installed yet (nothing when all are).

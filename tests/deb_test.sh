@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as Debian checks it: lintian finds no error, the AppStream
 # metadata validates, the unpacked program starts without a display and finds its
-# parts, its manual page renders, systemd accepts its watch services, and (as root) an install with dpkg -i and a purge with dpkg -P
-# leave nothing of it behind. Exit 77 (skipped) when the package is not built.
+# parts, its manual page renders, systemd accepts its watch services, the file
+# managers' entries are as their file managers read them, and (as root) an
+# install with dpkg -i runs what the entries start, and a purge with dpkg -P
+# leaves nothing of it behind. Exit 77 (skipped) when the package is not built.
 set -euo pipefail
 deb=$(ls "$1"/tiltmend_*_amd64.deb 2>/dev/null | head -1 || true)
 [ -n "$deb" ] || { echo "no package in $1: cpack -G DEB makes it"; exit 77; }
@@ -21,7 +23,9 @@ fi
 dpkg-deb -x "$deb" "$work/root"
 appstreamcli validate --pedantic --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml
 desktop-file-validate "$work"/root/usr/share/applications/*.desktop \
-    "$work"/root/usr/share/kio/servicemenus/*.desktop
+    "$work"/root/usr/share/kio/servicemenus/*.desktop "$work"/root/usr/share/Thunar/sendto/*.desktop
+# GNOME Files, Nemo, Caja and PCManFM-Qt, Thunar: their entries by their own forms.
+/usr/bin/python3 "$(dirname "$0")/filemanagers_test.py" "$work/root"
 for language in de fr es; do
     grep -q "^Comment\[$language\]=" "$work"/root/usr/share/applications/tiltmend.desktop ||
         { echo "the desktop entry has no comment in $language"; exit 1; }
@@ -67,6 +71,22 @@ fi
 dpkg -i "$deb" > /dev/null
 trap 'dpkg -P tiltmend > /dev/null 2>&1 || true; rm -rf "$work"' EXIT
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM tiltmend --version)" = "$version" ]
+# What every file manager's entry starts for two photos (Exec=tiltmend %F, the
+# extension likewise): one window that turns both in one run and closes itself.
+mkdir -p "$work/chosen" "$work/config/Korvello"
+printf '[General]\ncloseAppAfterContextMenuRotate=true\nsetFileToExifTimestamp=false\n' \
+    > "$work/config/Korvello/Tiltmend.ini"
+for name in a b; do
+    cp "$work/photos/plain.jpg" "$work/chosen/$name.jpg"
+    exiv2 -M "set Exif.Image.Orientation Short 6" "$work/chosen/$name.jpg"
+done
+XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/config" QT_QPA_PLATFORM=offscreen \
+    timeout 60 tiltmend "$work/chosen/a.jpg" "$work/chosen/b.jpg" > /dev/null 2>&1 ||
+    { echo "the entries' command did not end by itself after its run"; exit 1; }
+for name in a b; do
+    [ "$(exiv2 -K Exif.Image.Orientation -Pv "$work/chosen/$name.jpg")" = 1 ] ||
+        { echo "$name.jpg was not turned by the entries' command"; exit 1; }
+done
 dpkg -P tiltmend > /dev/null
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\.||' | while read -r path; do
     if [ -f "$path" ]; then echo "left behind: $path"; exit 1; fi

@@ -14,7 +14,7 @@ bash "$root/scripts/install.sh" --user --prefix "$prefix"
 for file in bin/tiltmend libexec/tiltmend/tiltmend-window libexec/tiltmend/tiltmend-imagereader.so \
     share/applications/tiltmend.desktop \
     share/icons/hicolor/48x48/apps/tiltmend.png share/kio/servicemenus/tiltmend.desktop \
-    "share/nautilus/scripts/Rotate with Tiltmend"; do
+    "share/nautilus/scripts/Turn upright with Tiltmend"; do
     [ -e "$prefix/$file" ] || { echo "missing after install: $file"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/tiltmend.desktop"

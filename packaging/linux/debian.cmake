@@ -45,6 +45,18 @@ install(FILES resources/tiltmend.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/
 # Dolphin runs service menus only when they are executable.
 install(PROGRAMS packaging/tiltmend-servicemenu.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus RENAME tiltmend.desktop)
+# The other file managers' entries: GNOME Files (nautilus-python), Cinnamon's
+# Nemo, the FileManager-Actions form that MATE's Caja and LXQt's PCManFM-Qt read,
+# and Xfce's Thunar "Send To".
+set(file_managers ${linux_packaging}/filemanagers)
+install(FILES ${file_managers}/tiltmend-nautilus.py
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/nautilus-python/extensions RENAME tiltmend.py)
+install(FILES ${file_managers}/tiltmend.nemo_action ${file_managers}/tiltmend-open.nemo_action
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/nemo/actions)
+install(FILES ${file_managers}/tiltmend-fma.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/file-manager/actions RENAME tiltmend.desktop)
+install(FILES ${file_managers}/tiltmend-sendto.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/Thunar/sendto RENAME tiltmend.desktop)
 install(FILES ${linux_packaging}/org.korvello.tiltmend.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # Watching as a service, enabled by no one but the user or the administrator.
@@ -75,7 +87,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tiltmend.korvello.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libjpeg-turbo-progs, exiv2")
 # Qt's own texts (its standard dialogs) in the user's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n")
+# GNOME Files runs the package's extension with nautilus-python.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n, python3-nautilus")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 include(CPack)
