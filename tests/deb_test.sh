@@ -30,6 +30,9 @@ for language in de fr es; do
     grep -q "^Comment\[$language\]=" "$work"/root/usr/share/applications/tiltmend.desktop ||
         { echo "the desktop entry has no comment in $language"; exit 1; }
 done
+# The user guide the window's Help leads to.
+grep -q '<h1>Tiltmend user guide</h1>' "$work/root/usr/share/doc/tiltmend/guide/index.html" ||
+    { echo "no user guide in the package"; exit 1; }
 # The icon at every size the app grids and title bars ask for, and scalable.
 for icon in scalable/apps/tiltmend.svg 16x16/apps/tiltmend.png 512x512/apps/tiltmend.png; do
     [ -s "$work/root/usr/share/icons/hicolor/$icon" ] || { echo "no icon $icon"; exit 1; }

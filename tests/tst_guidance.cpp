@@ -10,12 +10,15 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QUrl>
 
 #include "settings/settingskeys.h"
+#include "support/photobuilder.h"
 #include "support/testapp.h"
 
 namespace {
@@ -40,6 +43,21 @@ class GuidanceTest : public QObject
 
 private slots:
     void init() { clearStores(); }
+
+    void helpLeadsToTheUserGuide()
+    {
+        auto window = makeWindow();
+        child<QAction>(*window, "actionHelp")->trigger();
+        QVERIFY2(mainOutput(*window).contains("The user guide (opens in your browser)"),
+                 qPrintable(mainOutput(*window)));
+        const QString html = child<QTextEdit>(*window, "cmdLineOutput")->toHtml();
+        const QRegularExpression link("href=\"(file:[^\"]*guide/index.html)\"");
+        const QRegularExpressionMatch found = link.match(html);
+        QVERIFY2(found.hasMatch(), qPrintable(html));
+        const QString guide = QUrl(found.captured(1)).toLocalFile();
+        QVERIFY2(readFile(guide).contains("<h2 id=\"undo\">Taking a run back, and the trash</h2>"),
+                 qPrintable(guide));
+    }
 
     void helpComesIntoViewEveryTime()
     {

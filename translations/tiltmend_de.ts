@@ -1481,6 +1481,10 @@ Drehe um %1° %2
         <source>Orientation: %1 has the orientation value %2, which is not a valid one (1 to 8).</source>
         <translation>Ausrichtung: %1 hat den Ausrichtungswert %2, der kein gültiger ist (1 bis 8).</translation>
     </message>
+    <message>
+        <source>The user guide (opens in your browser): runs, the results list, taking a run back and the trash, the watch and the service, the file managers, languages, the console.</source>
+        <translation>Das Benutzerhandbuch (öffnet sich im Browser, auf Englisch): Läufe, die Ergebnisliste, das Zurücknehmen eines Laufs und der Papierkorb, die Überwachung und der Dienst, die Dateimanager, Sprachen, die Konsole.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

@@ -1481,6 +1481,10 @@ Girando %1° %2
         <source>Orientation: %1 has the orientation value %2, which is not a valid one (1 to 8).</source>
         <translation>Orientación: %1 tiene el valor de orientación %2, que no es válido (1 a 8).</translation>
     </message>
+    <message>
+        <source>The user guide (opens in your browser): runs, the results list, taking a run back and the trash, the watch and the service, the file managers, languages, the console.</source>
+        <translation>La guía del usuario (se abre en su navegador, en inglés): ejecuciones, la lista de resultados, deshacer una ejecución y la papelera, la vigilancia y el servicio, los gestores de archivos, los idiomas, la consola.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

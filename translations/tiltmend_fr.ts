@@ -1481,6 +1481,10 @@ Rotation de %1° %2
         <source>Orientation: %1 has the orientation value %2, which is not a valid one (1 to 8).</source>
         <translation>Orientation : %1 a la valeur d’orientation %2, qui n’est pas valide (1 à 8).</translation>
     </message>
+    <message>
+        <source>The user guide (opens in your browser): runs, the results list, taking a run back and the trash, the watch and the service, the file managers, languages, the console.</source>
+        <translation>Le guide de l’utilisateur (s’ouvre dans votre navigateur, en anglais) : exécutions, liste des résultats, annulation d’une exécution et corbeille, surveillance et service, gestionnaires de fichiers, langues, console.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

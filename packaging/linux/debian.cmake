@@ -67,6 +67,7 @@ install(FILES ${linux_packaging}/tiltmend.bash-completion
 install(FILES ${CMAKE_BINARY_DIR}/tiltmend.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${linux_packaging}/copyright ${CMAKE_BINARY_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tiltmend)
+install(FILES docs/guide/index.html DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tiltmend/guide)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tiltmend)

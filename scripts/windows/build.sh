@@ -88,6 +88,7 @@ make_windows_dist() {
         "$TILTMEND_ROOT/packaging/windows/tiltmend.ico" "$dist/$name/"
     windows_deploy "$dist/$name"
     windows_licences "$dist/$name"
+    cp -r "$TILTMEND_ROOT/docs/guide" "$dist/$name/"
     # With Windows line ends, for Notepad and the installer's licence page.
     sed 's/$/\r/' "$TILTMEND_ROOT/packaging/windows/licence.txt" >"$dist/$name/licence.txt"
     x86_64-w64-mingw32-strip "$dist/$name"/*.exe "$dist/$name"/*.dll "$dist/$name"/*/*.dll
