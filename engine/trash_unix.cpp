@@ -144,6 +144,18 @@ bool trashFolderFor(const QString &path, dev_t device, TrashFolders &found)
                       top + QStringLiteral("/.Trash-") + QString::fromLatin1(uid), device);
 }
 
+/// The `n`th name (from 1) a trash entry of the file `name` may take: its
+/// own, then "name_2.jpg", "name_3.jpg"…
+QString entryName(const QFileInfo &name, int n)
+{
+    if (n == 1)
+        return name.fileName();
+    return QStringLiteral("%1_%2%3")
+        .arg(name.completeBaseName())
+        .arg(n)
+        .arg(name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix());
+}
+
 /// Writes the description `text` as `name` in the open folder `info`, only
 /// where none is.
 bool writeNew(const Folder &info, const QByteArray &name, const QByteArray &text)
@@ -184,13 +196,7 @@ TrashEntry keepInTrash(const QString &path, QString *why)
         '\n';
     const QFileInfo name(absolute);
     for (int n = 1; n < 1000; ++n) {
-        const QString candidate =
-            n == 1
-                ? name.fileName()
-                : QStringLiteral("%1_%2%3")
-                      .arg(name.completeBaseName())
-                      .arg(n)
-                      .arg(name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix());
+        const QString candidate = entryName(name, n);
         const QByteArray file = QFile::encodeName(candidate);
         const QByteArray info = file + ".trashinfo";
         if (!writeNew(trash.info, info, description)) {
@@ -246,13 +252,7 @@ bool dropLeftoverSecondName(const QString &path)
     // Entries of the photo are named as keepInTrash() names them.
     const QFileInfo name(absolute);
     for (int n = 1; n < 1000; ++n) {
-        const QString candidate =
-            n == 1
-                ? name.fileName()
-                : QStringLiteral("%1_%2%3")
-                      .arg(name.completeBaseName())
-                      .arg(n)
-                      .arg(name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix());
+        const QString candidate = entryName(name, n);
         const QByteArray file = QFile::encodeName(candidate);
         const QByteArray info = file + ".trashinfo";
         struct stat kept;
