@@ -286,6 +286,9 @@ void FolderRun::decide(const QString &path, const Assessment &assessment,
     emit assessed(path, assessment);
     const Transform transform = transformFor(assessment, settings.options.fixMirrored);
     if (transform.isNone()) {
+        if (assessment.kind == Assessment::Mirrored ||
+            assessment.kind == Assessment::ReaderMirrored)
+            ++summary.mirrored;
         if (gate)
             gate->judged(path);
         return;

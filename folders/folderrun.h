@@ -51,6 +51,7 @@ struct RunSummary
     int turned = 0;
     int wouldTurn = 0; ///< a dry run's photos that nothing foreseen keeps from a turn
     int failed = 0;
+    int mirrored = 0; ///< photos whose value asks for a mirror, left as they are
     bool stopped = false;
     /// The folder that was moved or removed during the run, which ended it; and
     /// how many photos it did not check then, or, for a watcher's run that was
@@ -71,6 +72,7 @@ struct RunSummary
         turned += part.turned;
         wouldTurn += part.wouldTurn;
         failed += part.failed;
+        mirrored += part.mirrored;
         stopped = part.stopped;
         if (!part.movedFolder.isEmpty())
             movedFolder = part.movedFolder;

@@ -213,7 +213,7 @@ void RunFrame::arrivalsLeft(int count)
 }
 
 void RunFrame::summary(const RunSummary &summary, int rotated, qint64 elapsedMs, bool concurrent,
-                       bool wasDry)
+                       bool wasDry, const QString &mirroredHint)
 {
     // The counts lead to the list of the photos they count, in the window.
     const QString found = tr("%n image(s) with orientation tag were found,", "", summary.found);
@@ -224,6 +224,12 @@ void RunFrame::summary(const RunSummary &summary, int rotated, qint64 elapsedMs,
     if (!wasDry) {
         const QString turned = tr("%n image(s) were successfully rotated.", "", rotated);
         write(RunLine::plain(turned).withLink(turned, resultsLink("turned")));
+    }
+    if (summary.mirrored > 0) {
+        const QString mirrored =
+            tr("%n mirrored photo(s) were left as they are.", "", summary.mirrored);
+        write(RunLine::plain(mirrored + QLatin1Char(' ') + mirroredHint)
+                  .withLink(mirrored, resultsLink("mirrored")));
     }
     if (summary.stopped && summary.expected > summary.total)
         write(RunLine::plain(tr("%n photo(s) were not checked: the run was stopped before it came "

@@ -371,7 +371,7 @@ void RunSession::finish(const RunSummary &part, qint64 settling, const FolderRun
     watch.resumeAfterRun();
     if (withSummary) {
         runFrame.summary(summary, summary.turned, runTimer.elapsed(), settings.jobs > 1,
-                         settings.dryRun);
+                         settings.dryRun, runWords.mirroredHint());
         if (!undoable.isEmpty())
             runFrame.undoable(undoable, runWords.isForConsole());
     }

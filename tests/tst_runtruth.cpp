@@ -110,6 +110,7 @@ private slots:
         PhotoTree tree(dir.path());
         tree.add("turn.jpg", 6);
         tree.add("more/upright.jpg", 1);
+        tree.add("more/mirror.jpg", 2);                // left, and counted apart
         tree.addOther("notes.jpg", "no photo at all"); // a progress dot in the window
         QFile::setPermissions(tree.add("readonly.jpg", 6), QFile::ReadOwner);
         QCOMPARE(
@@ -149,6 +150,10 @@ private slots:
         QCOMPARE(countIn(dry.out, found), wouldTurn + wouldFail);
         QCOMPARE(countIn(real.out, found), wouldTurn + wouldFail);
         QVERIFY(!dry.out.contains("successfully rotated"));
+        const QString mirrored = "1 mirrored photo(s) were left as they are. Tiltmend mirrors "
+                                 "photos only when asked: give it --fix-mirrored.";
+        QVERIFY2(dry.out.contains(mirrored), qPrintable(dry.out));
+        QVERIFY2(real.out.contains(mirrored), qPrintable(real.out));
         QCOMPARE(dry.exitCode, real.exitCode);
         QCOMPARE(real.exitCode, 1);
     }

@@ -1485,6 +1485,13 @@ Drehe um %1° %2
         <source>The user guide (opens in your browser): runs, the results list, taking a run back and the trash, the watch and the service, the file managers, languages, the console.</source>
         <translation>Das Benutzerhandbuch (öffnet sich im Browser, auf Englisch): Läufe, die Ergebnisliste, das Zurücknehmen eines Laufs und der Papierkorb, die Überwachung und der Dienst, die Dateimanager, Sprachen, die Konsole.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n mirrored photo(s) were left as they are.</source>
+        <translation>
+            <numerusform>%n gespiegeltes Foto blieb, wie es ist.</numerusform>
+            <numerusform>%n gespiegelte Fotos blieben, wie sie sind.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

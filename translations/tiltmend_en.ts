@@ -240,6 +240,13 @@
             <numerusform> out of %n photos total.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n mirrored photo(s) were left as they are.</source>
+        <translation>
+            <numerusform>%n mirrored photo was left as it is.</numerusform>
+            <numerusform>%n mirrored photos were left as they are.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UnattendedBanner</name>

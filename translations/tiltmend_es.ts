@@ -1485,6 +1485,13 @@ Girando %1° %2
         <source>The user guide (opens in your browser): runs, the results list, taking a run back and the trash, the watch and the service, the file managers, languages, the console.</source>
         <translation>La guía del usuario (se abre en su navegador, en inglés): ejecuciones, la lista de resultados, deshacer una ejecución y la papelera, la vigilancia y el servicio, los gestores de archivos, los idiomas, la consola.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n mirrored photo(s) were left as they are.</source>
+        <translation>
+            <numerusform>%n foto reflejada se dejó como está.</numerusform>
+            <numerusform>%n fotos reflejadas se dejaron como están.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

@@ -1485,6 +1485,13 @@ Rotation de %1° %2
         <source>The user guide (opens in your browser): runs, the results list, taking a run back and the trash, the watch and the service, the file managers, languages, the console.</source>
         <translation>Le guide de l’utilisateur (s’ouvre dans votre navigateur, en anglais) : exécutions, liste des résultats, annulation d’une exécution et corbeille, surveillance et service, gestionnaires de fichiers, langues, console.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n mirrored photo(s) were left as they are.</source>
+        <translation>
+            <numerusform>%n photo en miroir a été laissée telle quelle.</numerusform>
+            <numerusform>%n photos en miroir ont été laissées telles quelles.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

@@ -60,6 +60,7 @@ void ResultsPanel::showFromLink(const QUrl &address)
     const int what = kind == QLatin1String("problems")     ? int(ResultsFilter::Problems)
                      : kind == QLatin1String("turned")     ? int(PhotoResult::Turned)
                      : kind == QLatin1String("would-turn") ? int(PhotoResult::WouldTurn)
+                     : kind == QLatin1String("mirrored")   ? int(PhotoResult::Mirrored)
                                                            : int(ResultsFilter::All);
     showOnly(what);
     if (dock) {
