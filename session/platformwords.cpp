@@ -2,6 +2,7 @@
 #include "session/platformwords.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -57,6 +58,18 @@ QString startedWithFolder()
 {
     return pick(QT_TRANSLATE_NOOP("Tiltmend", "Explorer/shell parameter: Rotate folder"),
                 QT_TRANSLATE_NOOP("Tiltmend", "Started with a folder: Rotate folder"));
+}
+
+QString consoleCommand()
+{
+#ifdef Q_OS_WIN
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    if (program.contains(QLatin1String("console"), Qt::CaseInsensitive))
+        return program;
+    return program + QStringLiteral(" --console");
+#else
+    return QStringLiteral("tiltmend --console");
+#endif
 }
 
 QString startedWithPhoto()

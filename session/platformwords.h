@@ -20,5 +20,9 @@ QString whereToStart();
 QString startedWithFolder();
 /// The same for a photo; %1 is the photo.
 QString startedWithPhoto();
+/// The console as the user starts it here, for a command the output suggests:
+/// `tiltmend --console` on Linux; on Windows the program as it was started
+/// (the console twin needs no `--console`).
+QString consoleCommand();
 
 } // namespace PlatformWords

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include "session/platformwords.h"
+
 void RunFrame::runHeader(const QString &folder)
 {
     const QString wait = tr("Please wait. A summary will be shown after rotating is finished...");
@@ -57,7 +59,8 @@ void RunFrame::journalNotWritten(const QString &why)
 void RunFrame::undoable(const QString &id, bool console)
 {
     if (console) {
-        write(RunLine::plain(tr("To take it back: tiltmend --console --undo %1").arg(id)));
+        write(RunLine::plain(
+            tr("To take it back: %1 --undo %2").arg(PlatformWords::consoleCommand(), id)));
         return;
     }
     const QString undo = tr("Undo this run");

@@ -153,6 +153,9 @@ private slots:
         const Finished run = runProgram(consoleTwin, {dir.path()});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.contains("renaming file temporarily to"), qPrintable(run.out));
+        // The command as it is started here.
+        QVERIFY2(run.out.contains("To take it back: Tiltmend-console.exe --undo "),
+                 qPrintable(run.out));
         QVERIFY2(run.out.contains(QDir::toNativeSeparators(trimmed) + ": trimmed"),
                  qPrintable(run.out));
         QVERIFY(isTurnedUpright(photo));

@@ -807,10 +807,6 @@ Ordnerinhalt wird durchsucht.
         <translation>Das Protokoll dieses Laufs kann nicht geschrieben werden (%1): Der Lauf geht weiter, lässt sich aber nicht mit Rückgängig zurücknehmen.</translation>
     </message>
     <message>
-        <source>To take it back: tiltmend --console --undo %1</source>
-        <translation>Zum Rückgängigmachen: tiltmend --console --undo %1</translation>
-    </message>
-    <message>
         <source>Undo this run</source>
         <translation>Diesen Lauf rückgängig machen</translation>
     </message>
@@ -1491,6 +1487,10 @@ Drehe um %1° %2
             <numerusform>%n gespiegeltes Foto blieb, wie es ist.</numerusform>
             <numerusform>%n gespiegelte Fotos blieben, wie sie sind.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>To take it back: %1 --undo %2</source>
+        <translation>Zum Rückgängigmachen: %1 --undo %2</translation>
     </message>
 </context>
 <context>

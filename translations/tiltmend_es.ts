@@ -807,10 +807,6 @@ Examinando el contenido de la carpeta.
         <translation>No se puede escribir el registro de esta ejecución (%1): la ejecución continúa, pero no se podrá deshacer.</translation>
     </message>
     <message>
-        <source>To take it back: tiltmend --console --undo %1</source>
-        <translation>Para deshacerla: tiltmend --console --undo %1</translation>
-    </message>
-    <message>
         <source>Undo this run</source>
         <translation>Deshacer esta ejecución</translation>
     </message>
@@ -1491,6 +1487,10 @@ Girando %1° %2
             <numerusform>%n foto reflejada se dejó como está.</numerusform>
             <numerusform>%n fotos reflejadas se dejaron como están.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>To take it back: %1 --undo %2</source>
+        <translation>Para deshacerla: %1 --undo %2</translation>
     </message>
 </context>
 <context>

@@ -807,10 +807,6 @@ Examen du contenu du dossier.
         <translation>Le journal de cette exécution ne peut pas être écrit (%1) : l’exécution continue, mais elle ne pourra pas être annulée.</translation>
     </message>
     <message>
-        <source>To take it back: tiltmend --console --undo %1</source>
-        <translation>Pour l’annuler : tiltmend --console --undo %1</translation>
-    </message>
-    <message>
         <source>Undo this run</source>
         <translation>Annuler cette exécution</translation>
     </message>
@@ -1491,6 +1487,10 @@ Rotation de %1° %2
             <numerusform>%n photo en miroir a été laissée telle quelle.</numerusform>
             <numerusform>%n photos en miroir ont été laissées telles quelles.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>To take it back: %1 --undo %2</source>
+        <translation>Pour l’annuler : %1 --undo %2</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,29 @@
 #include "ui/helptexts.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 
 #include "session/links.h"
 #include "session/platformwords.h"
+#include "ui/userguide.h"
+
+namespace {
+
+/// A link to the user guide installed with the program; nothing without one.
+QString userGuideLink()
+{
+    const QString guide = userGuidePath();
+    if (guide.isEmpty())
+        return QString();
+    return QStringLiteral("<p><a href='%1'>%2</a></p>")
+        .arg(QUrl::fromLocalFile(guide).toString(QUrl::FullyEncoded),
+             QCoreApplication::translate(
+                 "Tiltmend", "The user guide (opens in your browser): runs, the results list, "
+                             "taking a run back and the trash, the watch and the service, the "
+                             "file managers, languages, the console."));
+}
+
+} // namespace
 
 QString helpText()
 {
@@ -26,7 +46,8 @@ QString helpText()
            QStringLiteral("<p><a href='%1'>%2</a></p>")
                .arg(QString::fromLatin1(Links::documentationPage),
                     QCoreApplication::translate(
-                        "Tiltmend", "<span>About lossless rotation &amp; caveats...</span>"));
+                        "Tiltmend", "<span>About lossless rotation &amp; caveats...</span>")) +
+           userGuideLink();
 }
 
 QString welcomeText()

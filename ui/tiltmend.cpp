@@ -31,7 +31,6 @@
 #include "ui/toggleswitch.h"
 #include "ui/unattendedbanner.h"
 #include "ui/undomenu.h"
-#include "ui/userguide.h"
 #include "ui_tiltmend.h"
 
 // The images are compiled into the library; register them before main() runs,
@@ -413,16 +412,7 @@ void Tiltmend::appendOutputDetailed(const QString &message, bool checkDuplicate)
 
 void Tiltmend::showHelp()
 {
-    const QString guide = userGuidePath();
-    const QString toGuide =
-        guide.isEmpty()
-            ? QString()
-            : QStringLiteral("<p><a href='%1'>%2</a></p>")
-                  .arg(QUrl::fromLocalFile(guide).toString(QUrl::FullyEncoded),
-                       tr("The user guide (opens in your browser): runs, the results list, "
-                          "taking a run back and the trash, the watch and the service, the "
-                          "file managers, languages, the console."));
-    panes->showInView(helpText() + toGuide);
+    panes->showInView(helpText());
 }
 
 void Tiltmend::showWelcome()
