@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(lockedDuringRun.size(), 5);
         const QString output = mainOutput(*window);
         QCOMPARE(occurrences(output, "image(s) with orientation tag were found"), 1);
-        QVERIFY(output.contains("15 image(s) were successfully rotated."));
+        QVERIFY2(output.contains("15 image(s) were successfully rotated."), qPrintable(output));
         for (const QString &path : tree.turned)
             QCOMPARE(orientationOf(path), quint16(1));
         QVERIFY(rotateAll->isEnabled());
