@@ -329,27 +329,6 @@ qint64 trailerSize(const Trailer &trailer)
     return size;
 }
 
-bool appendRange(QFile &source, qint64 from, qint64 size, QFile &target, int blockSize)
-{
-    QByteArray block(qMax(blockSize, 1), Qt::Uninitialized);
-    qint64 at = target.size();
-    const qint64 end = at + size;
-    if (!source.seek(from))
-        return false;
-    while (at < end) {
-        const qint64 count = qMin<qint64>(block.size(), end - at);
-        if (source.read(block.data(), count) != count)
-            return false;
-        const bool zeros = std::all_of(block.constData(), block.constData() + count,
-                                       [](char byte) { return byte == 0; });
-        if (!zeros && (!target.seek(at) || target.write(block.constData(), count) != count))
-            return false;
-        at += count;
-    }
-    // A trailer that ends in zeros ends in a hole: the size says where it ends.
-    return target.size() == end || target.resize(end);
-}
-
 qint64 bytesAfterImage(const QString &path)
 {
     QFile file(path);
@@ -386,20 +365,6 @@ QString trimmedEdgesNote(QSize original, QSize turned, const Transform &transfor
     return QCoreApplication::translate("Tiltmend",
                                        "trimmed %1 (edge blocks that cannot be turned losslessly).")
         .arg(edges.join(QCoreApplication::translate("Tiltmend", " and ")));
-}
-
-bool moveFileTail(QFile &file, qint64 from, qint64 by, int windowSize)
-{
-    QByteArray window(qMax(windowSize, 1), Qt::Uninitialized);
-    for (qint64 end = file.size(); end > from;) {
-        const qint64 start = qMax(from, end - window.size());
-        const qint64 count = end - start;
-        if (!file.seek(start) || file.read(window.data(), count) != count ||
-            !file.seek(start + by) || file.write(window.constData(), count) != count)
-            return false;
-        end = start;
-    }
-    return true;
 }
 
 qint64 completeTurnedFile(const QString &path, const CompletionPlan &plan,

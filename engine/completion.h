@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include "engine/fileblocks.h"
 #include "metadata/orientation.h"
 
 class QFile;
@@ -87,12 +88,6 @@ CompletionNotes completeTurnedPhoto(QByteArray &head, qint64 primarySize,
                                     const CompletionPlan &plan, const Transform &transform,
                                     const JpegTurner &turn, Trailer &trailer);
 
-/// Appends the range [`from`, `from` + `size`) of `source` to the end of `target`
-/// a block at a time; blocks of zeros become holes where the file system keeps
-/// them, so that a sparse trailer stays sparse. False when a read or write failed.
-bool appendRange(QFile &source, qint64 from, qint64 size, QFile &target,
-                 int blockSize = 1024 * 1024);
-
 /// How many bytes follow the image of the JPEG at `path`; -1 when it has no end.
 qint64 bytesAfterImage(const QString &path);
 
@@ -102,11 +97,6 @@ QSize frameSizeOf(const QString &path);
 /// What -trim removed, named by the original photo's edges ("trimmed 2 px from
 /// the bottom edge …"); empty when nothing was removed.
 QString trimmedEdgesNote(QSize original, QSize turned, const Transform &transform);
-
-/// Moves the bytes of `file` from `from` to its end `by` bytes further on, a
-/// window at a time from the end, so that none is overwritten before it has
-/// moved; the file grows by `by`. False when a read or write failed.
-bool moveFileTail(QFile &file, qint64 from, qint64 by, int windowSize = 256 * 1024);
 
 /// completeTurnedPhoto on the file jpegtran wrote at `path`: only its header is
 /// read and written back, and the trailer appended from the plan's source.

@@ -65,10 +65,10 @@ names_of(sendto, "Thunar")
 check(sendto.get("Exec") == "tiltmend %F", "Thunar: one start with every path")
 
 # GNOME Files: the extension, asked as Nautilus asks it.
-spec = importlib.util.spec_from_file_location(
+found = importlib.util.spec_from_file_location(
     "tiltmend_extension", os.path.join(SHARE, "nautilus-python", "extensions", "tiltmend.py"))
-extension = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(extension)
+extension = importlib.util.module_from_spec(found)
+found.loader.exec_module(extension)
 started = []
 extension.start = started.append
 
