@@ -144,6 +144,16 @@ bool trashFolderFor(const QString &path, dev_t device, TrashFolders &found)
                       top + QStringLiteral("/.Trash-") + QString::fromLatin1(uid), device);
 }
 
+/// The description's line naming the file at `absolute` (on `device`): a top
+/// directory's trash names its files relative to the top directory.
+QByteArray pathLine(const TrashFolders &trash, const QString &absolute, dev_t device)
+{
+    const QString named = trash.relative
+                              ? QDir(topDirectoryOf(absolute, device)).relativeFilePath(absolute)
+                              : absolute;
+    return "Path=" + QUrl::toPercentEncoding(named, "/");
+}
+
 /// The `n`th name (from 1) a trash entry of the file `name` may take: its
 /// own, then "name_2.jpg", "name_3.jpg"…
 QString entryName(const QFileInfo &name, int n)
@@ -186,12 +196,8 @@ TrashEntry keepInTrash(const QString &path, QString *why)
         return {};
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    // A top directory's trash names its files relative to the top directory.
-    const QString named = trash.relative
-                              ? QDir(topDirectoryOf(path, photo.st_dev)).relativeFilePath(absolute)
-                              : absolute;
     const QByteArray description =
-        "[Trash Info]\nPath=" + QUrl::toPercentEncoding(named, "/") + "\nDeletionDate=" +
+        "[Trash Info]\n" + pathLine(trash, absolute, photo.st_dev) + "\nDeletionDate=" +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() +
         '\n';
     const QFileInfo name(absolute);
@@ -245,10 +251,7 @@ bool dropLeftoverSecondName(const QString &path)
     if (!trashFolderFor(path, photo.st_dev, trash))
         return false;
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    const QString named = trash.relative
-                              ? QDir(topDirectoryOf(path, photo.st_dev)).relativeFilePath(absolute)
-                              : absolute;
-    const QByteArray pathLine = "Path=" + QUrl::toPercentEncoding(named, "/");
+    const QByteArray named = pathLine(trash, absolute, photo.st_dev);
     // Entries of the photo are named as keepInTrash() names them.
     const QFileInfo name(absolute);
     for (int n = 1; n < 1000; ++n) {
@@ -267,7 +270,7 @@ bool dropLeftoverSecondName(const QString &path)
         char text[4096];
         const ssize_t got = ::read(fd, text, sizeof text);
         ::close(fd);
-        if (got <= 0 || !QByteArray(text, int(got)).split('\n').contains(pathLine))
+        if (got <= 0 || !QByteArray(text, int(got)).split('\n').contains(named))
             return false;
         ::unlinkat(trash.files.descriptor(), file.constData(), 0);
         ::unlinkat(trash.info.descriptor(), info.constData(), 0);

@@ -19,9 +19,22 @@ Transform inverseOf(const Transform &transform)
 
 namespace {
 
+/// The same file in the same version, whatever its change time; on any volume,
+/// since Wine shows its trash on a drive letter of its own.
+bool sameVersionAnywhere(const PhotoIdentity &a, const PhotoIdentity &b)
+{
+    return a.isValid() && b.isValid() && a.file == b.file && a.size == b.size &&
+           a.modifiedNs == b.modifiedNs;
+}
+
+/// The same, on the same volume.
+bool sameVersion(const PhotoIdentity &a, const PhotoIdentity &b)
+{
+    return sameVersionAnywhere(a, b) && a.device == b.device;
+}
+
 /// Whether the photo's original is still where it was kept: not when the trash
-/// was emptied since, nor when another file has come there under its name. The
-/// volume is not compared: Wine shows its trash on a drive letter of its own.
+/// was emptied since, nor when another file has come there under its name.
 bool keptOriginalIsThere(const TurnRecord &record)
 {
     if (record.keptOriginal.isEmpty())
@@ -29,27 +42,15 @@ bool keptOriginalIsThere(const TurnRecord &record)
     const PhotoIdentity kept = identityOf(record.keptOriginal, false);
     if (!record.original.isValid()) // a journal from before originals were told apart
         return kept.isValid();
-    return kept.file == record.original.file && kept.size == record.original.size &&
-           kept.modifiedNs == record.original.modifiedNs;
-}
-
-/// The same file in the same version, whatever its change time.
-bool sameVersion(const PhotoIdentity &a, const PhotoIdentity &b)
-{
-    return a.isValid() && b.isValid() && a.device == b.device && a.file == b.file &&
-           a.size == b.size && a.modifiedNs == b.modifiedNs;
+    return sameVersionAnywhere(kept, record.original);
 }
 
 /// A run ended between keeping the original and replacing the photo leaves the
 /// photo with a second name in the trash: the same file, nothing to keep.
 void dropSecondName(const TurnRecord &record, const PhotoIdentity &now)
 {
-    if (record.keptOriginal.isEmpty())
-        return;
-    // Not by its volume: Wine shows its trash on a drive letter of its own.
-    const PhotoIdentity kept = identityOf(record.keptOriginal, false);
-    if (kept.isValid() && kept.file == now.file && kept.size == now.size &&
-        kept.modifiedNs == now.modifiedNs &&
+    if (!record.keptOriginal.isEmpty() &&
+        sameVersionAnywhere(identityOf(record.keptOriginal, false), now) &&
         QFileInfo(record.keptOriginal) != QFileInfo(record.path))
         dropFromTrash(TrashEntry::of(record.keptOriginal));
 }
