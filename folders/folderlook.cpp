@@ -50,9 +50,11 @@ FolderContents lookThrough(const QString &folder, const QStringList &nameFilters
         if (cancel)
             return contents;
         const QString path = names.next();
-        if (names.fileInfo().isSymLink())
-            continue; // a run skips them too
         ++contents.photos;
+        if (names.fileInfo().isSymLink()) {
+            ++contents.links; // a run passes over them too
+            continue;
+        }
         const Assessment assessment = glance(path);
         if (cannotBeTurned(assessment)) {
             ++contents.cannot;

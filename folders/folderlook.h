@@ -16,6 +16,7 @@ struct FolderContents
     int toTurn = 0;   ///< photos a run would turn
     int mirrored = 0; ///< photos whose value asks for a mirror, left as they are
     int cannot = 0;   ///< photos that could not be turned (unreadable, refused, no image)
+    int links = 0;    ///< symbolic links with a photo's name, which a run passes over
     bool complete = false;
 };
 

@@ -277,9 +277,7 @@ void FolderRun::look(const QString &path, const QFileInfo &entry)
 void FolderRun::decide(const QString &path, const Assessment &assessment,
                        const std::shared_ptr<PhotoClaim> &claim)
 {
-    // A photo given alone that is no JPEG at all is a failure; in a tree it is
-    // only a file with a photo's name.
-    if (cannotBeTurned(assessment) || (single && assessment.kind == Assessment::ReaderFailed)) {
+    if (cannotBeTurned(assessment)) {
         ++summary.found;
         ++summary.failed;
     }

@@ -15,8 +15,13 @@ Assessment withImageReader(const QString &path, qintptr openFile, Assessment ass
     assessment.fellBack = true;
     const ImageReading reading = readImage(path, openFile);
     if (!reading.read) {
-        assessment.kind = Assessment::ReaderFailed;
+        assessment.kind = reading.unsupported ? Assessment::NotJpeg : Assessment::ReaderFailed;
         assessment.error = reading.error;
+        return assessment;
+    }
+    if (reading.format != QLatin1String("jpeg")) {
+        assessment.kind = Assessment::NotJpeg;
+        assessment.format = reading.format.toUpper();
         return assessment;
     }
     assessment.value = orientationOfTransformation(reading.transformation);
@@ -84,9 +89,16 @@ Assessment assessPhoto(const QString &path, qintptr openFile, qint64 size)
 
 bool cannotBeTurned(const Assessment &assessment)
 {
-    return assessment.kind == Assessment::Unreadable ||
-           assessment.kind == Assessment::ChangedWhileRead ||
-           assessment.kind == Assessment::UnusualForm;
+    switch (assessment.kind) {
+    case Assessment::Unreadable:
+    case Assessment::ChangedWhileRead:
+    case Assessment::UnusualForm:
+    case Assessment::ReaderFailed:
+    case Assessment::NotJpeg:
+        return true;
+    default:
+        return false;
+    }
 }
 
 Transform transformFor(const Assessment &assessment, bool fixMirrored)

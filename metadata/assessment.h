@@ -16,7 +16,8 @@ struct Assessment
         UnusualForm,  ///< the orientation is stored in a form the program does not change
         Unreadable,   ///< `error` says why
         ChangedWhileRead,
-        ReaderFailed,   ///< the image reader could not read it either: `error`
+        ReaderFailed,   ///< the image reader could not read it either: `error`, if it said
+        NotJpeg,        ///< another kind of image (`format`, when known), or none at all
         ReaderMirrored, ///< the image reader says it is mirrored (`description`)
     };
     Kind kind = Turn;
@@ -31,14 +32,15 @@ struct Assessment
     quint16 invalidValue = 0;
     bool fellBack = false;
     QString error;
+    QString format; ///< NotJpeg: the image's format in capitals ("PNG"); empty when unknown
     const char *description = nullptr; ///< translatable in the context "Tiltmend"
     /// Reading the photo waited for the disk: it was not in memory.
     bool readFromDisk = false;
 };
 
 /// Whether the assessment itself means the photo cannot be turned: it could
-/// not be read, changed while it was, or keeps its orientation in a form the
-/// program does not change.
+/// not be read, is no JPEG photo, changed while it was read, or keeps its
+/// orientation in a form the program does not change.
 bool cannotBeTurned(const Assessment &assessment);
 
 /// What the assessed photo needs to stand upright: its turn, or, when

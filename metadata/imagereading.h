@@ -9,9 +9,13 @@
 /// value.
 struct ImageReading
 {
-    bool read = false;      ///< the reader could read the header
-    int transformation = 0; ///< QImageIOHandler::Transformations
-    QString error;          ///< why not, when not
+    bool read = false;        ///< the reader could read the header
+    int transformation = 0;   ///< QImageIOHandler::Transformations
+    QString format;           ///< what it is, as the reader names it ("jpeg", "png"), when read
+    bool unsupported = false; ///< not read: it is in no format the reader knows
+    /// Why not, when not; empty when the reader gives no reason (it says
+    /// "Unknown error" for a photo that is cut short or damaged).
+    QString error;
 };
 
 /// Reads `path` with the image reader the program was given (useImageReader()),

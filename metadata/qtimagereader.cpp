@@ -27,9 +27,13 @@ ImageReading readImageWithQt(const QString &path, qintptr openFile)
     // The header only: its size tells a photo the reader can read, and its
     // metadata the turn; decoding the image would tell nothing more.
     reading.read = reader.canRead() && reader.size().isValid();
-    if (reading.read)
+    if (reading.read) {
         reading.transformation = int(reader.transformation());
-    else
-        reading.error = reader.errorString();
+        reading.format = QString::fromLatin1(reader.format());
+    } else {
+        reading.unsupported = reader.error() == QImageReader::UnsupportedFormatError;
+        if (reader.error() != QImageReader::UnknownError)
+            reading.error = reader.errorString();
+    }
     return reading;
 }

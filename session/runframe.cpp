@@ -197,6 +197,8 @@ void RunFrame::folderContents(const QString &folder, const FolderContents &conte
         parts << tr("%n mirrored", "", contents.mirrored);
     if (contents.cannot > 0)
         parts << tr("%n that cannot be turned", "", contents.cannot);
+    if (contents.links > 0)
+        parts << tr("%n symbolic link(s), passed over", "", contents.links);
     if (parts.isEmpty())
         parts << tr("all upright");
     const QString count = tr("%n photo(s)", "", contents.photos);

@@ -259,7 +259,17 @@ Transform RunWords::assessment(const QString &filePath, const Assessment &assess
         break;
     case Assessment::ReaderFailed:
         qCDebug(lcTiltmend) << "fail orientation file read 2" << filePath;
-        write(RunLine::plain(QStringLiteral("%1; %2").arg(assessment.error, shown)));
+        failure(failed, tr("Not rotated: %1 cannot be read (%2).")
+                            .arg(shown, assessment.error.isEmpty()
+                                            ? tr("its image data is damaged or incomplete")
+                                            : assessment.error));
+        break;
+    case Assessment::NotJpeg:
+        failure(
+            failed,
+            assessment.format.isEmpty()
+                ? tr("Not rotated: %1 is not a JPEG photo.").arg(shown)
+                : tr("Not rotated: %1 is not a JPEG photo (%2).").arg(shown, assessment.format));
         break;
     case Assessment::ReaderMirrored: {
         const QString value = tr(assessment.description);

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -138,16 +139,38 @@ private slots:
         QVERIFY2(output.contains(mainText), qPrintable(output));
     }
 
-    void notAnImage()
+    void filesThatAreNoJpegPhotoAreProblems_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("text") << QByteArray("just some text, not a photo")
+                              << "is not a JPEG photo.";
+        QByteArray png;
+        QBuffer pngBuffer(&png);
+        pngBuffer.open(QIODevice::WriteOnly);
+        quarterPattern(8, 8).save(&pngBuffer, "PNG");
+        QTest::newRow("PNG") << png << "is not a JPEG photo (PNG).";
+        QTest::newRow("JPEG cut short")
+            << encodeJpeg(quarterPattern(40, 30)).left(20)
+            << "cannot be read (its image data is damaged or incomplete).";
+    }
+
+    void filesThatAreNoJpegPhotoAreProblems()
+    {
+        // Called upright ("no orientation value") once, which a user took for done.
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
         SessionTrace trace;
-        const QString path = QDir::toNativeSeparators(dir.filePath("notes.jpg"));
-        writeFile(path, "just some text, not a photo");
+        const QString path = QDir::toNativeSeparators(
+            dir.filePath(QString("odd-%1.jpg").arg(QTest::currentDataTag()).replace(' ', '-')));
+        writeFile(path, bytes);
         QVERIFY(trace.assess(path, false).isNone());
         QCOMPARE(trace.detailedOutput(), "\nOrientation: Error parsing EXIF: code 1982, " + path);
-        const QString output = trace.mainOutput();
-        QVERIFY2(output.endsWith("; " + path), qPrintable(output));
-        QVERIFY2(output.size() > path.size() + 4, "the image reader's error text is missing");
+        QCOMPARE(trace.mainOutput(), "\nNot rotated: " + path + ' ' + message);
+        bool failed = false;
+        trace.session.words().assessment(path, assessPhoto(path), false, false, &failed);
+        QVERIFY(failed);
+        QVERIFY(cannotBeTurned(assessPhoto(path)));
     }
 
     void unreadableAndUnusualPhotosAreReported_data()

@@ -25,8 +25,8 @@ void buildTree(PhotoTree &tree)
     tree.add("a.jpg", 6);
     tree.add("sub/b.JPG", 3);
     tree.add("sub/c.jpeg", 1);
-    tree.add("d.jpg", 0);                  // decided by the image reader,
-    tree.addOther("e.jpg", "not a photo"); // which cannot read this one
+    tree.add("d.jpg", 0);                  // decided by the image reader
+    tree.addOther("e.jpg", "not a photo"); // a problem: the run ends with 1
     tree.addOther("notes.txt", "text");
 }
 
@@ -89,7 +89,9 @@ private slots:
         PhotoTree tree(dir.path());
         buildTree(tree);
         const Result result = run({"--console", dir.path()});
-        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY(
+            result.out.contains("Not rotated: " + dir.filePath("e.jpg") + " is not a JPEG photo."));
         QCOMPARE(comparable(result.out, dir.path()),
                  comparable(mainOutput(*window), windowDir.path()));
         QVERIFY(result.out.contains("2 image(s) were successfully rotated."));
@@ -231,7 +233,7 @@ private slots:
         buildTree(tree);
         const auto before = tree.contents();
         const Result result = run({"--console", "--dry-run", "-f", dir.path()});
-        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.exitCode, 1); // e.jpg would not be turned
         QCOMPARE(occurrences(result.out, "(dry run)"), 2);
         QCOMPARE(tree.contents(), before);
         // -f holds for the dry run, and is not stored by it.

@@ -29,6 +29,8 @@ private slots:
         tree.add(".hidden.jpg", 6);
         tree.addOther("notes.txt", "text");
         QFile::setPermissions(tree.add("readonly.jpg", 6), QFile::ReadOwner);
+        // The run counts a link among the photos and passes over it: so does the look.
+        QVERIFY(QFile::link(tree.add("sub/target.jpg", 1), dir.filePath("link.jpg")));
         const auto before = tree.contents();
 
         const std::atomic<bool> go{false};
@@ -48,7 +50,8 @@ private slots:
         QCOMPARE(contents.cannot, dry.summary.failed);
         QCOMPARE(contents.toTurn, 2);
         QCOMPARE(contents.mirrored, 1);
-        QCOMPARE(contents.cannot, 2);
+        QCOMPARE(contents.cannot, 3); // broken, text, read-only
+        QCOMPARE(contents.links, 1);
 
         const FolderContents fixing = lookThrough(dir.path(), photoNamePatterns(), true, go);
         QCOMPARE(fixing.toTurn, 3);

@@ -141,10 +141,14 @@ private slots:
         tree.add("sub/b.jpg", 8);
         tree.add("c.jpg", 2);
         tree.add("d.jpg", 1);
+        tree.addOther("e.jpg", "not a photo");
+        QVERIFY(QFile::link(dir.filePath("d.jpg"), dir.filePath("link.jpg")));
         auto window = makeWindow();
         window->setCurrentFolder(dir.path());
-        const QString line =
-            QDir::toNativeSeparators(dir.path()) + " holds 4 photo(s): 2 to turn, 1 mirrored.";
+        // As many photos as a run counts, a link among them.
+        const QString line = QDir::toNativeSeparators(dir.path()) +
+                             " holds 6 photo(s): 2 to turn, 1 mirrored, 1 that cannot be turned, "
+                             "1 symbolic link(s), passed over.";
         QTRY_VERIFY_WITH_TIMEOUT(mainOutput(*window).contains(line), 5000);
         QCOMPARE(orientationOf(dir.filePath("a.jpg")), quint16(6));
 

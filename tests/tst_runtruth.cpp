@@ -111,7 +111,7 @@ private slots:
         tree.add("turn.jpg", 6);
         tree.add("more/upright.jpg", 1);
         tree.add("more/mirror.jpg", 2);                // left, and counted apart
-        tree.addOther("notes.jpg", "no photo at all"); // a progress dot in the window
+        tree.addOther("notes.jpg", "no photo at all"); // a dot in the window; a problem
         QFile::setPermissions(tree.add("readonly.jpg", 6), QFile::ReadOwner);
         QCOMPARE(
             ::link(qPrintable(tree.add("linked.jpg", 8)), qPrintable(dir.filePath("copy.bak"))), 0);
@@ -126,7 +126,7 @@ private slots:
 
         const ConsoleProgram::Result dry = console.run({"-c", "--dry-run", dir.path()});
         QCOMPARE(tree.contents(), before);
-        QCOMPARE(occurrences(dry.out, "Would not be rotated: "), 4);
+        QCOMPARE(occurrences(dry.out, "Would not be rotated: "), 5);
         const int wouldTurn =
             countIn(dry.out, "Dry run: nothing was changed; (\\d+) photo\\(s\\) would be turned");
         const int wouldFail =
@@ -144,7 +144,7 @@ private slots:
             wouldFail,
             countIn(real.out, "(\\d+) photo\\(s\\) could not be rotated; the output says why."));
         QCOMPARE(wouldTurn, 1);
-        QCOMPARE(wouldFail, 4);
+        QCOMPARE(wouldFail, 5);
         // Every photo tried or refused is among those found, and they add up.
         const QString found = "(\\d+) image\\(s\\) with orientation tag were found";
         QCOMPARE(countIn(dry.out, found), wouldTurn + wouldFail);
