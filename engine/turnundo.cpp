@@ -129,6 +129,7 @@ UndoOutcome undoTurn(const TurnRecord &record, RunOptions options, bool dry,
         if (restored)
             forgetThumbnails(record.path);
         outcome.result = restored ? UndoOutcome::Restored : UndoOutcome::Failed;
+        outcome.fromTrash = restored;
         return outcome;
     }
     // Exactly back, or not at all: nothing may be trimmed on the way.

@@ -20,7 +20,8 @@ struct UndoOutcome
         Failed,       ///< the turn back did not work: left as it is; `turn` says why
     };
     Result result = Failed;
-    TurnOutcome turn; ///< the turn back's notes
+    bool fromTrash = false; ///< Restored: its original came back from the trash
+    TurnOutcome turn;       ///< the turn back's notes
 
     /// Whether the photo is (or, in a dry run, would be) as before the run.
     bool isBack() const

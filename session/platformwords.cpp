@@ -46,10 +46,10 @@ QString openFolderTip()
 
 QString whereToStart()
 {
-    return pick(QT_TRANSLATE_NOOP("Tiltmend", "You can start this app from<br>the Start menu - or "
+    return pick(QT_TRANSLATE_NOOP("Tiltmend", "You can start this app from the Start menu - or "
                                               "just right click folders and photos in Windows "
                                               "File Explorer."),
-                QT_TRANSLATE_NOOP("Tiltmend", "You can start this app from<br>the application menu "
+                QT_TRANSLATE_NOOP("Tiltmend", "You can start this app from the application menu "
                                               "- or just right click folders and photos in your "
                                               "file manager."));
 }
@@ -70,6 +70,14 @@ QString consoleCommand()
 #else
     return QStringLiteral("tiltmend --console");
 #endif
+}
+
+QString restoredFromTrash()
+{
+    return pick(QT_TRANSLATE_NOOP("Tiltmend", "Restored %1 from the Recycle Bin: its original "
+                                              "file, byte for byte."),
+                QT_TRANSLATE_NOOP("Tiltmend", "Restored %1 from the trash: its original file, "
+                                              "byte for byte."));
 }
 
 QString startedWithPhoto()

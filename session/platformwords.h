@@ -20,6 +20,9 @@ QString whereToStart();
 QString startedWithFolder();
 /// The same for a photo; %1 is the photo.
 QString startedWithPhoto();
+/// An undo's line for a photo whose original came back from the trash (the
+/// Recycle Bin on Windows); %1 is the photo.
+QString restoredFromTrash();
 /// The console as the user starts it here, for a command the output suggests:
 /// `tiltmend --console` on Linux; on Windows the program as it was started
 /// (the console twin needs no `--console`).

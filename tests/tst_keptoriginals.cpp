@@ -85,6 +85,14 @@ private slots:
 #endif
         trace.takeBack(newestJournalRun().id);
         QVERIFY2(readFile(photo) == original, qPrintable(trace.mainOutput()));
+#ifdef Q_OS_WIN
+        const QString from = "from the Recycle Bin";
+#else
+        const QString from = "from the trash";
+#endif
+        QVERIFY2(trace.mainOutput().contains("Restored " + QDir::toNativeSeparators(photo) + ' ' +
+                                             from + ": its original file, byte for byte."),
+                 qPrintable(trace.mainOutput()));
         QVERIFY(!QFileInfo::exists(entry.file));
         QVERIFY(!QFileInfo::exists(entry.info));
     }

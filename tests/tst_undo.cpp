@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -252,13 +253,14 @@ private slots:
         window->setCurrentFolder(dir.path());
         runToEnd(*window, [&] { window->rotateFilesInCurrentDirectory(); });
         const QString id = newestJournalRun().id;
-        const auto ask = [&] {
+        const auto ask = [&](QMessageBox::StandardButton answer = QMessageBox::No) {
             QString asked;
             QTimer::singleShot(0, [&] {
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
                 QVERIFY(box);
                 asked = box->text();
-                box->button(QMessageBox::No)->click();
+                QVERIFY2(box->button(answer), "the box does not offer that answer");
+                box->button(answer)->click();
             });
             child<QAction>(*window, "actionUndo_last_run")->trigger();
             return asked;
@@ -270,9 +272,22 @@ private slots:
         for (const TurnRecord &record : RunJournal::records(RunJournal::defaultFolder(), id))
             if (record.trimmed)
                 QVERIFY(QFile::remove(record.keptOriginal));
-        asked = ask();
+        QSignalSpy ended(window.get(), &Tiltmend::runEnded);
+        asked = ask(QMessageBox::Yes);
         QVERIFY2(asked.contains("1 photo(s) will be brought back"), qPrintable(asked));
         QVERIFY2(asked.contains("1 photo(s) cannot be brought back"), qPrintable(asked));
+        QVERIFY(ended.wait(30000));
+
+        // What is left cannot come back: said, not asked again, and the menu says so.
+        asked = ask(QMessageBox::Ok);
+        QVERIFY2(asked.contains("Nothing of this run is left that can be brought back"),
+                 qPrintable(asked));
+        QMenu *recent = child<QMenu>(*window, "menuRecent_runs");
+        emit recent->aboutToShow();
+        QVERIFY(!recent->actions().isEmpty());
+        const QString entry = recent->actions().first()->text();
+        QVERIFY2(entry.contains("1 cannot be restored"), qPrintable(entry));
+        QVERIFY(!recent->actions().first()->isEnabled());
     }
 
     void journalThatCannotBeWrittenStopsNoRun_data()

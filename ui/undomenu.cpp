@@ -15,6 +15,13 @@ namespace {
 
 constexpr int listedRuns = 10;
 
+/// How many of `left`, the photos of a run not brought back yet, no undo can bring back.
+int cannotComeBack(const QVector<TurnRecord> &left)
+{
+    return int(std::count_if(left.begin(), left.end(),
+                             [](const TurnRecord &record) { return !canComeBack(record); }));
+}
+
 } // namespace
 
 UndoMenu::UndoMenu(Ui::Tiltmend &form, RunSession &runSession, QWidget *parent)
@@ -41,10 +48,21 @@ void UndoMenu::listRecentRuns()
     const QVector<RunJournal::Run> runs = RunJournal::runs(RunJournal::defaultFolder());
     for (int i = 0; i < qMin(listedRuns, runs.size()); ++i) {
         const RunJournal::Run &run = runs[i];
-        QAction *entry = ui.menuRecent_runs->addAction(
+        QString text =
             tr("%1: %n photo(s) in %2", "", run.photos)
-                .arg(QLocale().toString(run.started, QLocale::ShortFormat), shownPath(run.about)));
-        entry->setEnabled(!run.undone);
+                .arg(QLocale().toString(run.started, QLocale::ShortFormat), shownPath(run.about));
+        // A run is offered as long as something of it can still come back.
+        bool offered = !run.undone;
+        if (offered) {
+            const QVector<TurnRecord> left =
+                RunJournal::records(RunJournal::defaultFolder(), run.id);
+            const int cannot = cannotComeBack(left);
+            if (cannot > 0)
+                text += QStringLiteral(" – ") + tr("%n cannot be restored", "", cannot);
+            offered = cannot < left.size();
+        }
+        QAction *entry = ui.menuRecent_runs->addAction(text);
+        entry->setEnabled(offered);
         connect(entry, &QAction::triggered, this, [this, id = run.id] { askUndo(id); });
     }
     if (runs.isEmpty())
@@ -59,9 +77,16 @@ void UndoMenu::askUndo(const QString &id)
         if (run.id != id)
             continue;
         const QVector<TurnRecord> left = RunJournal::records(RunJournal::defaultFolder(), id);
-        const int forGood =
-            int(std::count_if(left.begin(), left.end(),
-                              [](const TurnRecord &record) { return !canComeBack(record); }));
+        const int forGood = cannotComeBack(left);
+        if (forGood == left.size()) {
+            QMessageBox::information(
+                window, tr("Undo run"),
+                tr("Nothing of this run is left that can be brought back: %n photo(s) cannot be "
+                   "restored, as the run trimmed their edges and their originals are not in "
+                   "the trash.",
+                   "", forGood));
+            return;
+        }
         QString question =
             tr("Take back the run of %1 over %2?")
                 .arg(QLocale().toString(run.started, QLocale::ShortFormat), shownPath(run.about)) +
