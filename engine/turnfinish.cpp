@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include "engine/exiv2verdict.h"
 #include "engine/fileproperties.h"
@@ -46,6 +47,16 @@ TurnNote::Reason replace(const QString &work, const QString &photo, const PhotoC
         break;
     }
     return otherwise;
+}
+
+/// Why the turned copy of `photo` could not be made whole: a full disk when
+/// less is free beside the photo than the photo's own size, which its copy
+/// needs again; `otherwise` when there is room.
+TurnNote::Reason notMadeWhole(const QString &photo, TurnNote::Reason otherwise)
+{
+    const QFileInfo info(photo);
+    const QStorageInfo volume(info.absolutePath());
+    return volume.isValid() && volume.bytesFree() < info.size() ? TurnNote::DiskFull : otherwise;
 }
 
 } // namespace
@@ -257,10 +268,10 @@ TurnNote::Reason TurnFinisher::makeAndReplace(TurnJob &job, TurnOutcome &outcome
         return TurnNote::ResetNotDone;
     const qint64 trailerSize = completeWorkFile(job, outcome);
     if (trailerSize < 0)
-        return TurnNote::NotReplaced;
+        return notMadeWhole(job.photo, TurnNote::NotReplaced);
     const bool timeSet = setFileTime(job, outcome);
     if (!isCompleteJpeg(job.work, trailerSize))
-        return TurnNote::NotReplaced;
+        return notMadeWhole(job.photo, TurnNote::NotReplaced);
     if (job.onCopy)
         return restoreFromCopy(job, timeSet);
     const TurnNote::Reason problem = finishWorkFile(job, job.work);

@@ -44,12 +44,15 @@ FolderContents lookThrough(const QString &folder, const QStringList &nameFilters
                            const std::atomic<bool> &cancel)
 {
     FolderContents contents;
-    QDirIterator names(folder, nameFilters, QDir::Files | QDir::System | QDir::NoDotAndDotDot,
+    QDirIterator names(folder, nameFilters + otherMediaPatterns(),
+                       QDir::Files | QDir::System | QDir::NoDotAndDotDot,
                        QDirIterator::Subdirectories);
     while (names.hasNext()) {
         if (cancel)
             return contents;
         const QString path = names.next();
+        if (contents.others.count(names.fileName()))
+            continue;
         ++contents.photos;
         if (names.fileInfo().isSymLink()) {
             ++contents.links; // a run passes over them too

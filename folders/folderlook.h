@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QThreadPool>
 
+#include "folders/othermedia.h"
+
 /// What a folder tree holds, as a dry run would find it, without its lines.
 struct FolderContents
 {
@@ -17,6 +19,7 @@ struct FolderContents
     int mirrored = 0; ///< photos whose value asks for a mirror, left as they are
     int cannot = 0;   ///< photos that could not be turned (unreadable, refused, no image)
     int links = 0;    ///< symbolic links with a photo's name, which a run passes over
+    OtherMedia others;
     bool complete = false;
 };
 

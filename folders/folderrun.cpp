@@ -70,19 +70,21 @@ void FolderRun::startCount(const QString &folder, int alreadyCounted)
     const QStringList filters = settings.nameFilters;
     countPending = true;
     pool.start([this, folder, filters, alreadyCounted] {
-        const int count = countRunEntries(folder, filters, countCancelled);
-        // What the run leaves alone is said too: the hidden photos and those in
-        // hidden folders.
+        // What the run leaves alone is said too: other media, the hidden photos
+        // and those in hidden folders.
+        OtherMedia others;
+        const int count = countRunEntries(folder, filters, countCancelled, false, &others);
         const int hidden = countRunEntries(folder, filters, countCancelled, true) - count;
         if (count < 0 || hidden < 0)
             return;
         QMetaObject::invokeMethod(
             this,
-            [this, count, hidden, alreadyCounted] {
+            [this, count, hidden, alreadyCounted, others] {
                 countPending = false;
                 if (over)
                     return;
                 summary.hidden = hidden;
+                summary.others = others;
                 summary.expected = count + alreadyCounted;
                 emit advanced(summary.total, summary.expected);
                 schedule(); // a stopped run may be waiting for it
@@ -145,9 +147,9 @@ void FolderRun::pump()
         iterating = iterating && more; // a moved folder ends it too
     }
     pumping = false;
-    // A stopped run says how many photos it left: it waits for the count of names.
-    const bool awaitingCount = (summary.stopped || !summary.movedFolder.isEmpty()) && countPending;
-    if (!iterating && running == 0 && done.isEmpty() && !awaitingCount) {
+    // The summary says what the count of names found (the photos a stopped run
+    // left, the hidden ones, other media): a run over a few photos waits for it.
+    if (!iterating && running == 0 && done.isEmpty() && !countPending) {
         over = true;
         if (single || !entries || iterationCompleted)
             summary.expected = summary.total;

@@ -16,6 +16,7 @@
 
 #include "engine/phototurner.h"
 #include "engine/turnoutcome.h"
+#include "folders/othermedia.h"
 #include "folders/runentries.h"
 #include "metadata/assessment.h"
 #include "settings/options.h"
@@ -61,6 +62,8 @@ struct RunSummary
     /// Photos passed over because they, or a folder above them, are hidden;
     /// counted for a run the user started.
     int hidden = 0;
+    /// Other media in the tree (HEIC photos, videos), which no run turns.
+    OtherMedia others;
 
     /// Adds the summary of the next part of a run over several photos and
     /// folders chosen together.
@@ -78,6 +81,7 @@ struct RunSummary
             movedFolder = part.movedFolder;
         notChecked += part.notChecked;
         hidden += part.hidden;
+        others.add(part.others);
     }
 };
 

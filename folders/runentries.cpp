@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include "folders/arrivalgate.h"
+#include "folders/othermedia.h"
 
 QStringList photoNamePatterns()
 {
@@ -13,16 +14,18 @@ QStringList photoNamePatterns()
 }
 
 int countRunEntries(const QString &folder, const QStringList &nameFilters,
-                    const std::atomic<bool> &cancel, bool withHidden)
+                    const std::atomic<bool> &cancel, bool withHidden, OtherMedia *others)
 {
-    QDirIterator names(folder, nameFilters,
+    QDirIterator names(folder, others ? nameFilters + otherMediaPatterns() : nameFilters,
                        runEntries | (withHidden ? QDir::Hidden : QDir::Filters()),
                        QDirIterator::Subdirectories);
     int count = 0;
-    for (; names.hasNext(); ++count) {
+    while (names.hasNext()) {
         if (cancel)
             return -1;
         names.next();
+        if (!others || names.fileInfo().isDir() || !others->count(names.fileName()))
+            ++count;
     }
     return count;
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class ArrivalGate;
+struct OtherMedia;
 
 /// What a run's walk through a tree looks at: files and folders, hidden ones not.
 inline constexpr QDir::Filters runEntries =
@@ -19,9 +20,10 @@ QStringList photoNamePatterns();
 /// How many entries a run over `folder` looks at: the names that match
 /// `nameFilters` in the whole tree, counted without reading a file; -1 when
 /// `cancel` ended the count. `withHidden` counts hidden ones too, which a run
-/// passes over.
+/// passes over. `others`, when given, counts the other media in the same walk.
 int countRunEntries(const QString &folder, const QStringList &nameFilters,
-                    const std::atomic<bool> &cancel, bool withHidden = false);
+                    const std::atomic<bool> &cancel, bool withHidden = false,
+                    OtherMedia *others = nullptr);
 
 /// How many photos in the tree of `folder` whose names match `nameFilters`
 /// `gate` has not judged: what a watch leaves for its next run. Names only.

@@ -94,8 +94,11 @@ QString RunFrame::undone(const QString &path, const UndoOutcome &outcome)
     QString text;
     switch (result) {
     case UndoOutcome::Restored:
-        text = tr("Restored %1: turned back, with its orientation value and file time as before.")
-                   .arg(shown);
+        text = outcome.fromTrash
+                   ? PlatformWords::restoredFromTrash().arg(shown)
+                   : tr("Restored %1: turned back, with its orientation value and file time as "
+                        "before.")
+                         .arg(shown);
         break;
     case UndoOutcome::WasBack:
         text = tr("%1 is as it was before the run already.").arg(shown);
@@ -206,6 +209,30 @@ void RunFrame::folderContents(const QString &folder, const FolderContents &conte
         RunLine::plain(
             tr("%1 holds %2: %3.").arg(shownPath(folder), count, parts.join(QStringLiteral(", "))))
             .withStrong(count));
+    otherMedia(contents.others, false);
+}
+
+void RunFrame::otherMedia(const OtherMedia &others, bool inDetailToo)
+{
+    if (others.isEmpty())
+        return;
+    QStringList kinds;
+    for (auto format = others.photos.cbegin(); format != others.photos.cend(); ++format)
+        kinds << tr("%n %1 photo(s)", "", format.value()).arg(format.key());
+    if (others.videos > 0)
+        kinds << tr("%n video(s)", "", others.videos);
+    const QString last = kinds.takeLast();
+    const QString listed =
+        kinds.isEmpty() ? last : tr("%1 and %2").arg(kinds.join(QStringLiteral(", ")), last);
+    int count = others.videos;
+    for (const int photos : others.photos)
+        count += photos;
+    const QString line =
+        count == 1 ? tr("%1 is not a JPEG photo; Tiltmend leaves it as it is.").arg(listed)
+                   : tr("%1 are not JPEG photos; Tiltmend leaves them as they are.").arg(listed);
+    write(RunLine::plain(line));
+    if (inDetailToo)
+        sink.add(RunLine::detail(line));
 }
 
 void RunFrame::arrivalsLeft(int count)
@@ -240,6 +267,7 @@ void RunFrame::summary(const RunSummary &summary, int rotated, qint64 elapsedMs,
         write(RunLine::plain(tr("%n photo(s) were not checked: the run was stopped before it came "
                                 "to them.",
                                 "", summary.expected - summary.total)));
+    otherMedia(summary.others, true);
     if (summary.hidden > 0)
         sink.add(RunLine::detail(tr("%n hidden photo(s) were left alone: Tiltmend does not look "
                                     "into hidden files and folders.",

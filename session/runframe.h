@@ -38,6 +38,9 @@ public:
     void interrupted();
     /// What a chosen folder holds, before anything is done.
     void folderContents(const QString &folder, const FolderContents &contents);
+    /// One line of the media in a tree that no run turns (HEIC photos, videos),
+    /// in the main output, and `inDetailToo` in the detailed output as well.
+    void otherMedia(const OtherMedia &others, bool inDetailToo);
     /// The journal of the run cannot be written (said once a run): it goes on.
     void journalNotWritten(const QString &why);
     /// The journal of run `id` cannot note what its undo did.

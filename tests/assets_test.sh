@@ -38,4 +38,14 @@ if grep -q 'type="unfinished"' "$work"/*.ts; then
     echo "$unfinished" >&2
     exit 1
 fi
+# Stray punctuation in what a user reads, in every language: a doubled full
+# stop, dots apart, a quote mark left before a closing tag, a line break in
+# the middle of a sentence.
+stray="$(grep -hE '<(source|translation|numerusform)>' "$work"/*.ts |
+    grep -E '[^.]\.\.([^.]|$)|\. \.|&apos;&lt;/|[a-z]&lt;br ?/?&gt;[A-Za-z]|[0-9]&lt;br ?/?&gt;[a-z]' || true)"
+if [ -n "$stray" ]; then
+    echo "stray punctuation in these texts:" >&2
+    echo "$stray" >&2
+    exit 1
+fi
 echo "assets current"

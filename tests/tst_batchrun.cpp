@@ -119,20 +119,23 @@ private slots:
 
         for (const QString &path : tree.turned)
             QCOMPARE(orientationOf(path), quint16(1));
-        const QStringList lines = lastLines(*window, 5);
+        const QStringList lines = lastLines(*window, 6);
         QCOMPARE(lines.at(0),
                  QStringLiteral(
                      "3 image(s) with orientation tag were found, out of 25 photo(s) total."));
         QCOMPARE(lines.at(1), QStringLiteral("3 image(s) were successfully rotated."));
+        // The PNG beside the photos is said, so that the folder is not taken for done.
+        QCOMPARE(lines.at(2), QStringLiteral("1 PNG photo(s) is not a JPEG photo; Tiltmend leaves "
+                                             "it as it is."));
         // (Rich text shows the two blanks after "took" as one.)
         QVERIFY2(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d The operation took \\d+(\\.\\d+)? "
                                     "seconds \\(single-process\\)\\. $")
-                     .match(lines.at(2))
+                     .match(lines.at(3))
                      .hasMatch(),
-                 qPrintable(lines.at(2)));
-        QCOMPARE(lines.at(3), QString());
+                 qPrintable(lines.at(3)));
+        QCOMPARE(lines.at(4), QString());
         // It can be taken back.
-        QCOMPARE(lines.at(4), QStringLiteral("To take it back: Undo this run"));
+        QCOMPARE(lines.at(5), QStringLiteral("To take it back: Undo this run"));
         QVERIFY(
             mainOutput(*window).contains("Folder: " + QDir::toNativeSeparators(tree.dir.path()) +
                                          "\nScanning folder contents. \nPlease wait."));
@@ -238,11 +241,12 @@ private slots:
         QCOMPARE(tree.photos.contents(), before);
         QCOMPARE(occurrences(mainOutput(*window), " (dry run)"), 3);
         QCOMPARE(occurrences(mainOutput(*window), notice), 2); // and at the run's start
-        const QStringList lines = lastLines(*window, 4);
+        const QStringList lines = lastLines(*window, 5);
         QCOMPARE(lines.at(0),
                  QStringLiteral(
                      "3 image(s) with orientation tag were found, out of 25 photo(s) total."));
-        QCOMPARE(lines.at(1),
+        QVERIFY(lines.at(1).startsWith("1 PNG photo(s) is not a JPEG photo"));
+        QCOMPARE(lines.at(2),
                  QStringLiteral("Dry run: nothing was changed; 3 photo(s) would be turned."));
         QVERIFY(!mainOutput(*window).contains("successfully rotated"));
         dryRun->setChecked(false);

@@ -31,6 +31,12 @@ private slots:
         QFile::setPermissions(tree.add("readonly.jpg", 6), QFile::ReadOwner);
         // The run counts a link among the photos and passes over it: so does the look.
         QVERIFY(QFile::link(tree.add("sub/target.jpg", 1), dir.filePath("link.jpg")));
+        // A phone's other photos and videos, counted apart and left.
+        tree.addOther("phone/IMG_1.HEIC", "heic");
+        tree.addOther("phone/IMG_2.heic", "heic");
+        tree.addOther("phone/IMG_3.png", "png");
+        tree.addOther("phone/clip.MOV", "video");
+        tree.addOther("phone/.hidden.mov", "video");
         const auto before = tree.contents();
 
         const std::atomic<bool> go{false};
@@ -52,6 +58,11 @@ private slots:
         QCOMPARE(contents.mirrored, 1);
         QCOMPARE(contents.cannot, 3); // broken, text, read-only
         QCOMPARE(contents.links, 1);
+        const QMap<QString, int> otherPhotos{{"HEIC", 2}, {"PNG", 1}};
+        QCOMPARE(contents.others.photos, otherPhotos);
+        QCOMPARE(contents.others.videos, 1);
+        QCOMPARE(dry.summary.others.photos, otherPhotos);
+        QCOMPARE(dry.summary.others.videos, 1);
 
         const FolderContents fixing = lookThrough(dir.path(), photoNamePatterns(), true, go);
         QCOMPARE(fixing.toTurn, 3);

@@ -122,6 +122,8 @@ private slots:
         tiff.add(tiff.longEntry(0x0112, 6));
         tree.addOther("long.jpg",
                       encodeJpeg(quarterPattern(16, 16), app1Segment(exifPayload(tiff.build()))));
+        tree.addOther("phone/IMG_1.HEIC", "not turned");
+        tree.addOther("phone/clip.mp4", "not turned");
         const auto before = tree.contents();
 
         const ConsoleProgram::Result dry = console.run({"-c", "--dry-run", dir.path()});
@@ -154,6 +156,10 @@ private slots:
                                  "photos only when asked: give it --fix-mirrored.";
         QVERIFY2(dry.out.contains(mirrored), qPrintable(dry.out));
         QVERIFY2(real.out.contains(mirrored), qPrintable(real.out));
+        const QString others = "1 HEIC photo(s) and 1 video(s) are not JPEG photos; Tiltmend "
+                               "leaves them as they are.";
+        QVERIFY2(dry.out.contains(others), qPrintable(dry.out));
+        QVERIFY2(real.out.contains(others), qPrintable(real.out));
         QCOMPARE(dry.exitCode, real.exitCode);
         QCOMPARE(real.exitCode, 1);
     }

@@ -141,8 +141,17 @@ private slots:
         QTEST(judgeOrientationSet(result), "orientationSet");
     }
 
+    void diskFullIsSaidAsSuch_data()
+    {
+        QTest::addColumn<int>("trailer");
+        QTest::newRow("no room for the turned image") << 0;
+        // The turned image fits; what follows it in the photo does not.
+        QTest::newRow("no room for what follows the image") << 256 * 1024;
+    }
+
     void diskFullIsSaidAsSuch()
     {
+        QFETCH(int, trailer);
         // A file system with room for the photo and not for its turned copy.
         QTemporaryDir place;
         const QString small = place.filePath("small");
@@ -151,8 +160,11 @@ private slots:
         for (int y = 0; y < noise.height(); ++y)
             for (int x = 0; x < noise.width(); ++x)
                 noise.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) % 256));
-        const QByteArray photoBytes = encodeJpeg(noise, cameraExifSegment(6));
-        const QString size = QString("size=%1").arg((photoBytes.size() / 4096 + 2) * 4096);
+        QByteArray photoBytes = encodeJpeg(noise, cameraExifSegment(6));
+        const int room = trailer > 0 ? 2 * photoBytes.size() : photoBytes.size();
+        for (int i = 0; i < trailer; ++i)
+            photoBytes += char(i * 7 % 251 + 1);
+        const QString size = QString("size=%1").arg(((room + trailer) / 4096 + 2) * 4096);
         if (run("mount", {"-t", "tmpfs", "-o", size, "tmpfs", small}).contains("mount") ||
             !run("findmnt", {small}).contains("tmpfs"))
             QSKIP("no small file system can be mounted here");

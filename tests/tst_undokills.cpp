@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <signal.h>
 #include <sys/stat.h>
 #include <thread>
@@ -40,13 +42,18 @@ ino_t inodeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
-/// Kills `process` with SIGKILL the moment any of `photos` becomes another
-/// file (its replacement), and tells whether it did.
-bool killAtTheFirstReplacement(QProcess &process, const QStringList &photos)
+/// Starts a process with `start` and kills it with SIGKILL the moment any of
+/// `photos` becomes another file (its replacement); tells whether it did. The
+/// photos are known before the start: a busy machine may let the process
+/// replace one before this thread looks.
+bool killAtTheFirstReplacement(const std::function<std::unique_ptr<QProcess>()> &start,
+                               const QStringList &photos)
 {
     QVector<ino_t> inodes;
     for (const QString &photo : photos)
         inodes << inodeOf(photo);
+    const std::unique_ptr<QProcess> started = start();
+    QProcess &process = *started;
     const qint64 pid = process.processId();
     std::atomic<bool> killed{false};
     std::atomic<bool> ended{false};
@@ -152,8 +159,11 @@ private slots:
     {
         QFETCH(bool, originalsKept);
         setOriginalsKept(originalsKept);
-        auto turning = start({"--console", dir->path()});
-        QVERIFY(killAtTheFirstReplacement(*turning, photos));
+        QVERIFY(killAtTheFirstReplacement(
+            [&] {
+                return start({"--console", dir->path()});
+            },
+            photos));
 
         const ConsoleProgram::Result undone = run({"--console", "--undo-last"});
         QVERIFY2(undone.exitCode == 0, qPrintable(undone.out + undone.err));
@@ -171,8 +181,11 @@ private slots:
         QFETCH(bool, originalsKept);
         setOriginalsKept(originalsKept);
         QCOMPARE(run({"--console", dir->path()}).exitCode, 0);
-        auto undoing = start({"--console", "--undo-last"});
-        QVERIFY(killAtTheFirstReplacement(*undoing, photos));
+        QVERIFY(killAtTheFirstReplacement(
+            [&] {
+                return start({"--console", "--undo-last"});
+            },
+            photos));
 
         const ConsoleProgram::Result again = run({"--console", "--undo-last"});
         QVERIFY2(again.exitCode == 0, qPrintable(again.out + again.err));

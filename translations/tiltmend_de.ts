@@ -83,7 +83,7 @@
         <translation>Für das Drehen einwandfreie Metadaten und Abmessungen verlangen</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Some cameras produce non-standard photo metadata or non-standard dimensions (width &amp;amp; height), this must be deselected with those photos. &lt;/p&gt;&lt;p&gt;Now, there&apos;s no real danger in using this. It won&apos;t remove anything you&apos;re likely to care about. Still, remember it&apos;s your responsibility to always backup your photos before using this or any other editor on your photos.&apos;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Some cameras produce non-standard photo metadata or non-standard dimensions (width &amp;amp; height), this must be deselected with those photos. &lt;/p&gt;&lt;p&gt;Now, there&apos;s no real danger in using this. It won&apos;t remove anything you&apos;re likely to care about. Still, remember it&apos;s your responsibility to always backup your photos before using this or any other editor on your photos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Manche Kameras erzeugen Metadaten oder Abmessungen (Breite &amp;amp; Höhe) außerhalb des Standards; für solche Fotos muss dies abgewählt werden. &lt;/p&gt;&lt;p&gt;Eine echte Gefahr ist damit nicht verbunden. Es entfernt nichts, was Ihnen wahrscheinlich wichtig ist. Denken Sie trotzdem daran: Es liegt in Ihrer Verantwortung, Ihre Fotos immer zu sichern, bevor Sie dieses oder ein anderes Programm auf sie anwenden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -615,12 +615,12 @@
         <translation>Den Ordner dieses Fotos im Dateimanager öffnen</translation>
     </message>
     <message>
-        <source>You can start this app from&lt;br&gt;the Start menu - or just right click folders and photos in Windows File Explorer.</source>
-        <translation>Sie können diese App aus dem&lt;br&gt;Startmenü starten – oder einfach Ordner und Fotos im Windows-Explorer mit der rechten Maustaste anklicken.</translation>
+        <source>You can start this app from the Start menu - or just right click folders and photos in Windows File Explorer.</source>
+        <translation>Sie können diese App aus dem Startmenü starten – oder einfach Ordner und Fotos im Windows-Explorer mit der rechten Maustaste anklicken.</translation>
     </message>
     <message>
-        <source>You can start this app from&lt;br&gt;the application menu - or just right click folders and photos in your file manager.</source>
-        <translation>Sie können diese App aus dem&lt;br&gt;Anwendungsmenü starten – oder einfach Ordner und Fotos in Ihrem Dateimanager mit der rechten Maustaste anklicken.</translation>
+        <source>You can start this app from the application menu - or just right click folders and photos in your file manager.</source>
+        <translation>Sie können diese App aus dem Anwendungsmenü starten – oder einfach Ordner und Fotos in Ihrem Dateimanager mit der rechten Maustaste anklicken.</translation>
     </message>
     <message>
         <source>Explorer/shell parameter: Rotate folder</source>
@@ -651,8 +651,8 @@
         <translation>&lt;span&gt;Über verlustfreies Drehen &amp;amp; Einschränkungen...&lt;/span&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Welcome! :)&lt;/h3&gt;&lt;p&gt;This app helps you get your photos rotated the right way up. &lt;b&gt;Tiltmend 3&lt;br&gt;has the features of previous versions, and more.&lt;/b&gt; %1&lt;/p&gt; </source>
-        <translation>&lt;h3&gt;Willkommen! :)&lt;/h3&gt;&lt;p&gt;Diese App hilft Ihnen, Ihre Fotos richtig herum zu drehen. &lt;b&gt;Tiltmend 3&lt;br&gt;kann alles, was frühere Versionen konnten, und mehr.&lt;/b&gt; %1&lt;/p&gt; </translation>
+        <source>&lt;h3&gt;Welcome! :)&lt;/h3&gt;&lt;p&gt;This app helps you get your photos rotated the right way up. &lt;b&gt;Tiltmend 3 has the features of previous versions, and more.&lt;/b&gt; %1&lt;/p&gt; </source>
+        <translation>&lt;h3&gt;Willkommen! :)&lt;/h3&gt;&lt;p&gt;Diese App hilft Ihnen, Ihre Fotos richtig herum zu drehen. &lt;b&gt;Tiltmend 3 kann alles, was frühere Versionen konnten, und mehr.&lt;/b&gt; %1&lt;/p&gt; </translation>
     </message>
     <message>
         <source>Feedback (web)</source>
@@ -1466,8 +1466,8 @@ Drehe um %1° %2
         <translation>%1 lässt sich nicht zurücknehmen: Seine Ränder wurden beschnitten, und sein Original kann nicht im Papierkorb aufbewahrt werden (%2).</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Please backup your photos before use. For further instructions, click the&lt;br&gt;Help button in the status bar.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Every run can be taken back (File → Undo last run): a photo whose turn trims its edges keeps its original in the trash for it. Where a drive cannot keep an original (exFAT, FAT32), the run names each photo that cannot be taken back.&lt;/p&gt;&lt;p&gt;(This message is shown at Tiltmend&apos;s first start; Help → First use introduction shows it again.)&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Bitte sichern Sie Ihre Fotos vor der Verwendung. Weitere Anleitung finden Sie über die Schaltfläche&lt;br&gt;Hilfe in der Statusleiste.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Jeder Lauf lässt sich rückgängig machen (Datei → Letzten Lauf rückgängig machen): Ein Foto, dessen Drehung Ränder beschneidet, lässt dafür sein Original im Papierkorb. Wo ein Laufwerk kein Original aufbewahren kann (exFAT, FAT32), nennt der Lauf jedes Foto, das sich nicht zurücknehmen lässt.&lt;/p&gt;&lt;p&gt;(Diese Nachricht erscheint beim ersten Start von Tiltmend; Hilfe → Einführung für den ersten Start zeigt sie wieder.)&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Please backup your photos before use. For further instructions, click the Help button in the status bar.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Every run can be taken back (File → Undo last run): a photo whose turn trims its edges keeps its original in the trash for it. Where a drive cannot keep an original (exFAT, FAT32), the run names each photo that cannot be taken back.&lt;/p&gt;&lt;p&gt;(This message is shown at Tiltmend&apos;s first start; Help → First use introduction shows it again.)&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Bitte sichern Sie Ihre Fotos vor der Verwendung. Weitere Anleitung finden Sie über die Schaltfläche Hilfe in der Statusleiste.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Jeder Lauf lässt sich rückgängig machen (Datei → Letzten Lauf rückgängig machen): Ein Foto, dessen Drehung Ränder beschneidet, lässt dafür sein Original im Papierkorb. Wo ein Laufwerk kein Original aufbewahren kann (exFAT, FAT32), nennt der Lauf jedes Foto, das sich nicht zurücknehmen lässt.&lt;/p&gt;&lt;p&gt;(Diese Nachricht erscheint beim ersten Start von Tiltmend; Hilfe → Einführung für den ersten Start zeigt sie wieder.)&lt;/p&gt;</translation>
     </message>
     <message>
         <source>A file system was mounted on %1; Tiltmend watches what it holds.</source>
@@ -1491,6 +1491,59 @@ Drehe um %1° %2
     <message>
         <source>To take it back: %1 --undo %2</source>
         <translation>Zum Rückgängigmachen: %1 --undo %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbolic link(s), passed over</source>
+        <translation>
+            <numerusform>%n symbolische Verknüpfung, übergangen</numerusform>
+            <numerusform>%n symbolische Verknüpfungen, übergangen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 photo(s)</source>
+        <translation>
+            <numerusform>%n %1-Foto</numerusform>
+            <numerusform>%n %1-Fotos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s)</source>
+        <translation>
+            <numerusform>%n Video</numerusform>
+            <numerusform>%n Videos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 are not JPEG photos; Tiltmend leaves them as they are.</source>
+        <translation>%1: keine JPEG-Fotos; Tiltmend lässt sie, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>its image data is damaged or incomplete</source>
+        <translation>seine Bilddaten sind beschädigt oder unvollständig</translation>
+    </message>
+    <message>
+        <source>Not rotated: %1 is not a JPEG photo.</source>
+        <translation>Nicht gedreht: %1 ist kein JPEG-Foto.</translation>
+    </message>
+    <message>
+        <source>Not rotated: %1 is not a JPEG photo (%2).</source>
+        <translation>Nicht gedreht: %1 ist kein JPEG-Foto (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG photo; Tiltmend leaves it as it is.</source>
+        <translation>%1: kein JPEG-Foto; Tiltmend lässt es, wie es ist.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from the Recycle Bin: its original file, byte for byte.</source>
+        <translation>%1 aus dem Papierkorb wiederhergestellt: die Originaldatei, Byte für Byte.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from the trash: its original file, byte for byte.</source>
+        <translation>%1 aus dem Papierkorb wiederhergestellt: die Originaldatei, Byte für Byte.</translation>
     </message>
 </context>
 <context>
@@ -1590,6 +1643,20 @@ Drehe um %1° %2
         <translation>
             <numerusform>%n Foto kann nicht wiederhergestellt werden: Der Lauf hat seine Ränder beschnitten, und sein Original ist nicht im Papierkorb.</numerusform>
             <numerusform>%n Fotos können nicht wiederhergestellt werden: Der Lauf hat ihre Ränder beschnitten, und ihre Originale sind nicht im Papierkorb.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cannot be restored</source>
+        <translation>
+            <numerusform>%n kann nicht wiederhergestellt werden</numerusform>
+            <numerusform>%n können nicht wiederhergestellt werden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing of this run is left that can be brought back: %n photo(s) cannot be restored, as the run trimmed their edges and their originals are not in the trash.</source>
+        <translation>
+            <numerusform>Von diesem Lauf ist nichts mehr übrig, das sich zurückholen lässt: %n Foto kann nicht wiederhergestellt werden, da der Lauf seine Ränder beschnitten hat und sein Original nicht im Papierkorb ist.</numerusform>
+            <numerusform>Von diesem Lauf ist nichts mehr übrig, das sich zurückholen lässt: %n Fotos können nicht wiederhergestellt werden, da der Lauf ihre Ränder beschnitten hat und ihre Originale nicht im Papierkorb sind.</numerusform>
         </translation>
     </message>
 </context>

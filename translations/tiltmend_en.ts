@@ -247,6 +247,27 @@
             <numerusform>%n mirrored photos were left as they are.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n symbolic link(s), passed over</source>
+        <translation>
+            <numerusform>%n symbolic link, passed over</numerusform>
+            <numerusform>%n symbolic links, passed over</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 photo(s)</source>
+        <translation>
+            <numerusform>%n %1 photo</numerusform>
+            <numerusform>%n %1 photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s)</source>
+        <translation>
+            <numerusform>%n video</numerusform>
+            <numerusform>%n videos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UnattendedBanner</name>
@@ -286,6 +307,20 @@
         <translation>
             <numerusform>%n photo cannot be brought back: the run trimmed its edges, and its original is not in the trash.</numerusform>
             <numerusform>%n photos cannot be brought back: the run trimmed their edges, and their originals are not in the trash.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cannot be restored</source>
+        <translation>
+            <numerusform>%n cannot be restored</numerusform>
+            <numerusform>%n cannot be restored</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing of this run is left that can be brought back: %n photo(s) cannot be restored, as the run trimmed their edges and their originals are not in the trash.</source>
+        <translation>
+            <numerusform>Nothing of this run is left that can be brought back: %n photo cannot be restored, as the run trimmed its edges and its original is not in the trash.</numerusform>
+            <numerusform>Nothing of this run is left that can be brought back: %n photos cannot be restored, as the run trimmed their edges and their originals are not in the trash.</numerusform>
         </translation>
     </message>
 </context>

@@ -83,7 +83,7 @@
         <translation>Exigir metadatos y dimensiones perfectos para girar</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Some cameras produce non-standard photo metadata or non-standard dimensions (width &amp;amp; height), this must be deselected with those photos. &lt;/p&gt;&lt;p&gt;Now, there&apos;s no real danger in using this. It won&apos;t remove anything you&apos;re likely to care about. Still, remember it&apos;s your responsibility to always backup your photos before using this or any other editor on your photos.&apos;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Some cameras produce non-standard photo metadata or non-standard dimensions (width &amp;amp; height), this must be deselected with those photos. &lt;/p&gt;&lt;p&gt;Now, there&apos;s no real danger in using this. It won&apos;t remove anything you&apos;re likely to care about. Still, remember it&apos;s your responsibility to always backup your photos before using this or any other editor on your photos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Algunas cámaras producen metadatos o dimensiones (ancho &amp;amp; alto) no estándar; con esas fotos hay que desmarcar esta opción. &lt;/p&gt;&lt;p&gt;Usarla no supone un peligro real. No elimina nada que probablemente le importe. Aun así, recuerde que es responsabilidad suya hacer siempre una copia de seguridad de sus fotos antes de usar este u otro editor con ellas.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -615,12 +615,12 @@
         <translation>Abrir la carpeta de esta foto en el gestor de archivos</translation>
     </message>
     <message>
-        <source>You can start this app from&lt;br&gt;the Start menu - or just right click folders and photos in Windows File Explorer.</source>
-        <translation>Puede iniciar esta aplicación desde&lt;br&gt;el menú Inicio, o simplemente hacer clic derecho en carpetas y fotos en el Explorador de Windows.</translation>
+        <source>You can start this app from the Start menu - or just right click folders and photos in Windows File Explorer.</source>
+        <translation>Puede iniciar esta aplicación desde el menú Inicio, o simplemente hacer clic derecho en carpetas y fotos en el Explorador de Windows.</translation>
     </message>
     <message>
-        <source>You can start this app from&lt;br&gt;the application menu - or just right click folders and photos in your file manager.</source>
-        <translation>Puede iniciar esta aplicación desde&lt;br&gt;el menú de aplicaciones, o simplemente hacer clic derecho en carpetas y fotos en su gestor de archivos.</translation>
+        <source>You can start this app from the application menu - or just right click folders and photos in your file manager.</source>
+        <translation>Puede iniciar esta aplicación desde el menú de aplicaciones, o simplemente hacer clic derecho en carpetas y fotos en su gestor de archivos.</translation>
     </message>
     <message>
         <source>Explorer/shell parameter: Rotate folder</source>
@@ -651,8 +651,8 @@
         <translation>&lt;span&gt;Sobre el giro sin pérdida y sus limitaciones...&lt;/span&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Welcome! :)&lt;/h3&gt;&lt;p&gt;This app helps you get your photos rotated the right way up. &lt;b&gt;Tiltmend 3&lt;br&gt;has the features of previous versions, and more.&lt;/b&gt; %1&lt;/p&gt; </source>
-        <translation>&lt;h3&gt;¡Bienvenido! :)&lt;/h3&gt;&lt;p&gt;Esta aplicación le ayuda a poner sus fotos del derecho. &lt;b&gt;Tiltmend 3&lt;br&gt;tiene las funciones de las versiones anteriores, y más.&lt;/b&gt; %1&lt;/p&gt; </translation>
+        <source>&lt;h3&gt;Welcome! :)&lt;/h3&gt;&lt;p&gt;This app helps you get your photos rotated the right way up. &lt;b&gt;Tiltmend 3 has the features of previous versions, and more.&lt;/b&gt; %1&lt;/p&gt; </source>
+        <translation>&lt;h3&gt;¡Bienvenido! :)&lt;/h3&gt;&lt;p&gt;Esta aplicación le ayuda a poner sus fotos del derecho. &lt;b&gt;Tiltmend 3 tiene las funciones de las versiones anteriores, y más.&lt;/b&gt; %1&lt;/p&gt; </translation>
     </message>
     <message>
         <source>Feedback (web)</source>
@@ -1466,8 +1466,8 @@ Girando %1° %2
         <translation>%1 no se puede deshacer: se recortaron sus bordes y su original no se puede guardar en la papelera (%2).</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Please backup your photos before use. For further instructions, click the&lt;br&gt;Help button in the status bar.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Every run can be taken back (File → Undo last run): a photo whose turn trims its edges keeps its original in the trash for it. Where a drive cannot keep an original (exFAT, FAT32), the run names each photo that cannot be taken back.&lt;/p&gt;&lt;p&gt;(This message is shown at Tiltmend&apos;s first start; Help → First use introduction shows it again.)&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Haga una copia de seguridad de sus fotos antes de usarla. Para más instrucciones, haga clic en el&lt;br&gt;botón Ayuda de la barra de estado.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Cada ejecución se puede deshacer (Archivo → Deshacer la última ejecución): una foto cuyo giro recorta bordes guarda para ello su original en la papelera. Donde una unidad no puede guardar un original (exFAT, FAT32), la ejecución nombra cada foto que no se podrá deshacer.&lt;/p&gt;&lt;p&gt;(Este mensaje se muestra la primera vez que se inicia Tiltmend; Ayuda → Introducción del primer uso lo vuelve a mostrar.)&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Please backup your photos before use. For further instructions, click the Help button in the status bar.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Every run can be taken back (File → Undo last run): a photo whose turn trims its edges keeps its original in the trash for it. Where a drive cannot keep an original (exFAT, FAT32), the run names each photo that cannot be taken back.&lt;/p&gt;&lt;p&gt;(This message is shown at Tiltmend&apos;s first start; Help → First use introduction shows it again.)&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Haga una copia de seguridad de sus fotos antes de usarla. Para más instrucciones, haga clic en el botón Ayuda de la barra de estado.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Cada ejecución se puede deshacer (Archivo → Deshacer la última ejecución): una foto cuyo giro recorta bordes guarda para ello su original en la papelera. Donde una unidad no puede guardar un original (exFAT, FAT32), la ejecución nombra cada foto que no se podrá deshacer.&lt;/p&gt;&lt;p&gt;(Este mensaje se muestra la primera vez que se inicia Tiltmend; Ayuda → Introducción del primer uso lo vuelve a mostrar.)&lt;/p&gt;</translation>
     </message>
     <message>
         <source>A file system was mounted on %1; Tiltmend watches what it holds.</source>
@@ -1491,6 +1491,59 @@ Girando %1° %2
     <message>
         <source>To take it back: %1 --undo %2</source>
         <translation>Para deshacerla: %1 --undo %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbolic link(s), passed over</source>
+        <translation>
+            <numerusform>%n enlace simbólico, omitido</numerusform>
+            <numerusform>%n enlaces simbólicos, omitidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 photo(s)</source>
+        <translation>
+            <numerusform>%n foto %1</numerusform>
+            <numerusform>%n fotos %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s)</source>
+        <translation>
+            <numerusform>%n vídeo</numerusform>
+            <numerusform>%n vídeos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 are not JPEG photos; Tiltmend leaves them as they are.</source>
+        <translation>%1 no son fotos JPEG; Tiltmend las deja como están.</translation>
+    </message>
+    <message>
+        <source>its image data is damaged or incomplete</source>
+        <translation>sus datos de imagen están dañados o incompletos</translation>
+    </message>
+    <message>
+        <source>Not rotated: %1 is not a JPEG photo.</source>
+        <translation>No girada: %1 no es una foto JPEG.</translation>
+    </message>
+    <message>
+        <source>Not rotated: %1 is not a JPEG photo (%2).</source>
+        <translation>No girada: %1 no es una foto JPEG (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG photo; Tiltmend leaves it as it is.</source>
+        <translation>%1 no es una foto JPEG; Tiltmend la deja como está.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from the Recycle Bin: its original file, byte for byte.</source>
+        <translation>%1 restaurada desde la Papelera de reciclaje: su archivo original, byte a byte.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from the trash: its original file, byte for byte.</source>
+        <translation>%1 restaurada desde la papelera: su archivo original, byte a byte.</translation>
     </message>
 </context>
 <context>
@@ -1590,6 +1643,20 @@ Girando %1° %2
         <translation>
             <numerusform>%n foto no se puede devolver: la ejecución recortó sus bordes y su original no está en la papelera.</numerusform>
             <numerusform>%n fotos no se pueden devolver: la ejecución recortó sus bordes y sus originales no están en la papelera.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cannot be restored</source>
+        <translation>
+            <numerusform>%n no se puede restaurar</numerusform>
+            <numerusform>%n no se pueden restaurar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing of this run is left that can be brought back: %n photo(s) cannot be restored, as the run trimmed their edges and their originals are not in the trash.</source>
+        <translation>
+            <numerusform>No queda nada de esta ejecución que se pueda recuperar: %n foto no se puede restaurar, porque la ejecución recortó sus bordes y su original no está en la papelera.</numerusform>
+            <numerusform>No queda nada de esta ejecución que se pueda recuperar: %n fotos no se pueden restaurar, porque la ejecución recortó sus bordes y sus originales no están en la papelera.</numerusform>
         </translation>
     </message>
 </context>

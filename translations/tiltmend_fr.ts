@@ -83,7 +83,7 @@
         <translation>Exiger des métadonnées et des dimensions parfaites pour la rotation</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Some cameras produce non-standard photo metadata or non-standard dimensions (width &amp;amp; height), this must be deselected with those photos. &lt;/p&gt;&lt;p&gt;Now, there&apos;s no real danger in using this. It won&apos;t remove anything you&apos;re likely to care about. Still, remember it&apos;s your responsibility to always backup your photos before using this or any other editor on your photos.&apos;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Some cameras produce non-standard photo metadata or non-standard dimensions (width &amp;amp; height), this must be deselected with those photos. &lt;/p&gt;&lt;p&gt;Now, there&apos;s no real danger in using this. It won&apos;t remove anything you&apos;re likely to care about. Still, remember it&apos;s your responsibility to always backup your photos before using this or any other editor on your photos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Certains appareils produisent des métadonnées ou des dimensions (largeur &amp;amp; hauteur) non standard ; il faut désélectionner ceci pour ces photos. &lt;/p&gt;&lt;p&gt;Cela ne présente aucun réel danger. Rien de ce qui vous importe ne sera supprimé. Souvenez-vous tout de même qu’il vous revient de toujours sauvegarder vos photos avant d’utiliser ce programme ou tout autre éditeur sur elles.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -615,12 +615,12 @@
         <translation>Ouvrir le dossier de cette photo dans le gestionnaire de fichiers</translation>
     </message>
     <message>
-        <source>You can start this app from&lt;br&gt;the Start menu - or just right click folders and photos in Windows File Explorer.</source>
-        <translation>Vous pouvez lancer cette application depuis&lt;br&gt;le menu Démarrer – ou simplement faire un clic droit sur des dossiers et des photos dans l’Explorateur Windows.</translation>
+        <source>You can start this app from the Start menu - or just right click folders and photos in Windows File Explorer.</source>
+        <translation>Vous pouvez lancer cette application depuis le menu Démarrer – ou simplement faire un clic droit sur des dossiers et des photos dans l’Explorateur Windows.</translation>
     </message>
     <message>
-        <source>You can start this app from&lt;br&gt;the application menu - or just right click folders and photos in your file manager.</source>
-        <translation>Vous pouvez lancer cette application depuis&lt;br&gt;le menu des applications – ou simplement faire un clic droit sur des dossiers et des photos dans votre gestionnaire de fichiers.</translation>
+        <source>You can start this app from the application menu - or just right click folders and photos in your file manager.</source>
+        <translation>Vous pouvez lancer cette application depuis le menu des applications – ou simplement faire un clic droit sur des dossiers et des photos dans votre gestionnaire de fichiers.</translation>
     </message>
     <message>
         <source>Explorer/shell parameter: Rotate folder</source>
@@ -651,8 +651,8 @@
         <translation>&lt;span&gt;À propos de la rotation sans perte &amp;amp; de ses limites...&lt;/span&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Welcome! :)&lt;/h3&gt;&lt;p&gt;This app helps you get your photos rotated the right way up. &lt;b&gt;Tiltmend 3&lt;br&gt;has the features of previous versions, and more.&lt;/b&gt; %1&lt;/p&gt; </source>
-        <translation>&lt;h3&gt;Bienvenue ! :)&lt;/h3&gt;&lt;p&gt;Cette application vous aide à mettre vos photos dans le bon sens. &lt;b&gt;Tiltmend 3&lt;br&gt;a les fonctions des versions précédentes, et plus encore.&lt;/b&gt; %1&lt;/p&gt; </translation>
+        <source>&lt;h3&gt;Welcome! :)&lt;/h3&gt;&lt;p&gt;This app helps you get your photos rotated the right way up. &lt;b&gt;Tiltmend 3 has the features of previous versions, and more.&lt;/b&gt; %1&lt;/p&gt; </source>
+        <translation>&lt;h3&gt;Bienvenue ! :)&lt;/h3&gt;&lt;p&gt;Cette application vous aide à mettre vos photos dans le bon sens. &lt;b&gt;Tiltmend 3 a les fonctions des versions précédentes, et plus encore.&lt;/b&gt; %1&lt;/p&gt; </translation>
     </message>
     <message>
         <source>Feedback (web)</source>
@@ -1466,8 +1466,8 @@ Rotation de %1° %2
         <translation>%1 ne peut pas être annulée : ses bords ont été rognés et son original ne peut pas être gardé dans la corbeille (%2).</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Please backup your photos before use. For further instructions, click the&lt;br&gt;Help button in the status bar.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Every run can be taken back (File → Undo last run): a photo whose turn trims its edges keeps its original in the trash for it. Where a drive cannot keep an original (exFAT, FAT32), the run names each photo that cannot be taken back.&lt;/p&gt;&lt;p&gt;(This message is shown at Tiltmend&apos;s first start; Help → First use introduction shows it again.)&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Veuillez sauvegarder vos photos avant utilisation. Pour plus d’instructions, cliquez sur le&lt;br&gt;bouton Aide dans la barre d’état.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Chaque exécution peut être annulée (Fichier → Annuler la dernière exécution) : une photo dont la rotation rogne les bords garde pour cela son original dans la corbeille. Là où un disque ne peut pas garder d’original (exFAT, FAT32), l’exécution nomme chaque photo qui ne pourra pas être annulée.&lt;/p&gt;&lt;p&gt;(Ce message s’affiche au premier démarrage de Tiltmend ; Aide → Introduction du premier démarrage l’affiche de nouveau.)&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Please backup your photos before use. For further instructions, click the Help button in the status bar.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Every run can be taken back (File → Undo last run): a photo whose turn trims its edges keeps its original in the trash for it. Where a drive cannot keep an original (exFAT, FAT32), the run names each photo that cannot be taken back.&lt;/p&gt;&lt;p&gt;(This message is shown at Tiltmend&apos;s first start; Help → First use introduction shows it again.)&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Veuillez sauvegarder vos photos avant utilisation. Pour plus d’instructions, cliquez sur le bouton Aide dans la barre d’état.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Chaque exécution peut être annulée (Fichier → Annuler la dernière exécution) : une photo dont la rotation rogne les bords garde pour cela son original dans la corbeille. Là où un disque ne peut pas garder d’original (exFAT, FAT32), l’exécution nomme chaque photo qui ne pourra pas être annulée.&lt;/p&gt;&lt;p&gt;(Ce message s’affiche au premier démarrage de Tiltmend ; Aide → Introduction du premier démarrage l’affiche de nouveau.)&lt;/p&gt;</translation>
     </message>
     <message>
         <source>A file system was mounted on %1; Tiltmend watches what it holds.</source>
@@ -1491,6 +1491,59 @@ Rotation de %1° %2
     <message>
         <source>To take it back: %1 --undo %2</source>
         <translation>Pour l’annuler : %1 --undo %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbolic link(s), passed over</source>
+        <translation>
+            <numerusform>%n lien symbolique, ignoré</numerusform>
+            <numerusform>%n liens symboliques, ignorés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 photo(s)</source>
+        <translation>
+            <numerusform>%n photo %1</numerusform>
+            <numerusform>%n photos %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s)</source>
+        <translation>
+            <numerusform>%n vidéo</numerusform>
+            <numerusform>%n vidéos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 are not JPEG photos; Tiltmend leaves them as they are.</source>
+        <translation>%1 : pas des photos JPEG ; Tiltmend les laisse telles quelles.</translation>
+    </message>
+    <message>
+        <source>its image data is damaged or incomplete</source>
+        <translation>ses données d’image sont endommagées ou incomplètes</translation>
+    </message>
+    <message>
+        <source>Not rotated: %1 is not a JPEG photo.</source>
+        <translation>Non tournée : %1 n’est pas une photo JPEG.</translation>
+    </message>
+    <message>
+        <source>Not rotated: %1 is not a JPEG photo (%2).</source>
+        <translation>Non tournée : %1 n’est pas une photo JPEG (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG photo; Tiltmend leaves it as it is.</source>
+        <translation>%1 : pas une photo JPEG ; Tiltmend la laisse telle quelle.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from the Recycle Bin: its original file, byte for byte.</source>
+        <translation>%1 restaurée depuis la Corbeille : son fichier d’origine, octet pour octet.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from the trash: its original file, byte for byte.</source>
+        <translation>%1 restaurée depuis la corbeille : son fichier d’origine, octet pour octet.</translation>
     </message>
 </context>
 <context>
@@ -1590,6 +1643,20 @@ Rotation de %1° %2
         <translation>
             <numerusform>%n photo ne peut pas être remise : l’exécution a rogné ses bords, et son original n’est pas dans la corbeille.</numerusform>
             <numerusform>%n photos ne peuvent pas être remises : l’exécution a rogné leurs bords, et leurs originaux ne sont pas dans la corbeille.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cannot be restored</source>
+        <translation>
+            <numerusform>%n ne peut pas être restaurée</numerusform>
+            <numerusform>%n ne peuvent pas être restaurées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing of this run is left that can be brought back: %n photo(s) cannot be restored, as the run trimmed their edges and their originals are not in the trash.</source>
+        <translation>
+            <numerusform>Il ne reste rien de cette exécution qui puisse être remis : %n photo ne peut pas être restaurée, car l’exécution a rogné ses bords et son original n’est pas dans la corbeille.</numerusform>
+            <numerusform>Il ne reste rien de cette exécution qui puisse être remis : %n photos ne peuvent pas être restaurées, car l’exécution a rogné leurs bords et leurs originaux ne sont pas dans la corbeille.</numerusform>
         </translation>
     </message>
 </context>

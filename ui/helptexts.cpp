@@ -56,12 +56,12 @@ QString welcomeText()
                "Tiltmend",
                "<h3>Welcome! :)</h3><p>This app helps you get your photos rotated the right way "
                "up. "
-               "<b>Tiltmend 3<br>has the features of previous versions, and more.</b> %1</p> ")
+               "<b>Tiltmend 3 has the features of previous versions, and more.</b> %1</p> ")
                .arg(PlatformWords::whereToStart()) +
            QCoreApplication::translate(
                "Tiltmend",
                "<p><b>Please backup your photos before use. For further instructions, click "
-               "the<br>Help button in the status bar.</b></p><p>Every run can be taken back "
+               "the Help button in the status bar.</b></p><p>Every run can be taken back "
                "(File → Undo last run): a photo whose turn trims its edges keeps its original "
                "in the trash for it. Where a drive cannot keep an original (exFAT, FAT32), the "
                "run names each photo that cannot be taken back.</p><p>(This message is shown at "
