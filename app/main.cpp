@@ -45,6 +45,8 @@ int main(int argc, char *argv[])
                                 options.open || several ? QString() : options.startFile);
     if (several)
         window->takeChosenPaths(options.paths);
+    if (options.watchApart)
+        window->runSession().frame().watchApart(options.paths);
     QObject::connect(&handoff, &StartHandoff::pathsArrived, window, &Tiltmend::takeChosenPaths);
     if (options.open && !destination.isEmpty())
         window->openWithoutTurning(destination);

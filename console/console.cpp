@@ -257,8 +257,10 @@ int runConsole(int argc, char **argv)
             if (!QFileInfo::exists(path))
                 return usageError(
                     QCoreApplication::translate("main", "%1 does not exist").arg(path));
-        if (options.watch)
-            return usageError(QCoreApplication::translate("main", "--watch takes one folder"));
+        if (options.watchApart)
+            return usageError(QCoreApplication::translate(
+                "main",
+                "--watch takes one folder, or one folder with folders and photos within it"));
         task.chosen = options.paths;
     }
     if (parser.isSet(QStringLiteral("jobs"))) {

@@ -326,6 +326,16 @@ void RunFrame::elapsed(qint64 elapsedMs, const QString &minutesText, const QStri
     write(RunLine::plain(timeOfDay() + QLatin1Char(' ') + took).withStrong(took));
 }
 
+void RunFrame::watchApart(const QStringList &paths)
+{
+    QStringList shown;
+    for (const QString &path : paths)
+        shown << shownPath(path);
+    write(RunLine::failure(tr("Not watching: Tiltmend watches one folder, and no folder among %1 "
+                              "holds the others. They are turned once; give one folder to watch.")
+                               .arg(shown.join(QStringLiteral(", ")))));
+}
+
 void RunFrame::watching(const QString &folder)
 {
     const QString heading = tr("Watching for changes in %1").arg(shownPath(folder));

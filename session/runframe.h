@@ -73,6 +73,8 @@ public:
     void elapsed(qint64 elapsedMs, const QString &minutesText, const QString &secondsText,
                  const QString &mode);
     void watching(const QString &folder);
+    /// Watching was asked for several paths that no one folder among them holds.
+    void watchApart(const QStringList &paths);
     /// The settings were read again.
     void settingsReloaded();
     /// The watched folder went away; the watch waits for it.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/startupoptions.h"
 
+#include <algorithm>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -30,8 +32,15 @@ StartupOptions readStartupOptions(const QCommandLineParser &parser)
     options.dryRun = parser.isSet(QStringLiteral("dry-run"));
     const QStringList positional = parser.positionalArguments();
     options.paths = positional;
-    if (!positional.isEmpty()) {
-        const QString destination = positional.first();
+    if (options.watch && positional.size() > 1) {
+        const QString holder = folderHoldingAll(positional);
+        options.watchApart = holder.isEmpty();
+        options.watch = !options.watchApart;
+        if (!holder.isEmpty())
+            options.paths = QStringList{holder};
+    }
+    if (!options.paths.isEmpty()) {
+        const QString destination = options.paths.first();
         if (QFileInfo(destination).isDir())
             options.startFolder = destination;
         else
@@ -61,6 +70,26 @@ QString commonFolder(const QStringList &paths)
     // What remains of "/a" and "/b" (or "C:/a" and "D:/b") is the root, or nothing.
     return QDir::toNativeSeparators(common.size() == 1 && joined.isEmpty() ? QStringLiteral("/")
                                                                            : joined);
+}
+
+QString folderHoldingAll(const QStringList &paths)
+{
+    const QStringList absolute = absolutePaths(paths);
+    for (int i = 0; i < absolute.size(); ++i) {
+        if (!QFileInfo(absolute[i]).isDir())
+            continue;
+        const QString folder = QDir::cleanPath(absolute[i]);
+        const QString within =
+            folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+        const bool holdsAll =
+            std::all_of(absolute.cbegin(), absolute.cend(), [&](const QString &path) {
+                const QString clean = QDir::cleanPath(path);
+                return clean == folder || clean.startsWith(within);
+            });
+        if (holdsAll)
+            return paths[i];
+    }
+    return QString();
 }
 
 QStringList absolutePaths(const QStringList &paths)

@@ -66,18 +66,32 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("watch");
         QTest::addColumn<bool>("force");
+        QTest::addColumn<bool>("watchApart");
 
         const QString dir = QDir::tempPath();
-        QTest::newRow("none") << QStringList{} << QString() << QString() << false << false;
-        QTest::newRow("folder") << QStringList{dir} << dir << QString() << false << false;
+        static QTemporaryDir tree;
+        QDir(tree.path()).mkpath("photos/two");
+        QDir(tree.path()).mkpath("other");
+        const QString photos = tree.filePath("photos");
+        QTest::newRow("none") << QStringList{} << QString() << QString() << false << false << false;
+        QTest::newRow("folder") << QStringList{dir} << dir << QString() << false << false << false;
         QTest::newRow("missing path") << QStringList{"/no/such/thing.jpg"} << QString()
-                                      << "/no/such/thing.jpg" << false << false;
-        QTest::newRow("second argument ignored")
-            << QStringList{"/no/such.jpg", dir} << QString() << "/no/such.jpg" << false << false;
+                                      << "/no/such/thing.jpg" << false << false << false;
+        QTest::newRow("second argument ignored") << QStringList{"/no/such.jpg", dir} << QString()
+                                                 << "/no/such.jpg" << false << false << false;
         QTest::newRow("combined flags")
-            << QStringList{"-wf", dir} << dir << QString() << true << true;
+            << QStringList{"-wf", dir} << dir << QString() << true << true << false;
         QTest::newRow("pause accepted")
-            << QStringList{"-p", "--watch"} << QString() << QString() << true << false;
+            << QStringList{"-p", "--watch"} << QString() << QString() << true << false << false;
+        // Several paths to watch: the folder that holds them all, given among them.
+        QTest::newRow("watch a folder and one within")
+            << QStringList{"-w", photos, tree.filePath("photos/two")} << photos << QString() << true
+            << false << false;
+        QTest::newRow("watch a folder within first")
+            << QStringList{"-w", tree.filePath("photos/two"), photos} << photos << QString() << true
+            << false << false;
+        QTest::newRow("watch folders apart") << QStringList{"-w", photos, tree.filePath("other")}
+                                             << photos << QString() << false << false << true;
     }
 
     void destination()
@@ -91,6 +105,7 @@ private slots:
         QTEST(options.startFile, "file");
         QTEST(options.watch, "watch");
         QTEST(options.force, "force");
+        QTEST(options.watchApart, "watchApart");
     }
 
     void exitCodes_data()

@@ -231,6 +231,11 @@ private slots:
         QCOMPARE(ended.count(), 1);
         QCOMPARE(window->rotatedCount(), 3);
         QCOMPARE(window->runSession().folder(), QDir::toNativeSeparators(chosen.dir.path()));
+        // The folder that holds them names the run; the user never chose it.
+        QVERIFY(!OptionsStore()
+                     .value(SettingsKeys::recentFolderList)
+                     .toStringList()
+                     .contains(QDir::toNativeSeparators(chosen.dir.path())));
         const QString output = mainOutput(*window);
         QVERIFY(output.contains("1 photo(s) and 1 folder(s) chosen together"));
         QVERIFY(output.contains("/nonexistent/z.jpg does not exist"));

@@ -1545,6 +1545,10 @@ Drehe um %1° %2
         <source>Restored %1 from the trash: its original file, byte for byte.</source>
         <translation>%1 aus dem Papierkorb wiederhergestellt: die Originaldatei, Byte für Byte.</translation>
     </message>
+    <message>
+        <source>Not watching: Tiltmend watches one folder, and no folder among %1 holds the others. They are turned once; give one folder to watch.</source>
+        <translation>Keine Überwachung: Tiltmend überwacht einen Ordner, und kein Ordner unter %1 enthält die anderen. Sie werden einmal gedreht; geben Sie einen Ordner zum Überwachen an.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
@@ -1683,10 +1687,6 @@ Drehe um %1° %2
         <translation>%1 existiert nicht</translation>
     </message>
     <message>
-        <source>--watch takes one folder</source>
-        <translation>--watch nimmt einen Ordner</translation>
-    </message>
-    <message>
         <source>-j needs a number of photos, 1 or more</source>
         <translation>-j braucht eine Anzahl Fotos, 1 oder mehr</translation>
     </message>
@@ -1789,6 +1789,10 @@ Drehe um %1° %2
     <message>
         <source>Pause after completing (accepted for compatibility; it has no effect)</source>
         <translation>Nach dem Abschluss pausieren (der Kompatibilität wegen angenommen; ohne Wirkung)</translation>
+    </message>
+    <message>
+        <source>--watch takes one folder, or one folder with folders and photos within it</source>
+        <translation>--watch nimmt einen Ordner, oder einen Ordner mit Ordnern und Fotos darin</translation>
     </message>
 </context>
 </TS>

@@ -1545,6 +1545,10 @@ Girando %1° %2
         <source>Restored %1 from the trash: its original file, byte for byte.</source>
         <translation>%1 restaurada desde la papelera: su archivo original, byte a byte.</translation>
     </message>
+    <message>
+        <source>Not watching: Tiltmend watches one folder, and no folder among %1 holds the others. They are turned once; give one folder to watch.</source>
+        <translation>Sin vigilancia: Tiltmend vigila una carpeta, y ninguna carpeta entre %1 contiene a las demás. Se giran una vez; indique una carpeta para vigilar.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
@@ -1683,10 +1687,6 @@ Girando %1° %2
         <translation>%1 no existe</translation>
     </message>
     <message>
-        <source>--watch takes one folder</source>
-        <translation>--watch toma una sola carpeta</translation>
-    </message>
-    <message>
         <source>-j needs a number of photos, 1 or more</source>
         <translation>-j necesita un número de fotos, 1 o más</translation>
     </message>
@@ -1789,6 +1789,10 @@ Girando %1° %2
     <message>
         <source>Pause after completing (accepted for compatibility; it has no effect)</source>
         <translation>Pausar al terminar (se acepta por compatibilidad; no tiene efecto)</translation>
+    </message>
+    <message>
+        <source>--watch takes one folder, or one folder with folders and photos within it</source>
+        <translation>--watch toma una carpeta, o una carpeta con carpetas y fotos dentro de ella</translation>
     </message>
 </context>
 </TS>

@@ -1545,6 +1545,10 @@ Rotation de %1° %2
         <source>Restored %1 from the trash: its original file, byte for byte.</source>
         <translation>%1 restaurée depuis la corbeille : son fichier d’origine, octet pour octet.</translation>
     </message>
+    <message>
+        <source>Not watching: Tiltmend watches one folder, and no folder among %1 holds the others. They are turned once; give one folder to watch.</source>
+        <translation>Pas de surveillance : Tiltmend surveille un dossier, et aucun dossier parmi %1 ne contient les autres. Ils sont tournés une fois ; indiquez un seul dossier à surveiller.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
@@ -1683,10 +1687,6 @@ Rotation de %1° %2
         <translation>%1 n’existe pas</translation>
     </message>
     <message>
-        <source>--watch takes one folder</source>
-        <translation>--watch prend un seul dossier</translation>
-    </message>
-    <message>
         <source>-j needs a number of photos, 1 or more</source>
         <translation>-j a besoin d’un nombre de photos, 1 ou plus</translation>
     </message>
@@ -1789,6 +1789,10 @@ Rotation de %1° %2
     <message>
         <source>Pause after completing (accepted for compatibility; it has no effect)</source>
         <translation>Faire une pause une fois terminé (accepté par compatibilité ; sans effet)</translation>
+    </message>
+    <message>
+        <source>--watch takes one folder, or one folder with folders and photos within it</source>
+        <translation>--watch prend un dossier, ou un dossier avec des dossiers et des photos qu’il contient</translation>
     </message>
 </context>
 </TS>

@@ -57,7 +57,8 @@ void Tiltmend::runChosenAfter(int ms)
         }
         if (session.isWatching())
             setWatching(false); // a run of what was chosen, as for one photo
-        setCurrentFolder(commonFolder(paths));
+        // Shown for the names of the run, not stored: the user chose the paths, not it.
+        setCurrentFolder(commonFolder(paths), false);
         session.runSelection(paths);
     });
 }
