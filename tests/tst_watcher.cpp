@@ -242,6 +242,16 @@ private slots:
         QCOMPARE(window->statusBar()->currentMessage(),
                  QStringLiteral("No folder selected for watching."));
         QVERIFY(mainOutput(*window).isEmpty());
+
+        // A folder watched, then the blank entry chosen: the status bar follows.
+        QTemporaryDir folder;
+        window->setCurrentFolder(folder.path());
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 "Watching for changes in " + QDir::toNativeSeparators(folder.path()));
+        window->setCurrentFolder(QString());
+        QVERIFY(TiltmendProbe::watchedPaths(*window).isEmpty());
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 QStringLiteral("No folder selected for watching."));
     }
 };
 

@@ -68,10 +68,12 @@ void Tiltmend::setCurrentFolder(const QString &path, bool userChoice)
     preview->forget();
     session.setFolder(QDir::toNativeSeparators(path));
     if (!folders->show(path, userChoice)) {
-        if (path.isEmpty())
-            session.rewatch(); // no folder: nothing to watch either
-        else
+        if (path.isEmpty()) {
+            session.rewatch(); // no folder: nothing to watch either, as the status bar says
+            setWatching(session.isWatching());
+        } else {
             session.frame().folderMissing(path);
+        }
         return;
     }
     session.rewatch();
