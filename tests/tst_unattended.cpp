@@ -145,10 +145,17 @@ private slots:
         // It will not close: no countdown is shown.
         QVERIFY(!label->text().contains("Closing in"));
         QVERIFY(!bar->isVisible());
+        // The offer stays until the user answers it: it was taken away under the pointer.
         QWidget *frame = child<QWidget>(*window, "closeAppAfterRotatingFinishesFrame");
-        QTRY_VERIFY_WITH_TIMEOUT(!frame->isVisible(), 12000);
-        QTest::qWait(300);
+        QTest::qWait(11000);
+        QVERIFY(frame->isVisible());
         QCOMPARE(quit.count(), 0);
+        // Switched on again after the ten seconds: it counts down anew and closes.
+        child<QSlider>(*window, "closeAppAfterRotatingFinishes")
+            ->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QVERIFY(readOption(SettingsKeys::closeAppAfterContextMenuRotate));
+        QTRY_VERIFY_WITH_TIMEOUT(label->text().contains("Closing in"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(quit.count(), 1, 12000);
 
         // A second run in the same process starts no countdown.
         frame->show();

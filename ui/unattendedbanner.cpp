@@ -33,6 +33,9 @@ UnattendedBanner::UnattendedBanner(QFrame *strip, QLabel *text, QProgressBar *ba
     connect(closeSwitch, &ToggleSwitch::flipped, this, [this](bool on) {
         closeSwitch->setOn(on);
         OptionsStore().setValue(SettingsKeys::closeAppAfterContextMenuRotate, on);
+        // Switched on after the run's countdown ran out: the countdown begins now.
+        if (on && sinceEnd.isValid() && !closeTimer->isActive())
+            startCountdown();
         showCountdown();
         emit closeAfterRunChanged(on);
     });
@@ -41,9 +44,11 @@ UnattendedBanner::UnattendedBanner(QFrame *strip, QLabel *text, QProgressBar *ba
     closeTimer->setSingleShot(true);
     closeTimer->setInterval(closeDelayMs);
     connect(closeTimer, &QTimer::timeout, this, [this] {
+        // With the switch off the offer stays until the user answers it.
+        if (!readOption(SettingsKeys::closeAppAfterContextMenuRotate))
+            return;
         frame->hide();
-        if (readOption(SettingsKeys::closeAppAfterContextMenuRotate))
-            emit closeDue();
+        emit closeDue();
     });
     tick = new QTimer(this);
     connect(tick, &QTimer::timeout, this, [this] {
@@ -100,11 +105,17 @@ void UnattendedBanner::runEnded(int failed, const QString &firstFailure)
                                                           QStringLiteral("<br>"))));
         return;
     }
+    startCountdown();
+    showCountdown();
+}
+
+void UnattendedBanner::startCountdown()
+{
     closeTimer->start();
     sinceEnd.start();
+    countdown->setValue(countdown->maximum());
     // The bar drains in the ten seconds, whatever room the strip has.
     tick->start(qMax(1, closeDelayMs / qMax(1, countdown->maximum()) - 10));
-    showCountdown();
 }
 
 void UnattendedBanner::showCountdown()

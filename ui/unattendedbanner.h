@@ -46,6 +46,7 @@ private:
     /// The switch's sentence, and below it, while the window is to close, the
     /// seconds left.
     void showCountdown();
+    void startCountdown();
 
     QFrame *frame;
     QLabel *label;
