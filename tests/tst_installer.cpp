@@ -181,6 +181,26 @@ private slots:
         QVERIFY(OptionsStore().value(SettingsKeys::closeAppAfterContextMenuRotate).toBool());
     }
 
+    /// Asked to remove the settings, the uninstaller takes the undo history with them.
+    void uninstallerRemovesSettingsAndUndoHistoryWhenAsked()
+    {
+        const QString setup = qEnvironmentVariable("TILTMEND_SETUP");
+        if (!QFileInfo::exists(setup))
+            QSKIP("the installer is not built");
+        QCOMPARE(runThroughShell(setup, {"/S"}).exitCode, 0);
+        OptionsStore().setValue(SettingsKeys::closeAppAfterContextMenuRotate, true);
+        const QString journal =
+            QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA")) + "/Tiltmend/journal";
+        QVERIFY(QDir().mkpath(journal));
+        writeFile(journal + "/20261214-000000-000-1-0000.jsonl", "{}\n");
+
+        QStringList command = uninstallCommand("QuietUninstallString");
+        QCOMPARE(runThroughShell(command.takeFirst(), command << "/RemoveSettings").exitCode, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!isInAppsAndFeatures(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(journal), 60000);
+        QVERIFY(!OptionsStore().contains(SettingsKeys::closeAppAfterContextMenuRotate));
+    }
+
     /// The uninstaller as a user meets it: asked whether to remove the settings
     /// too, Enter keeps them.
     void uninstallerKeepsSettingsByDefault()

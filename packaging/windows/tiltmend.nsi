@@ -28,6 +28,8 @@ ManifestDPIAware true
 
 Name "${APP}"
 OutFile "${OUTFILE}"
+; No installer-maker's version line at the foot of the pages.
+BrandingText " "
 SetCompressor /SOLID lzma
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey "ProductName" "${APP}"
@@ -145,6 +147,10 @@ Section "Uninstall"
     DeleteRegKey /ifempty HKCU "Software\${PUBLISHER}"
     Delete "$APPDATA\${PUBLISHER}\${APP}.ini"
     RMDir "$APPDATA\${PUBLISHER}"
+    ; The undo history goes with them; the originals it kept stay in the
+    ; Recycle Bin, where the user can still restore them.
+    RMDir /r "$LOCALAPPDATA\${APP}\journal"
+    RMDir "$LOCALAPPDATA\${APP}"
 keep:
     ; Exactly the files this version installed, so that nothing a user put in
     ; the folder is lost; the folder goes only when that leaves it empty.
