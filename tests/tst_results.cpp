@@ -118,6 +118,32 @@ private slots:
         QCOMPARE(filter.rowCount(), 100);
     }
 
+    void aPhotoHasOneRowItsLatestOutcome()
+    {
+        // A watch judged a photo still being copied as damaged, several times, then turned it:
+        // the rows of its failures stayed among the problems.
+        ResultsModel model;
+        const PhotoResult damaged{"/w/arriving.jpg", PhotoResult::Failed, "incomplete or damaged"};
+        model.add(damaged);
+        model.add({"/w/other.jpg", PhotoResult::Failed, "read-only"});
+        model.flush();
+        model.add(damaged);
+        model.add(damaged);
+        model.flush();
+        QCOMPARE(model.rowCount(), 2);
+        model.add({"/w/arriving.jpg", PhotoResult::Turned, "Turned 90° clockwise."});
+        model.flush();
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.kindAt(0), PhotoResult::Failed);
+        QCOMPARE(model.index(0, ResultsModel::Photo).data(ResultsModel::PathRole).toString(),
+                 QString("/w/other.jpg"));
+        QCOMPARE(model.kindAt(1), PhotoResult::Turned);
+        model.clear();
+        model.add(damaged);
+        model.flush();
+        QCOMPARE(model.rowCount(), 1);
+    }
+
     void laterBatchesKeepTheProblemsFirstUnderTheFilter()
     {
         ResultsModel model;

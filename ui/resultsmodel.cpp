@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/resultsmodel.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QHash>
 
 ResultsModel::ResultsModel(QObject *parent) : QAbstractTableModel(parent)
 {
@@ -25,6 +28,7 @@ void ResultsModel::clear()
     waiting.clear();
     beginResetModel();
     rows.clear();
+    listed.clear();
     kindEnds.fill(0);
     endResetModel();
 }
@@ -32,13 +36,21 @@ void ResultsModel::clear()
 void ResultsModel::flush()
 {
     batch.stop();
+    // A photo has one row, what came of it last: a watch may judge a photo
+    // that is still arriving before it turns it.
+    QHash<QString, int> latest;
+    for (int i = 0; i < waiting.size(); ++i)
+        latest.insert(waiting[i].path, i);
+    for (auto photo = latest.cbegin(); photo != latest.cend(); ++photo)
+        if (listed.contains(photo.key()))
+            removeRowOf(photo.key());
     // Each kind's rows go to the end of that kind's rows: the list stays in
     // order, the problems first, without a sort.
     for (int kind = 0; kind < kindCount; ++kind) {
         QVector<PhotoResult> ofKind;
-        for (const PhotoResult &result : qAsConst(waiting))
-            if (result.kind == kind)
-                ofKind << result;
+        for (int i = 0; i < waiting.size(); ++i)
+            if (waiting[i].kind == kind && latest.value(waiting[i].path) == i)
+                ofKind << waiting[i];
         if (ofKind.isEmpty())
             continue;
         const int at = kindEnds[size_t(kind)];
@@ -49,7 +61,24 @@ void ResultsModel::flush()
             kindEnds[size_t(later)] += ofKind.size();
         endInsertRows();
     }
+    for (const PhotoResult &result : qAsConst(waiting))
+        listed.insert(result.path);
     waiting.clear();
+}
+
+void ResultsModel::removeRowOf(const QString &path)
+{
+    const auto found = std::find_if(rows.cbegin(), rows.cend(),
+                                    [&path](const PhotoResult &row) { return row.path == path; });
+    if (found == rows.cend())
+        return;
+    const int row = int(found - rows.cbegin());
+    const int kind = found->kind;
+    beginRemoveRows(QModelIndex(), row, row);
+    rows.remove(row);
+    for (int later = kind; later < kindCount; ++later)
+        --kindEnds[size_t(later)];
+    endRemoveRows();
 }
 
 int ResultsModel::rowCount(const QModelIndex &parent) const

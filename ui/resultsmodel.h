@@ -4,6 +4,7 @@
 #include <array>
 
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QTimer>
 #include <QVector>
 
@@ -53,6 +54,10 @@ private:
     QVector<PhotoResult> rows; ///< by kind, in the order PhotoResult::Kind lists them
     /// Where the rows of each kind end.
     std::array<int, kindCount> kindEnds{};
+    /// Takes the row of the photo at `path` out of the list.
+    void removeRowOf(const QString &path);
+
+    QSet<QString> listed; ///< the photos with a row
     QVector<PhotoResult> waiting;
     QTimer batch;
 };
