@@ -33,7 +33,9 @@ ArrivalGate::Verdict ArrivalGate::check(const QString &path)
         judgedPhotos.erase(judged);
     }
     const auto closed = complete.find(path);
-    if (closed != complete.end()) {
+    if (closed != complete.end() && settlingAgain.contains(path)) {
+        complete.erase(closed);
+    } else if (closed != complete.end()) {
         const bool asClosed = closed->identity == now && now.isValid();
         complete.erase(closed);
         if (asClosed && !writerHoldsOpen(path)) {
@@ -67,6 +69,19 @@ void ArrivalGate::completed(const QString &path)
 void ArrivalGate::judged(const QString &path)
 {
     judgedPhotos.insert(path, {identityOf(path), clock.elapsed(), pass});
+    settlingAgain.remove(path);
+}
+
+bool ArrivalGate::settleAgain(const QString &path)
+{
+    if (settlingAgain.contains(path))
+        return false;
+    settlingAgain.insert(path);
+    complete.remove(path);
+    judgedPhotos.remove(path);
+    arriving.insert(path, {identityOf(path), clock.elapsed(), pass});
+    nextCheck = nextCheck < 0 ? settle : qMin(nextCheck, settle);
+    return true;
 }
 
 qint64 ArrivalGate::endPass()

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include "engine/photoclaim.h"
@@ -31,6 +32,12 @@ public:
     void completed(const QString &path);
     /// Remembers the photo as it is now, so that it is not taken again unchanged.
     void judged(const QString &path);
+    /// The photo turned out incomplete: some writers close a photo and open it
+    /// again while they copy it. Unless that was seen of it before, it waits
+    /// until it has stayed the same for the settle time (its writer's closing
+    /// no longer counts) and true is returned; false when it was given that
+    /// chance already and is incomplete still.
+    bool settleAgain(const QString &path);
     /// Forgets every judgement: under changed settings each photo is judged again.
     void forgetJudgements() { judgedPhotos.clear(); }
     /// Whether the photo was judged and met since, without looking at it again.
@@ -55,6 +62,7 @@ private:
     QHash<QString, Seen> arriving;
     QHash<QString, Seen> judgedPhotos;
     QHash<QString, Seen> complete; ///< as they were when their writers closed them
+    QSet<QString> settlingAgain;   ///< found incomplete once: taken only once settled
 };
 
 /// Whether another program has the file open for writing, where the system

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folders/folderrun.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QDir>
@@ -122,6 +123,10 @@ void FolderRun::pump()
         if (next.outcome.result == TurnOutcome::NotTurned &&
             (next.outcome.folderMoved || folderGone(next.path))) {
             ++unchecked; // its lines speak of a photo that is no longer there
+            continue;
+        }
+        if (stillArriving(next.path, next.outcome)) {
+            --summary.found; // it is judged when it has arrived
             continue;
         }
         if (next.outcome.result == TurnOutcome::Turned)
@@ -279,6 +284,11 @@ void FolderRun::look(const QString &path, const QFileInfo &entry)
 void FolderRun::decide(const QString &path, const Assessment &assessment,
                        const std::shared_ptr<PhotoClaim> &claim)
 {
+    // A photo a watch takes while it is still being written may not read whole.
+    if ((assessment.kind == Assessment::ReaderFailed ||
+         assessment.kind == Assessment::ChangedWhileRead) &&
+        gate && settings.watcherInitiated && gate->settleAgain(path))
+        return;
     if (cannotBeTurned(assessment)) {
         ++summary.found;
         ++summary.failed;
@@ -359,6 +369,17 @@ int FolderRun::unjudgedLeft()
             left.insert(path);
     }
     return left.size();
+}
+
+bool FolderRun::stillArriving(const QString &path, const TurnOutcome &outcome)
+{
+    if (!gate || !settings.watcherInitiated || outcome.result != TurnOutcome::NotTurned)
+        return false;
+    const bool incomplete =
+        std::any_of(outcome.notes.cbegin(), outcome.notes.cend(), [](const TurnNote &note) {
+            return note.kind == TurnNote::NotRotated && note.reason == TurnNote::Incomplete;
+        });
+    return incomplete && gate->settleAgain(path);
 }
 
 bool FolderRun::takeFolder(const QString &folder)

@@ -155,6 +155,9 @@ private:
     /// the run's tree as it is now (a photo given alone: always), asked once a
     /// folder. The first time, the work files of killed runs in it are removed.
     bool takeFolder(const QString &folder);
+    /// Whether a watch's photo was found incomplete while it may still be
+    /// arriving: it waits to settle and is judged then, not now.
+    bool stillArriving(const QString &path, const TurnOutcome &outcome);
     /// The photos of a stopped watcher's run that it did not come to and that
     /// are not judged yet.
     int unjudgedLeft();

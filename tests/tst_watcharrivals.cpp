@@ -154,6 +154,30 @@ private slots:
         stop(*process);
     }
 
+    void photoWrittenInPartsIsNoFailure()
+    {
+        // A writer that closes the photo and opens it again while it copies.
+        QTemporaryDir dir;
+        QString seen;
+        auto process = watch({dir.path()}, seen);
+        const QByteArray whole = encodeJpeg(quarterPattern(640, 480), cameraExifSegment(6));
+        const QString path = dir.filePath("arriving.jpg");
+        const int part = whole.size() / 3;
+        writeFile(path, whole.left(part));
+        for (const QByteArray &rest : {whole.mid(part, part), whole.mid(2 * part)}) {
+            QTest::qWait(400);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(rest);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(orientationOf(path), quint16(1), 15000);
+        QTest::qWait(500);
+        outputOf(*process, seen);
+        QVERIFY2(!seen.contains("incomplete or damaged"), qPrintable(seen));
+        QVERIFY2(!seen.contains("could not be rotated"), qPrintable(seen));
+        stop(*process);
+    }
+
     void photoArrivingDuringATurnIsRechecked()
     {
         QTemporaryDir tools;
