@@ -142,13 +142,22 @@ private slots:
         tree.add("c.jpg", 2);
         tree.add("d.jpg", 1);
         tree.addOther("e.jpg", "not a photo");
+#ifdef Q_OS_WIN
+        const int photos = 5; // Qt makes a shortcut of a link there, a file of its own
+        const QString links;
+#else
         QVERIFY(QFile::link(dir.filePath("d.jpg"), dir.filePath("link.jpg")));
+        const int photos = 6;
+        const QString links = ", 1 symbolic link(s), passed over";
+#endif
         auto window = makeWindow();
         window->setCurrentFolder(dir.path());
         // As many photos as a run counts, a link among them.
-        const QString line = QDir::toNativeSeparators(dir.path()) +
-                             " holds 6 photo(s): 2 to turn, 1 mirrored, 1 that cannot be turned, "
-                             "1 symbolic link(s), passed over.";
+        const QString line =
+            QDir::toNativeSeparators(dir.path()) +
+            QString(" holds %1 photo(s): 2 to turn, 1 mirrored, 1 that cannot be turned%2.")
+                .arg(photos)
+                .arg(links);
         QTRY_VERIFY_WITH_TIMEOUT(mainOutput(*window).contains(line), 5000);
         QCOMPARE(orientationOf(dir.filePath("a.jpg")), quint16(6));
 
