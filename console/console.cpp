@@ -15,6 +15,7 @@
 #include "session/runwords.h"
 #include "session/startupoptions.h"
 #include "session/stopsignals.h"
+#include "session/undowords.h"
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -226,7 +227,7 @@ int runConsole(int argc, char **argv)
                         .arg(photo));
     }
     if (parser.isSet(QStringLiteral("runs"))) {
-        writeText(stdout, RunFrame::runList(RunJournal::runs(RunJournal::defaultFolder())));
+        writeText(stdout, UndoWords::runList(RunJournal::runs(RunJournal::defaultFolder())));
         return 0;
     }
     if (parser.isSet(QStringLiteral("undo-last")) || parser.isSet(QStringLiteral("undo"))) {

@@ -41,20 +41,6 @@ public:
     /// One line of the media in a tree that no run turns (HEIC photos, videos),
     /// in the main output, and `inDetailToo` in the detailed output as well.
     void otherMedia(const OtherMedia &others, bool inDetailToo);
-    /// The journal of the run cannot be written (said once a run): it goes on.
-    void journalNotWritten(const QString &why);
-    /// The journal of run `id` cannot note what its undo did.
-    void undoNotNoted(const QString &id);
-    /// The run `id` that just ended can be taken back: how, with the window's
-    /// link or the console's command.
-    void undoable(const QString &id, bool console);
-    /// An undo of run `id`, which changed `photos` photos.
-    void undoHeader(const QString &id, int photos);
-    /// What became of a photo an undo came to; the text is returned too.
-    QString undone(const QString &path, const UndoOutcome &outcome);
-    void undoSummary(int restored, int left, bool stopped, bool wasDry);
-    /// The recent runs, a line each, for --runs.
-    static QString runList(const QVector<RunJournal::Run> &runs);
     /// A watch that ended left `count` photos that arrived for its next run
     /// (nothing is said of none).
     void arrivalsLeft(int count);

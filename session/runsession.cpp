@@ -282,7 +282,7 @@ void RunSession::record(const TurnOutcome &outcome)
         return;
     // The run goes on: its photos are turned all the same.
     if (!journalFailureSaid)
-        runFrame.journalNotWritten(journal->errorText());
+        undoWords.journalNotWritten(journal->errorText());
     journalFailureSaid = true;
 }
 
@@ -323,7 +323,7 @@ void RunSession::finish(const RunSummary &part, qint64 settling, const FolderRun
         runFrame.summary(summary, summary.turned, runTimer.elapsed(), settings.jobs > 1,
                          settings.dryRun, runWords.mirroredHint());
         if (!undoable.isEmpty())
-            runFrame.undoable(undoable, runWords.isForConsole());
+            undoWords.undoable(undoable, runWords.isForConsole());
     }
     emit runFinished(summary, settings.watcherInitiated);
     if (watch.runEnded(settling) && summary.found > 0)

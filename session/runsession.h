@@ -18,6 +18,7 @@
 #include "session/runline.h"
 #include "session/runselection.h"
 #include "session/runwords.h"
+#include "session/undowords.h"
 
 /// The work below both faces: runs over the current folder tree, turns of one
 /// photo (by its orientation or by hand), and watching the folder, with the
@@ -148,6 +149,7 @@ private:
 
     RunWords runWords{*this};
     RunFrame runFrame{*this};
+    UndoWords undoWords{*this};
     FolderWatch watch;
     FolderLook look;
     FolderRun *run = nullptr;

@@ -16,13 +16,13 @@ void RunSession::undoRun(const QString &id)
     letToolsRun();
     undo = new UndoRun(RunJournal::defaultFolder(), id, runOptions(), dry_, this);
     runWords.setDryRun(dry_);
-    runFrame.undoHeader(id, undo->photoCount());
+    undoWords.undoHeader(id, undo->photoCount());
     if (dry_)
         runFrame.dryRunNotice();
     runTimer.start();
     connect(undo, &UndoRun::undone, this, &RunSession::reportUndone);
     connect(undo, &UndoRun::journalNotWritten, this, [this, id] {
-        runFrame.undoNotNoted(id);
+        undoWords.undoNotNoted(id);
         ++failed;
     });
     connect(undo, &UndoRun::finished, this, [this](int restored, int left, bool stopped) {
@@ -30,7 +30,7 @@ void RunSession::undoRun(const QString &id)
         undo = nullptr;
         emit runEnding();
         failed += left;
-        runFrame.undoSummary(restored, left, stopped, dry_);
+        undoWords.undoSummary(restored, left, stopped, dry_);
         RunSummary summary;
         summary.total = summary.found = restored + left;
         summary.turned = dry_ ? 0 : restored;
@@ -48,7 +48,7 @@ void RunSession::reportUndone(const TurnRecord &record, const UndoOutcome &outco
         for (const TurnNote &note : outcome.turn.notes)
             if (note.kind == TurnNote::NotRotated || note.kind == TurnNote::Busy)
                 say(note);
-    const QString text = runFrame.undone(record.path, outcome);
+    const QString text = undoWords.undone(record.path, outcome);
     const bool back = outcome.isBack();
     if (!back)
         noteFailure(text, record.path);

@@ -18,7 +18,7 @@
 #include "engine/fileproperties.h"
 #include "engine/photoclaim.h"
 #include "engine/runjournal.h"
-#include "session/runframe.h"
+#include "session/undowords.h"
 #include "support/jpegchecks.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(orientationOf(two), quint16(1));
         QVERIFY(!newestJournalRun().undone); // not all of it is back
         QCOMPARE(newestJournalRun().restored, 1);
-        QVERIFY(RunFrame::runList({newestJournalRun()}).contains("(1 taken back, the rest left)"));
+        QVERIFY(UndoWords::runList({newestJournalRun()}).contains("(1 taken back, the rest left)"));
         // Taking back "the last run" again means this run, and only what is left of it.
         const RunJournal::Run again = newestJournalRun();
         QCOMPARE(again.id, run);

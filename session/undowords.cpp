@@ -2,19 +2,22 @@
 // The words of the journal and of taking a run back, the same for the window
 // and the console.
 
+#include "session/undowords.h"
+
 #include <QLocale>
 
 #include "session/platformwords.h"
-#include "session/runframe.h"
+#include "session/runline.h"
+#include "session/shownpath.h"
 
-void RunFrame::journalNotWritten(const QString &why)
+void UndoWords::journalNotWritten(const QString &why)
 {
     write(RunLine::failure(tr("The journal of this run cannot be written (%1): the run goes on, "
                               "but it cannot be taken back with Undo.")
                                .arg(why)));
 }
 
-void RunFrame::undoable(const QString &id, bool console)
+void UndoWords::undoable(const QString &id, bool console)
 {
     if (console) {
         write(RunLine::plain(
@@ -26,7 +29,7 @@ void RunFrame::undoable(const QString &id, bool console)
               .withLink(undo, QStringLiteral("tiltmend:undo/") + id));
 }
 
-void RunFrame::undoNotNoted(const QString &id)
+void UndoWords::undoNotNoted(const QString &id)
 {
     write(RunLine::failure(tr("The journal of run %1 cannot be written: what this undo did is not "
                               "noted in it, and photos that could only be turned back are left "
@@ -34,7 +37,7 @@ void RunFrame::undoNotNoted(const QString &id)
                                .arg(id)));
 }
 
-void RunFrame::undoHeader(const QString &id, int photos)
+void UndoWords::undoHeader(const QString &id, int photos)
 {
     if (photos == 0) {
         write(RunLine::failure(
@@ -45,7 +48,7 @@ void RunFrame::undoHeader(const QString &id, int photos)
     write(RunLine::plain(tr("Taking back run %1: %n photo(s).", "", photos).arg(id)).ruledAbove());
 }
 
-QString RunFrame::undone(const QString &path, const UndoOutcome &outcome)
+QString UndoWords::undone(const QString &path, const UndoOutcome &outcome)
 {
     const UndoOutcome::Result result = outcome.result;
     const QString shown = shownPath(path);
@@ -83,7 +86,7 @@ QString RunFrame::undone(const QString &path, const UndoOutcome &outcome)
     return text;
 }
 
-void RunFrame::undoSummary(int restored, int left, bool stopped, bool wasDry)
+void UndoWords::undoSummary(int restored, int left, bool stopped, bool wasDry)
 {
     const QString restoredText =
         wasDry ? tr("Dry run: nothing was changed; %n photo(s) would be restored.", "", restored)
@@ -96,7 +99,7 @@ void RunFrame::undoSummary(int restored, int left, bool stopped, bool wasDry)
                                 "as they are.")));
 }
 
-QString RunFrame::runList(const QVector<RunJournal::Run> &runs)
+QString UndoWords::runList(const QVector<RunJournal::Run> &runs)
 {
     if (runs.isEmpty())
         return tr("No run has changed photos yet.") + QLatin1Char('\n');
