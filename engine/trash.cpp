@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/trash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,12 @@ TrashEntry TrashEntry::of(const QString &file)
 #endif
     return {file, kept.dir().filePath(QStringLiteral("../info/") + kept.fileName() +
                                       QStringLiteral(".trashinfo"))};
+}
+
+QString noSecondNameWords()
+{
+    return QCoreApplication::translate("Trash",
+                                       "its drive keeps no second name for a file (no hard links)");
 }
 
 void dropFromTrash(const TrashEntry &entry)

@@ -28,6 +28,9 @@ struct TrashEntry
 /// a file system without hard links).
 TrashEntry keepInTrash(const QString &path, QString *why);
 
+/// Why no original can be kept on a drive without hard links.
+QString noSecondNameWords();
+
 /// Takes back an entry whose file was not replaced after all.
 void dropFromTrash(const TrashEntry &entry);
 

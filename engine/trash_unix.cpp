@@ -233,8 +233,7 @@ TrashEntry keepInTrash(const QString &path, QString *why)
         if (error == EEXIST)
             continue;
         *why = error == EPERM || error == EOPNOTSUPP || error == EXDEV
-                   ? QCoreApplication::translate(
-                         "Trash", "its drive keeps no second name for a file (no hard links)")
+                   ? noSecondNameWords()
                    : QString::fromLocal8Bit(std::strerror(error));
         return {};
     }

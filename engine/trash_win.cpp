@@ -178,8 +178,7 @@ TrashEntry keepInTrash(const QString &path, QString *why)
     const QString second = secondNameOf(path, &error);
     if (second.isEmpty()) {
         *why = error == ERROR_INVALID_FUNCTION || error == ERROR_NOT_SUPPORTED
-                   ? QCoreApplication::translate(
-                         "Trash", "its drive keeps no second name for a file (no hard links)")
+                   ? noSecondNameWords()
                    : qt_error_string(int(error));
         return {};
     }

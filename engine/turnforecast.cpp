@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include "engine/jpegstructure.h"
+#include "engine/singlename.h"
+#include "engine/trash.h"
 
 TurnNote::Reason refusalFor(ReplacementBar bar)
 {
@@ -21,13 +23,18 @@ TurnNote::Reason refusalFor(ReplacementBar bar)
     return TurnNote::NoReason;
 }
 
-TurnNote::Reason foreseenRefusal(const QString &path)
+TurnNote::Reason foreseenRefusal(const QString &path, bool keepOriginals, QString *why)
 {
     const TurnNote::Reason barred = refusalFor(replacementBar(path));
     if (barred != TurnNote::NoReason)
         return barred;
     if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable())
         return TurnNote::NoWorkFile;
+    if (keepOriginals && keepsOneNameOnly(path)) {
+        if (why)
+            *why = noSecondNameWords();
+        return TurnNote::NoTrash;
+    }
     // jpegtran stops at a missing end marker with "Premature end of JPEG file".
     QFile photo(path);
     if (!photo.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

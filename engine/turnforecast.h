@@ -12,5 +12,8 @@ TurnNote::Reason refusalFor(ReplacementBar bar);
 /// What would keep the photo at `path` (a claimed, regular file) from being
 /// turned, as far as it shows without turning it: a bar on replacing it, a
 /// folder that takes no work file, image data without its end marker. NoReason
-/// when nothing does. A dry run says this where a real run would fail.
-TurnNote::Reason foreseenRefusal(const QString &path);
+/// when nothing does. With `keepOriginals`, also a drive whose trash cannot
+/// keep the original (NoTrash, `why` saying so). A dry run says this where a
+/// real run would fail.
+TurnNote::Reason foreseenRefusal(const QString &path, bool keepOriginals = false,
+                                 QString *why = nullptr);

@@ -41,7 +41,7 @@ Assessment glance(const QString &path)
 } // namespace
 
 FolderContents lookThrough(const QString &folder, const QStringList &nameFilters, bool fixMirrored,
-                           const std::atomic<bool> &cancel)
+                           const std::atomic<bool> &cancel, bool keepOriginals)
 {
     FolderContents contents;
     QDirIterator names(folder, nameFilters + otherMediaPatterns(),
@@ -70,7 +70,7 @@ FolderContents lookThrough(const QString &folder, const QStringList &nameFilters
                                      : 0;
             continue;
         }
-        if (foreseenRefusal(path) != TurnNote::NoReason)
+        if (foreseenRefusal(path, keepOriginals) != TurnNote::NoReason)
             ++contents.cannot;
         else
             ++contents.toTurn;
@@ -90,14 +90,14 @@ FolderLook::~FolderLook()
     pool.waitForDone();
 }
 
-void FolderLook::start(const QString &folder, bool fixMirrored)
+void FolderLook::start(const QString &folder, bool fixMirrored, bool keepOriginals)
 {
     stop();
     cancel = std::make_shared<std::atomic<bool>>(false);
     const auto cancelled = cancel;
-    pool.start([this, folder, fixMirrored, cancelled] {
+    pool.start([this, folder, fixMirrored, keepOriginals, cancelled] {
         const FolderContents contents =
-            lookThrough(folder, photoNamePatterns(), fixMirrored, *cancelled);
+            lookThrough(folder, photoNamePatterns(), fixMirrored, *cancelled, keepOriginals);
         if (!contents.complete)
             return;
         // Queued to this object, which outlives the task: the pool is waited for.

@@ -27,9 +27,11 @@ Q_DECLARE_METATYPE(FolderContents)
 
 /// Looks through `folder` as a run would, reading each photo's header and
 /// changing nothing, locking nothing; `fixMirrored` counts mirrored photos
-/// among those to turn. Ends early, incomplete, once `cancel` is set.
+/// among those to turn, `keepOriginals` those whose drive keeps no original
+/// among those that cannot be turned. Ends early, incomplete, once `cancel` is
+/// set.
 FolderContents lookThrough(const QString &folder, const QStringList &nameFilters, bool fixMirrored,
-                           const std::atomic<bool> &cancel);
+                           const std::atomic<bool> &cancel, bool keepOriginals = false);
 
 /// lookThrough on a thread of its own, for a face that wants to say what a
 /// folder holds the moment it is chosen: `looked` comes on the owner's thread,
@@ -43,7 +45,7 @@ public:
     ~FolderLook() override;
 
     /// Looks through `folder`, stopping a look that is going.
-    void start(const QString &folder, bool fixMirrored);
+    void start(const QString &folder, bool fixMirrored, bool keepOriginals);
     /// Stops the look that is going (a run starts, another folder is chosen).
     void stop();
 

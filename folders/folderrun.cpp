@@ -310,9 +310,11 @@ void FolderRun::decide(const QString &path, const Assessment &assessment,
         startTurn(path, request, claim);
         return;
     }
-    const TurnNote::Reason foreseen = foreseenRefusal(claim->realPath());
+    QString why;
+    const TurnNote::Reason foreseen =
+        foreseenRefusal(claim->realPath(), settings.options.keepOriginals, &why);
     if (foreseen != TurnNote::NoReason) {
-        refuse(TurnNote::NotRotated, foreseen, path, QString(), true);
+        refuse(TurnNote::NotRotated, foreseen, path, why, true);
     } else {
         ++summary.wouldTurn;
         emit wouldTurn(path, transform);

@@ -64,8 +64,10 @@ void RunSession::reloadSettings()
 
 void RunSession::lookThroughFolder()
 {
-    if (!run && QFileInfo(currentFolder).isDir())
-        look.start(currentFolder, runOptions().fixMirrored);
+    if (!run && QFileInfo(currentFolder).isDir()) {
+        const RunOptions options = runOptions();
+        look.start(currentFolder, options.fixMirrored, options.keepOriginals);
+    }
 }
 
 void RunSession::runFolder()

@@ -8,7 +8,11 @@
 #include <QProcess>
 
 #include "engine/photoclaim.h"
+#include "engine/singlename.h"
+#include "folders/folderlook.h"
+#include "folders/runentries.h"
 #include "settings/settingskeys.h"
+#include "support/consoleprogram.h"
 #include "support/diskimagemount.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
@@ -21,6 +25,7 @@ class ExfatTest : public TurnTestCase
 
     std::unique_ptr<DiskImageMount> card;
     std::unique_ptr<QTemporaryDir> folder;
+    ConsoleProgram console{TILTMEND_EXE};
 
     /// A photo on the card, as photo() makes one.
     QString cardPhoto(const QString &name)
@@ -94,6 +99,51 @@ private slots:
         QVERIFY2(trace->detailedOutput().contains("Restored file date to EXIF date value: " +
                                                   taken.toString(Qt::TextDate)),
                  qPrintable(trace->detailedOutput()));
+    }
+
+    void fileSystemTypesWithOneName_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("oneName");
+        QTest::newRow("Linux vfat") << QByteArray("vfat") << true;
+        QTest::newRow("Linux exfat") << QByteArray("exfat") << true;
+        QTest::newRow("Windows FAT32") << QByteArray("FAT32") << true;
+        QTest::newRow("Windows exFAT") << QByteArray("exFAT") << true;
+        QTest::newRow("NTFS") << QByteArray("NTFS") << false;
+        QTest::newRow("ext4") << QByteArray("ext4") << false;
+        QTest::newRow("FUSE, unknown") << QByteArray("fuseblk") << false;
+    }
+
+    void fileSystemTypesWithOneName()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(bool, oneName);
+        QCOMPARE(typeKeepsOneName(type), oneName);
+    }
+
+    void dryRunForeseesThatNoOriginalCanBeKept()
+    {
+        const QString path = cardPhoto("IMG_0004.JPG");
+        QVERIFY(keepsOneNameOnly(path));
+        QVERIFY(!keepsOneNameOnly(QDir::tempPath()));
+        const QByteArray before = readFile(path);
+        const QStringList run{"-c", "--keep-originals", folder->path()};
+        const ConsoleProgram::Result dry = console.run(QStringList{"--dry-run"} + run);
+        const ConsoleProgram::Result real = console.run(run);
+        QCOMPARE(readFile(path), before);
+        const QString refusal = "its original cannot be kept in the trash (its drive keeps no "
+                                "second name for a file (no hard links))";
+        QVERIFY2(real.out.contains(refusal), qPrintable(real.out));
+        QVERIFY2(dry.out.contains(refusal), qPrintable(dry.out));
+        QVERIFY2(dry.out.contains("1 photo(s) would not be rotated"), qPrintable(dry.out));
+        QVERIFY2(dry.out.contains("0 photo(s) would be turned"), qPrintable(dry.out));
+        QCOMPARE(dry.exitCode, real.exitCode);
+
+        const std::atomic<bool> go{false};
+        const FolderContents look =
+            lookThrough(folder->path(), photoNamePatterns(), false, go, true);
+        QCOMPARE(look.cannot, 1);
+        QCOMPARE(look.toTurn, 0);
     }
 };
 
