@@ -129,7 +129,7 @@ TurnOutcome PhotoTurner::run(TurnJob &job) const
         // copied, never coded anew, and the value is set in the copy in place.
         if (!copyWhole(job.source, job.work)) {
             discard();
-            outcome.fail(TurnNote::NotReplaced, job.photo);
+            outcome.fail(notMadeWhole(job.photo, TurnNote::NotReplaced), job.photo);
             return outcome;
         }
         JpegtranVerdict copied;

@@ -49,17 +49,14 @@ TurnNote::Reason replace(const QString &work, const QString &photo, const PhotoC
     return otherwise;
 }
 
-/// Why the turned copy of `photo` could not be made whole: a full disk when
-/// less is free beside the photo than the photo's own size, which its copy
-/// needs again; `otherwise` when there is room.
+} // namespace
+
 TurnNote::Reason notMadeWhole(const QString &photo, TurnNote::Reason otherwise)
 {
     const QFileInfo info(photo);
     const QStorageInfo volume(info.absolutePath());
     return volume.isValid() && volume.bytesFree() < info.size() ? TurnNote::DiskFull : otherwise;
 }
-
-} // namespace
 
 TurnFinisher::TurnFinisher(const RunOptions &runOptions, const JpegTurner &jpegTurner,
                            const WriteAhead &hook)

@@ -9,6 +9,11 @@
 struct JpegtranVerdict;
 struct TurnJob;
 
+/// Why the turned copy of `photo` could not be made whole: a full disk when
+/// less is free beside the photo than the photo's own size, which its copy
+/// needs again; `otherwise` when there is room.
+TurnNote::Reason notMadeWhole(const QString &photo, TurnNote::Reason otherwise);
+
 /// What follows a good jpegtran run: the work file made complete, the
 /// orientation value and the file time, the photo's own properties, the check
 /// that the photo is unchanged, and its replacement; or the photo left as it

@@ -144,14 +144,17 @@ private slots:
     void diskFullIsSaidAsSuch_data()
     {
         QTest::addColumn<int>("trailer");
-        QTest::newRow("no room for the turned image") << 0;
+        QTest::addColumn<bool>("mark");
+        QTest::newRow("no room for the turned image") << 0 << false;
         // The turned image fits; what follows it in the photo does not.
-        QTest::newRow("no room for what follows the image") << 256 * 1024;
+        QTest::newRow("no room for what follows the image") << 256 * 1024 << false;
+        QTest::newRow("no room for the marked copy") << 0 << true;
     }
 
     void diskFullIsSaidAsSuch()
     {
         QFETCH(int, trailer);
+        QFETCH(bool, mark);
         // A file system with room for the photo and not for its turned copy.
         QTemporaryDir place;
         const QString small = place.filePath("small");
@@ -170,7 +173,10 @@ private slots:
             QSKIP("no small file system can be mounted here");
         const QString path = small + "/photo.jpg";
         writeFile(path, photoBytes);
-        trace->turn(path, 90);
+        if (mark)
+            trace->markUpright(path);
+        else
+            trace->turn(path, 90);
         const QString output = trace->mainOutput();
         const bool unchanged = readFile(path) == photoBytes;
         run("umount", {small});
