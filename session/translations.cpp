@@ -18,13 +18,13 @@ QString qtTranslationsFolder()
 #endif
 }
 
-void install(const QLocale &locale, const QString &name, const QString &folder)
+bool install(const QLocale &locale, const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(locale, name, QStringLiteral("_"), folder))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+        return QCoreApplication::installTranslator(translator);
+    delete translator;
+    return false;
 }
 
 } // namespace
@@ -52,6 +52,9 @@ void installTranslations(const QLocale &locale)
     // The C locale asks for no language: its output stays as scripts expect it.
     if (locale.language() == QLocale::C)
         return;
-    install(locale, QStringLiteral("tiltmend"), QStringLiteral(":/i18n"));
+    // A language Tiltmend does not speak reads English, in its plural forms
+    // ("2 photos", not the source's "2 photo(s)").
+    if (!install(locale, QStringLiteral("tiltmend"), QStringLiteral(":/i18n")))
+        install(QLocale(QLocale::English), QStringLiteral("tiltmend"), QStringLiteral(":/i18n"));
     install(locale, QStringLiteral("qtbase"), qtTranslationsFolder());
 }

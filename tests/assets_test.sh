@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The files made from others and kept in the tree are current: the Windows icon
-# is what the icon's drawings make now, with every size Windows asks for, and
+# and the installer's picture are what the icon's drawings make now, with every size Windows asks for, and
 # every text of the code is translated in every language.
 # Usage: assets_test.sh ICON_SIZES LUPDATE SOURCE_DIR FOLDER... (the folders whose
 # texts are translated, relative to SOURCE_DIR)
@@ -18,6 +18,15 @@ if ! QT_QPA_PLATFORM=offscreen "$icon_sizes" --same "$work/tiltmend.ico" \
     echo "packaging/windows/tiltmend.ico is not what resources/tiltmend*.svg make: run" \
         "icon_sizes --ico resources/tiltmend.svg resources/tiltmend-small.svg" \
         "packaging/windows/tiltmend.ico" >&2
+    exit 1
+fi
+QT_QPA_PLATFORM=offscreen "$icon_sizes" --wizard "$source/resources/tiltmend.svg" \
+    "$source/resources/tiltmend-small.svg" "$work/wizard.bmp" 2>/dev/null
+if ! QT_QPA_PLATFORM=offscreen "$icon_sizes" --same "$work/wizard.bmp" \
+    "$source/packaging/windows/wizard.bmp" 2>/dev/null; then
+    echo "packaging/windows/wizard.bmp is not what resources/tiltmend*.svg make: run" \
+        "icon_sizes --wizard resources/tiltmend.svg resources/tiltmend-small.svg" \
+        "packaging/windows/wizard.bmp" >&2
     exit 1
 fi
 # The widths in its directory (0 stands for 256): the sizes Windows asks for.

@@ -46,6 +46,9 @@ private slots:
         row("English plurals", {"LANG=en_GB.UTF-8"}, 1,
             {"1 image with orientation tag was found, out of 1 photo total.",
              "1 image was successfully rotated."});
+        // A language Tiltmend does not speak gets English, with its plural forms.
+        row("Untranslated, English plurals", {"LANG=it_IT.UTF-8"}, 2,
+            {"2 images with orientation tag were found, out of 2 photos total."});
         // The C locale asks for no language, as with gettext: scripts read it as it was.
         const QStringList source = {"1 image(s) with orientation tag were found, out of 1 "
                                     "photo(s) total.\n1 image(s) were successfully rotated.\n",
@@ -77,7 +80,8 @@ private slots:
             numbers.startsWith("de") || numbers.startsWith("fr") || numbers.startsWith("es")
                 ? "\\d\\.\\d+ (Sekunden|secondes|segundos)"
                 : "\\d,\\d+ seconds");
-        QVERIFY2(!result.out.contains(foreignDecimal), qPrintable(result.out));
+        if (!numbers.startsWith("it")) // English words, Italian numbers
+            QVERIFY2(!result.out.contains(foreignDecimal), qPrintable(result.out));
         // The usage too, where Qt's own words come from Qt's translation.
         const Result help = console.run({"--help"}, QString(), extra);
         const bool german = extra.value("LC_ALL", extra.value("LANG")).startsWith("de") ||

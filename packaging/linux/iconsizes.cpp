@@ -4,7 +4,8 @@
 // made for that pixel grid, larger from the full one.
 // Usage: icon_sizes LARGE.svg SMALL.svg OUTPUT_FOLDER
 //        icon_sizes --ico LARGE.svg SMALL.svg OUTPUT.ico
-//        icon_sizes --same A.ico B.ico (exit 0 when they show the same images)
+//        icon_sizes --wizard LARGE.svg SMALL.svg OUTPUT.bmp (the installer's side picture)
+//        icon_sizes --same A.ico B.ico (exit 0 when they show the same images; also BMPs)
 
 #include <QBuffer>
 #include <QDataStream>
@@ -76,9 +77,24 @@ bool writeIco(Drawings &svg, const QString &output)
     return file.error() == QFile::NoError;
 }
 
-/// The images of an ICO file that writeIco() wrote, in its order.
+/// The picture at the side of the installer's finishing page, 164 by 314 as
+/// the Modern UI lays it out: the icon on a pale ground, in 24-bit colour.
+bool writeWizardBitmap(Drawings &svg, const QString &output)
+{
+    QImage page(164, 314, QImage::Format_RGB32);
+    page.fill(QColor(0xee, 0xf3, 0xf8));
+    QPainter painter(&page);
+    painter.drawImage(QPoint((page.width() - 128) / 2, 64), drawn(svg, 128));
+    painter.end();
+    return page.convertToFormat(QImage::Format_RGB888).save(output, "BMP");
+}
+
+/// The images of an ICO file that writeIco() wrote, in its order, or the one
+/// image of a BMP.
 QList<QImage> icoImages(const QString &path)
 {
+    if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        return {QImage(path).convertToFormat(QImage::Format_ARGB32)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -132,12 +148,15 @@ int main(int argc, char **argv)
     if (arguments.value(0) == QLatin1String("--same"))
         return arguments.size() == 3 && sameImages(arguments.at(1), arguments.at(2)) ? 0 : 1;
     const bool ico = arguments.value(0) == QLatin1String("--ico");
-    const int first = ico ? 1 : 0;
+    const bool wizard = arguments.value(0) == QLatin1String("--wizard");
+    const int first = ico || wizard ? 1 : 0;
     if (arguments.size() != first + 3)
         return 2;
     Drawings svg;
     if (!svg.large.load(arguments.at(first)) || !svg.small.load(arguments.at(first + 1)))
         return 1;
     const QString output = arguments.at(first + 2);
+    if (wizard)
+        return writeWizardBitmap(svg, output) ? 0 : 1;
     return (ico ? writeIco(svg, output) : writePngs(svg, output)) ? 0 : 1;
 }

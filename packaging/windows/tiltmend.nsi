@@ -41,6 +41,8 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 
 !define MUI_ICON "${DIST}\tiltmend.ico"
 !define MUI_UNICON "${DIST}\tiltmend.ico"
+; Our own picture beside the finishing page, not the installer-maker's.
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${__FILEDIR__}\wizard.bmp"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Tiltmend.exe"
 ; The first start after an install shows the first-use introduction.
 !define MUI_FINISHPAGE_RUN_PARAMETERS "--tutorial"
