@@ -12,9 +12,10 @@ constexpr bool windowsDesktop = true;
 constexpr bool windowsDesktop = false;
 #endif
 
-QString pick(const char *windows, const char *elsewhere)
+QString pick(const char *windows, const char *elsewhere, int count = -1)
 {
-    return QCoreApplication::translate("Tiltmend", windowsDesktop ? windows : elsewhere);
+    return QCoreApplication::translate("Tiltmend", windowsDesktop ? windows : elsewhere, nullptr,
+                                       count);
 }
 
 } // namespace
@@ -78,6 +79,67 @@ QString restoredFromTrash()
                                               "file, byte for byte."),
                 QT_TRANSLATE_NOOP("Tiltmend", "Restored %1 from the trash: its original file, "
                                               "byte for byte."));
+}
+
+QString keepOriginalsSwitch()
+{
+    return pick(QT_TRANSLATE_NOOP("Tiltmend", "Keep originals in the Recycle Bin (lets a run be "
+                                              "undone exactly)"),
+                QT_TRANSLATE_NOOP("Tiltmend", "Keep originals in the trash (lets a run be undone "
+                                              "exactly)"));
+}
+
+QString originalNotKeptRefusal()
+{
+    return pick(QT_TRANSLATE_NOOP("Tiltmend",
+                                  "Not rotated: its original cannot be kept in the Recycle Bin "
+                                  "(%2), so %1 is left as it is. Turn off \"Keep originals in the "
+                                  "Recycle Bin\" to turn it without keeping it."),
+                QT_TRANSLATE_NOOP("Tiltmend",
+                                  "Not rotated: its original cannot be kept in the trash (%2), so "
+                                  "%1 is left as it is. Turn off \"Keep originals in the trash\" "
+                                  "to turn it without keeping it."));
+}
+
+QString notUndoableExactly()
+{
+    return pick(QT_TRANSLATE_NOOP("Tiltmend", "No undo can bring it back exactly: its original "
+                                              "cannot be kept in the Recycle Bin (%1)."),
+                QT_TRANSLATE_NOOP("Tiltmend", "No undo can bring it back exactly: its original "
+                                              "cannot be kept in the trash (%1)."));
+}
+
+QString trimmedNotUndoable()
+{
+    return pick(QT_TRANSLATE_NOOP("Tiltmend", "%1 cannot be taken back: its edges were trimmed "
+                                              "and its original cannot be kept in the Recycle "
+                                              "Bin (%2)."),
+                QT_TRANSLATE_NOOP("Tiltmend",
+                                  "%1 cannot be taken back: its edges were trimmed "
+                                  "and its original cannot be kept in the trash (%2)."));
+}
+
+QString nothingLeftToRestore(int count)
+{
+    return pick(
+        QT_TRANSLATE_N_NOOP("Tiltmend", "Nothing of this run is left that can be brought back: %n "
+                                      "photo(s) cannot be restored, as the run trimmed their edges "
+                                      "and their originals are not in the Recycle Bin."),
+        QT_TRANSLATE_N_NOOP("Tiltmend", "Nothing of this run is left that can be brought back: %n "
+                                      "photo(s) cannot be restored, as the run trimmed their edges "
+                                      "and their originals are not in the trash."),
+        count);
+}
+
+QString someCannotBeRestored(int count)
+{
+    return pick(QT_TRANSLATE_N_NOOP("Tiltmend", "%n photo(s) cannot be brought back: the run "
+                                              "trimmed their edges, and their originals are not "
+                                              "in the Recycle Bin."),
+                QT_TRANSLATE_N_NOOP("Tiltmend", "%n photo(s) cannot be brought back: the run "
+                                              "trimmed their edges, and their originals are not "
+                                              "in the trash."),
+                count);
 }
 
 QString startedWithPhoto()

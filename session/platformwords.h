@@ -23,6 +23,21 @@ QString startedWithPhoto();
 /// An undo's line for a photo whose original came back from the trash (the
 /// Recycle Bin on Windows); %1 is the photo.
 QString restoredFromTrash();
+/// Where the originals go, in the names the system gives it (the trash; on
+/// Windows the Recycle Bin):
+/// the preferences' switch that keeps them there;
+QString keepOriginalsSwitch();
+/// a photo not turned as its original cannot be kept (%1 the photo, %2 why);
+QString originalNotKeptRefusal();
+/// a trimmed photo whose original could not be kept (%1 why);
+QString notUndoableExactly();
+/// the same as a line of the run's output (%1 the photo, %2 why);
+QString trimmedNotUndoable();
+/// an undo with nothing left that can come back, for `count` photos;
+QString nothingLeftToRestore(int count);
+/// the undo's question, on `count` such photos among others.
+QString someCannotBeRestored(int count);
+
 /// The console as the user starts it here, for a command the output suggests:
 /// `tiltmend --console` on Linux; on Windows the program as it was started
 /// (the console twin needs no `--console`).

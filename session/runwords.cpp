@@ -9,6 +9,7 @@
 
 #include "session/links.h"
 #include "session/log.h"
+#include "session/platformwords.h"
 #include "settings/options.h"
 
 void RunWords::write(const RunLine &line)
@@ -101,9 +102,7 @@ bool RunWords::note(const TurnNote &note)
         write(RunLine::notice(tr("%1: %2").arg(shown, note.text)));
         break;
     case TurnNote::NotUndoable:
-        write(RunLine::failure(tr("%1 cannot be taken back: its edges were trimmed and its "
-                                  "original cannot be kept in the trash (%2).")
-                                   .arg(shown, note.text)));
+        write(RunLine::failure(PlatformWords::trimmedNotUndoable().arg(shown, note.text)));
         break;
     case TurnNote::FileTimeNotKept:
         write(RunLine::notice(tr("%1: the file system did not keep the photo's date (%2) as its "

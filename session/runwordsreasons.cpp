@@ -5,6 +5,7 @@
 
 #include "session/links.h"
 #include "session/log.h"
+#include "session/platformwords.h"
 #include "session/runwords.h"
 #include "settings/options.h"
 
@@ -20,9 +21,7 @@ QString RunWords::resultReason(const TurnNote &note)
     case TurnNote::PartLeft:
         return note.text;
     case TurnNote::NotUndoable:
-        return tr("No undo can bring it back exactly: its original cannot be kept in the trash "
-                  "(%1).")
-            .arg(note.text);
+        return PlatformWords::notUndoableExactly().arg(note.text);
     default:
         return notRotatedText(note);
     }
@@ -123,9 +122,7 @@ QString RunWords::notRotatedText(const TurnNote &note)
         return tr("Not rotated: %1 is incomplete: its image data has no end marker.")
             .arg(shownPath(note.path));
     case TurnNote::NoTrash:
-        return tr("Not rotated: its original cannot be kept in the trash (%2), so %1 is left as it "
-                  "is. Turn off \"Keep originals in the trash\" to turn it without keeping it.")
-            .arg(shownPath(note.path), note.text);
+        return PlatformWords::originalNotKeptRefusal().arg(shownPath(note.path), note.text);
     case TurnNote::NotJournalled:
         return tr("Not changed: the journal cannot note the change ahead of it, so %1 is left "
                   "as it is.")

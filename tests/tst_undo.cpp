@@ -275,12 +275,21 @@ private slots:
         QSignalSpy ended(window.get(), &Tiltmend::runEnded);
         asked = ask(QMessageBox::Yes);
         QVERIFY2(asked.contains("1 photo(s) will be brought back"), qPrintable(asked));
-        QVERIFY2(asked.contains("1 photo(s) cannot be brought back"), qPrintable(asked));
+#ifdef Q_OS_WIN
+        const QString trash = "the Recycle Bin";
+#else
+        const QString trash = "the trash";
+#endif
+        QVERIFY2(asked.contains("1 photo(s) cannot be brought back: the run trimmed their edges, "
+                                "and their originals are not in " +
+                                trash),
+                 qPrintable(asked));
         QVERIFY(ended.wait(30000));
 
         // What is left cannot come back: said, not asked again, and the menu says so.
         asked = ask(QMessageBox::Ok);
-        QVERIFY2(asked.contains("Nothing of this run is left that can be brought back"),
+        QVERIFY2(asked.contains("Nothing of this run is left that can be brought back") &&
+                     asked.contains("their originals are not in " + trash),
                  qPrintable(asked));
         QMenu *recent = child<QMenu>(*window, "menuRecent_runs");
         emit recent->aboutToShow();

@@ -1549,6 +1549,54 @@ Drehe um %1° %2
         <source>Not watching: Tiltmend watches one folder, and no folder among %1 holds the others. They are turned once; give one folder to watch.</source>
         <translation>Keine Überwachung: Tiltmend überwacht einen Ordner, und kein Ordner unter %1 enthält die anderen. Sie werden einmal gedreht; geben Sie einen Ordner zum Überwachen an.</translation>
     </message>
+    <message>
+        <source>Keep originals in the Recycle Bin (lets a run be undone exactly)</source>
+        <translation>Originale im Papierkorb aufbewahren (ein Lauf lässt sich dann genau rückgängig machen)</translation>
+    </message>
+    <message>
+        <source>Keep originals in the trash (lets a run be undone exactly)</source>
+        <translation>Originale im Papierkorb aufbewahren (ein Lauf lässt sich dann genau rückgängig machen)</translation>
+    </message>
+    <message>
+        <source>Not rotated: its original cannot be kept in the Recycle Bin (%2), so %1 is left as it is. Turn off &quot;Keep originals in the Recycle Bin&quot; to turn it without keeping it.</source>
+        <translation>Nicht gedreht: Sein Original kann nicht im Papierkorb aufbewahrt werden (%2), also bleibt %1, wie es ist. Schalten Sie „Originale im Papierkorb aufbewahren“ aus, um es ohne Aufbewahren zu drehen.</translation>
+    </message>
+    <message>
+        <source>No undo can bring it back exactly: its original cannot be kept in the Recycle Bin (%1).</source>
+        <translation>Keine Rücknahme kann es genau wiederherstellen: Sein Original kann nicht im Papierkorb aufbewahrt werden (%1).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken back: its edges were trimmed and its original cannot be kept in the Recycle Bin (%2).</source>
+        <translation>%1 lässt sich nicht zurücknehmen: Seine Ränder wurden beschnitten, und sein Original kann nicht im Papierkorb aufbewahrt werden (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing of this run is left that can be brought back: %n photo(s) cannot be restored, as the run trimmed their edges and their originals are not in the Recycle Bin.</source>
+        <translation>
+            <numerusform>Von diesem Lauf ist nichts mehr übrig, das sich zurückholen lässt: %n Foto kann nicht wiederhergestellt werden, da der Lauf seine Ränder beschnitten hat und sein Original nicht im Papierkorb ist.</numerusform>
+            <numerusform>Von diesem Lauf ist nichts mehr übrig, das sich zurückholen lässt: %n Fotos können nicht wiederhergestellt werden, da der Lauf ihre Ränder beschnitten hat und ihre Originale nicht im Papierkorb sind.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing of this run is left that can be brought back: %n photo(s) cannot be restored, as the run trimmed their edges and their originals are not in the trash.</source>
+        <translation>
+            <numerusform>Von diesem Lauf ist nichts mehr übrig, das sich zurückholen lässt: %n Foto kann nicht wiederhergestellt werden, da der Lauf seine Ränder beschnitten hat und sein Original nicht im Papierkorb ist.</numerusform>
+            <numerusform>Von diesem Lauf ist nichts mehr übrig, das sich zurückholen lässt: %n Fotos können nicht wiederhergestellt werden, da der Lauf ihre Ränder beschnitten hat und ihre Originale nicht im Papierkorb sind.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) cannot be brought back: the run trimmed their edges, and their originals are not in the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n Foto kann nicht wiederhergestellt werden: Der Lauf hat seine Ränder beschnitten, und sein Original ist nicht im Papierkorb.</numerusform>
+            <numerusform>%n Fotos können nicht wiederhergestellt werden: Der Lauf hat ihre Ränder beschnitten, und ihre Originale sind nicht im Papierkorb.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) cannot be brought back: the run trimmed their edges, and their originals are not in the trash.</source>
+        <translation>
+            <numerusform>%n Foto kann nicht wiederhergestellt werden: Der Lauf hat seine Ränder beschnitten, und sein Original ist nicht im Papierkorb.</numerusform>
+            <numerusform>%n Fotos können nicht wiederhergestellt werden: Der Lauf hat ihre Ränder beschnitten, und ihre Originale sind nicht im Papierkorb.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
@@ -1643,24 +1691,10 @@ Drehe um %1° %2
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n photo(s) cannot be brought back: the run trimmed their edges, and their originals are not in the trash.</source>
-        <translation>
-            <numerusform>%n Foto kann nicht wiederhergestellt werden: Der Lauf hat seine Ränder beschnitten, und sein Original ist nicht im Papierkorb.</numerusform>
-            <numerusform>%n Fotos können nicht wiederhergestellt werden: Der Lauf hat ihre Ränder beschnitten, und ihre Originale sind nicht im Papierkorb.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n cannot be restored</source>
         <translation>
             <numerusform>%n kann nicht wiederhergestellt werden</numerusform>
             <numerusform>%n können nicht wiederhergestellt werden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Nothing of this run is left that can be brought back: %n photo(s) cannot be restored, as the run trimmed their edges and their originals are not in the trash.</source>
-        <translation>
-            <numerusform>Von diesem Lauf ist nichts mehr übrig, das sich zurückholen lässt: %n Foto kann nicht wiederhergestellt werden, da der Lauf seine Ränder beschnitten hat und sein Original nicht im Papierkorb ist.</numerusform>
-            <numerusform>Von diesem Lauf ist nichts mehr übrig, das sich zurückholen lässt: %n Fotos können nicht wiederhergestellt werden, da der Lauf ihre Ränder beschnitten hat und ihre Originale nicht im Papierkorb sind.</numerusform>
         </translation>
     </message>
 </context>

@@ -268,6 +268,34 @@
             <numerusform>%n videos</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Nothing of this run is left that can be brought back: %n photo(s) cannot be restored, as the run trimmed their edges and their originals are not in the Recycle Bin.</source>
+        <translation>
+            <numerusform>Nothing of this run is left that can be brought back: %n photo cannot be restored, as the run trimmed its edges and its original is not in the Recycle Bin.</numerusform>
+            <numerusform>Nothing of this run is left that can be brought back: %n photos cannot be restored, as the run trimmed their edges and their originals are not in the Recycle Bin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing of this run is left that can be brought back: %n photo(s) cannot be restored, as the run trimmed their edges and their originals are not in the trash.</source>
+        <translation>
+            <numerusform>Nothing of this run is left that can be brought back: %n photo cannot be restored, as the run trimmed its edges and its original is not in the trash.</numerusform>
+            <numerusform>Nothing of this run is left that can be brought back: %n photos cannot be restored, as the run trimmed their edges and their originals are not in the trash.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) cannot be brought back: the run trimmed their edges, and their originals are not in the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n photo cannot be brought back: the run trimmed its edges, and its original is not in the Recycle Bin.</numerusform>
+            <numerusform>%n photos cannot be brought back: the run trimmed their edges, and their originals are not in the Recycle Bin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) cannot be brought back: the run trimmed their edges, and their originals are not in the trash.</source>
+        <translation>
+            <numerusform>%n photo cannot be brought back: the run trimmed its edges, and its original is not in the trash.</numerusform>
+            <numerusform>%n photos cannot be brought back: the run trimmed their edges, and their originals are not in the trash.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UnattendedBanner</name>
@@ -303,24 +331,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n photo(s) cannot be brought back: the run trimmed their edges, and their originals are not in the trash.</source>
-        <translation>
-            <numerusform>%n photo cannot be brought back: the run trimmed its edges, and its original is not in the trash.</numerusform>
-            <numerusform>%n photos cannot be brought back: the run trimmed their edges, and their originals are not in the trash.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n cannot be restored</source>
         <translation>
             <numerusform>%n cannot be restored</numerusform>
             <numerusform>%n cannot be restored</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Nothing of this run is left that can be brought back: %n photo(s) cannot be restored, as the run trimmed their edges and their originals are not in the trash.</source>
-        <translation>
-            <numerusform>Nothing of this run is left that can be brought back: %n photo cannot be restored, as the run trimmed its edges and its original is not in the trash.</numerusform>
-            <numerusform>Nothing of this run is left that can be brought back: %n photos cannot be restored, as the run trimmed their edges and their originals are not in the trash.</numerusform>
         </translation>
     </message>
 </context>

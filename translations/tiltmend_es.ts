@@ -1549,6 +1549,54 @@ Girando %1° %2
         <source>Not watching: Tiltmend watches one folder, and no folder among %1 holds the others. They are turned once; give one folder to watch.</source>
         <translation>Sin vigilancia: Tiltmend vigila una carpeta, y ninguna carpeta entre %1 contiene a las demás. Se giran una vez; indique una carpeta para vigilar.</translation>
     </message>
+    <message>
+        <source>Keep originals in the Recycle Bin (lets a run be undone exactly)</source>
+        <translation>Guardar los originales en la Papelera de reciclaje (permite deshacer una ejecución con exactitud)</translation>
+    </message>
+    <message>
+        <source>Keep originals in the trash (lets a run be undone exactly)</source>
+        <translation>Guardar los originales en la papelera (permite deshacer una ejecución con exactitud)</translation>
+    </message>
+    <message>
+        <source>Not rotated: its original cannot be kept in the Recycle Bin (%2), so %1 is left as it is. Turn off &quot;Keep originals in the Recycle Bin&quot; to turn it without keeping it.</source>
+        <translation>No girada: su original no se puede guardar en la Papelera de reciclaje (%2), así que %1 se deja como está. Desactive «Guardar los originales en la Papelera de reciclaje» para girarla sin guardarlo.</translation>
+    </message>
+    <message>
+        <source>No undo can bring it back exactly: its original cannot be kept in the Recycle Bin (%1).</source>
+        <translation>Ninguna anulación puede devolverla exactamente: su original no se puede guardar en la Papelera de reciclaje (%1).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken back: its edges were trimmed and its original cannot be kept in the Recycle Bin (%2).</source>
+        <translation>%1 no se puede deshacer: se recortaron sus bordes y su original no se puede guardar en la Papelera de reciclaje (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing of this run is left that can be brought back: %n photo(s) cannot be restored, as the run trimmed their edges and their originals are not in the Recycle Bin.</source>
+        <translation>
+            <numerusform>No queda nada de esta ejecución que se pueda recuperar: %n foto no se puede restaurar, porque la ejecución recortó sus bordes y su original no está en la Papelera de reciclaje.</numerusform>
+            <numerusform>No queda nada de esta ejecución que se pueda recuperar: %n fotos no se pueden restaurar, porque la ejecución recortó sus bordes y sus originales no están en la Papelera de reciclaje.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing of this run is left that can be brought back: %n photo(s) cannot be restored, as the run trimmed their edges and their originals are not in the trash.</source>
+        <translation>
+            <numerusform>No queda nada de esta ejecución que se pueda recuperar: %n foto no se puede restaurar, porque la ejecución recortó sus bordes y su original no está en la papelera.</numerusform>
+            <numerusform>No queda nada de esta ejecución que se pueda recuperar: %n fotos no se pueden restaurar, porque la ejecución recortó sus bordes y sus originales no están en la papelera.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) cannot be brought back: the run trimmed their edges, and their originals are not in the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n foto no se puede devolver: la ejecución recortó sus bordes y su original no está en la Papelera de reciclaje.</numerusform>
+            <numerusform>%n fotos no se pueden devolver: la ejecución recortó sus bordes y sus originales no están en la Papelera de reciclaje.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) cannot be brought back: the run trimmed their edges, and their originals are not in the trash.</source>
+        <translation>
+            <numerusform>%n foto no se puede devolver: la ejecución recortó sus bordes y su original no está en la papelera.</numerusform>
+            <numerusform>%n fotos no se pueden devolver: la ejecución recortó sus bordes y sus originales no están en la papelera.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
@@ -1643,24 +1691,10 @@ Girando %1° %2
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n photo(s) cannot be brought back: the run trimmed their edges, and their originals are not in the trash.</source>
-        <translation>
-            <numerusform>%n foto no se puede devolver: la ejecución recortó sus bordes y su original no está en la papelera.</numerusform>
-            <numerusform>%n fotos no se pueden devolver: la ejecución recortó sus bordes y sus originales no están en la papelera.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n cannot be restored</source>
         <translation>
             <numerusform>%n no se puede restaurar</numerusform>
             <numerusform>%n no se pueden restaurar</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Nothing of this run is left that can be brought back: %n photo(s) cannot be restored, as the run trimmed their edges and their originals are not in the trash.</source>
-        <translation>
-            <numerusform>No queda nada de esta ejecución que se pueda recuperar: %n foto no se puede restaurar, porque la ejecución recortó sus bordes y su original no está en la papelera.</numerusform>
-            <numerusform>No queda nada de esta ejecución que se pueda recuperar: %n fotos no se pueden restaurar, porque la ejecución recortó sus bordes y sus originales no están en la papelera.</numerusform>
         </translation>
     </message>
 </context>

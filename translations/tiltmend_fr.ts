@@ -1549,6 +1549,54 @@ Rotation de %1° %2
         <source>Not watching: Tiltmend watches one folder, and no folder among %1 holds the others. They are turned once; give one folder to watch.</source>
         <translation>Pas de surveillance : Tiltmend surveille un dossier, et aucun dossier parmi %1 ne contient les autres. Ils sont tournés une fois ; indiquez un seul dossier à surveiller.</translation>
     </message>
+    <message>
+        <source>Keep originals in the Recycle Bin (lets a run be undone exactly)</source>
+        <translation>Garder les originaux dans la Corbeille (permet d’annuler exactement une exécution)</translation>
+    </message>
+    <message>
+        <source>Keep originals in the trash (lets a run be undone exactly)</source>
+        <translation>Garder les originaux dans la corbeille (permet d’annuler exactement une exécution)</translation>
+    </message>
+    <message>
+        <source>Not rotated: its original cannot be kept in the Recycle Bin (%2), so %1 is left as it is. Turn off &quot;Keep originals in the Recycle Bin&quot; to turn it without keeping it.</source>
+        <translation>Non tournée : son original ne peut pas être gardé dans la Corbeille (%2), %1 est donc laissée telle quelle. Désactivez « Garder les originaux dans la Corbeille » pour la tourner sans le garder.</translation>
+    </message>
+    <message>
+        <source>No undo can bring it back exactly: its original cannot be kept in the Recycle Bin (%1).</source>
+        <translation>Aucune annulation ne peut la rétablir exactement : son original ne peut pas être gardé dans la Corbeille (%1).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken back: its edges were trimmed and its original cannot be kept in the Recycle Bin (%2).</source>
+        <translation>%1 ne peut pas être annulée : ses bords ont été rognés et son original ne peut pas être gardé dans la Corbeille (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing of this run is left that can be brought back: %n photo(s) cannot be restored, as the run trimmed their edges and their originals are not in the Recycle Bin.</source>
+        <translation>
+            <numerusform>Il ne reste rien de cette exécution qui puisse être remis : %n photo ne peut pas être restaurée, car l’exécution a rogné ses bords et son original n’est pas dans la Corbeille.</numerusform>
+            <numerusform>Il ne reste rien de cette exécution qui puisse être remis : %n photos ne peuvent pas être restaurées, car l’exécution a rogné leurs bords et leurs originaux ne sont pas dans la Corbeille.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing of this run is left that can be brought back: %n photo(s) cannot be restored, as the run trimmed their edges and their originals are not in the trash.</source>
+        <translation>
+            <numerusform>Il ne reste rien de cette exécution qui puisse être remis : %n photo ne peut pas être restaurée, car l’exécution a rogné ses bords et son original n’est pas dans la corbeille.</numerusform>
+            <numerusform>Il ne reste rien de cette exécution qui puisse être remis : %n photos ne peuvent pas être restaurées, car l’exécution a rogné leurs bords et leurs originaux ne sont pas dans la corbeille.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) cannot be brought back: the run trimmed their edges, and their originals are not in the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n photo ne peut pas être remise : l’exécution a rogné ses bords, et son original n’est pas dans la Corbeille.</numerusform>
+            <numerusform>%n photos ne peuvent pas être remises : l’exécution a rogné leurs bords, et leurs originaux ne sont pas dans la Corbeille.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) cannot be brought back: the run trimmed their edges, and their originals are not in the trash.</source>
+        <translation>
+            <numerusform>%n photo ne peut pas être remise : l’exécution a rogné ses bords, et son original n’est pas dans la corbeille.</numerusform>
+            <numerusform>%n photos ne peuvent pas être remises : l’exécution a rogné leurs bords, et leurs originaux ne sont pas dans la corbeille.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
@@ -1643,24 +1691,10 @@ Rotation de %1° %2
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n photo(s) cannot be brought back: the run trimmed their edges, and their originals are not in the trash.</source>
-        <translation>
-            <numerusform>%n photo ne peut pas être remise : l’exécution a rogné ses bords, et son original n’est pas dans la corbeille.</numerusform>
-            <numerusform>%n photos ne peuvent pas être remises : l’exécution a rogné leurs bords, et leurs originaux ne sont pas dans la corbeille.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n cannot be restored</source>
         <translation>
             <numerusform>%n ne peut pas être restaurée</numerusform>
             <numerusform>%n ne peuvent pas être restaurées</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Nothing of this run is left that can be brought back: %n photo(s) cannot be restored, as the run trimmed their edges and their originals are not in the trash.</source>
-        <translation>
-            <numerusform>Il ne reste rien de cette exécution qui puisse être remis : %n photo ne peut pas être restaurée, car l’exécution a rogné ses bords et son original n’est pas dans la corbeille.</numerusform>
-            <numerusform>Il ne reste rien de cette exécution qui puisse être remis : %n photos ne peuvent pas être restaurées, car l’exécution a rogné leurs bords et leurs originaux ne sont pas dans la corbeille.</numerusform>
         </translation>
     </message>
 </context>

@@ -15,6 +15,7 @@ Preferences::Preferences(QWidget *parent) : QDialog(parent), ui(new Ui::Preferen
     ui->setupUi(this);
     ui->tabWidget->setCurrentIndex(0);
     ui->closeAppAfterContextMenuRotate->setText(PlatformWords::closeAfterContextMenuPreference());
+    ui->keepOriginals->setText(PlatformWords::keepOriginalsSwitch());
 
     // Each switch is named after its option, and writes it the moment it is clicked.
     OptionsStore options;

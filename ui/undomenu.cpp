@@ -7,6 +7,7 @@
 
 #include "engine/runjournal.h"
 #include "engine/turnundo.h"
+#include "session/platformwords.h"
 #include "session/runsession.h"
 #include "session/shownpath.h"
 #include "ui_tiltmend.h"
@@ -79,12 +80,8 @@ void UndoMenu::askUndo(const QString &id)
         const QVector<TurnRecord> left = RunJournal::records(RunJournal::defaultFolder(), id);
         const int forGood = cannotComeBack(left);
         if (forGood == left.size()) {
-            QMessageBox::information(
-                window, tr("Undo run"),
-                tr("Nothing of this run is left that can be brought back: %n photo(s) cannot be "
-                   "restored, as the run trimmed their edges and their originals are not in "
-                   "the trash.",
-                   "", forGood));
+            QMessageBox::information(window, tr("Undo run"),
+                                     PlatformWords::nothingLeftToRestore(forGood));
             return;
         }
         QString question =
@@ -95,10 +92,7 @@ void UndoMenu::askUndo(const QString &id)
                "left as it is.",
                "", left.size() - forGood);
         if (forGood > 0)
-            question += QLatin1Char('\n') +
-                        tr("%n photo(s) cannot be brought back: the run trimmed their edges, and "
-                           "their originals are not in the trash.",
-                           "", forGood);
+            question += QLatin1Char('\n') + PlatformWords::someCannotBeRestored(forGood);
         if (QMessageBox::question(window, tr("Undo run"), question) == QMessageBox::Yes)
             session.undoRun(id);
         return;
