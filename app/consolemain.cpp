@@ -8,5 +8,6 @@
 int main(int argc, char *argv[])
 {
     useImageReader(readImageWithQt);
+    useImageSketcher(sketchWithQt);
     return startConsole(argc, argv);
 }

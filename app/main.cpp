@@ -15,6 +15,7 @@
 int main(int argc, char *argv[])
 {
     useImageReader(readImageWithQt);
+    useImageSketcher(sketchWithQt);
     if (wantsConsole(argc, argv))
         return startConsole(argc, argv);
 

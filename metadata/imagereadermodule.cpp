@@ -9,3 +9,9 @@ extern "C" Q_DECL_EXPORT void tiltmend_read_image_header(const QString &path, qi
 {
     *reading = readImageWithQt(path, openFile);
 }
+
+extern "C" Q_DECL_EXPORT void tiltmend_sketch_image(const QString &path, const QByteArray &bytes,
+                                                    int side, Sketch *sketch)
+{
+    *sketch = sketchWithQt(path, bytes, side);
+}

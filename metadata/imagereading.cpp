@@ -12,16 +12,17 @@
 namespace {
 
 std::atomic<ImageReader> given{nullptr};
+std::atomic<ImageSketcher> givenSketcher{nullptr};
 
-/// The module's entry point, looked for where the program's parts lie; null
-/// when it is in none of those folders.
-ImageReaderEntry loadModule(QString *error)
+/// The module's entry point `name`, looked for where the program's parts lie;
+/// null when it is in none of those folders.
+QFunctionPointer loadModule(const char *name, QString *error)
 {
     const QString folder = QCoreApplication::applicationDirPath();
     for (const char *parts : programPartsFolders) {
         QLibrary module(QDir::cleanPath(folder + QLatin1String(parts) +
                                         QStringLiteral("/tiltmend-imagereader")));
-        if (auto entry = reinterpret_cast<ImageReaderEntry>(module.resolve(imageReaderEntryName)))
+        if (const QFunctionPointer entry = module.resolve(name))
             return entry; // the module stays loaded: nothing unloads it
         *error = module.errorString();
     }
@@ -40,11 +41,30 @@ ImageReading readImage(const QString &path, qintptr openFile)
     if (const ImageReader reader = given)
         return reader(path, openFile);
     static QString loadError;
-    static const ImageReaderEntry entry = loadModule(&loadError);
+    static const auto entry =
+        reinterpret_cast<ImageReaderEntry>(loadModule(imageReaderEntryName, &loadError));
     ImageReading reading;
     if (entry)
         entry(path, openFile, &reading);
     else
         reading.error = loadError;
     return reading;
+}
+
+void useImageSketcher(ImageSketcher sketcher)
+{
+    givenSketcher = sketcher;
+}
+
+Sketch sketchImage(const QString &path, const QByteArray &bytes, int side)
+{
+    if (const ImageSketcher sketcher = givenSketcher)
+        return sketcher(path, bytes, side);
+    static QString loadError;
+    static const auto entry =
+        reinterpret_cast<ImageSketchEntry>(loadModule(imageSketchEntryName, &loadError));
+    Sketch sketch;
+    if (entry)
+        entry(path, bytes, side, &sketch);
+    return sketch;
 }

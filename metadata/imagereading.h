@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "metadata/sketch.h"
+
 /// What Qt's image reader makes of a photo's header (its size and the turn its
 /// metadata asks for; the image is not decoded): the second opinion for photos
 /// our EXIF reader cannot decide, and for a turned photo without an orientation
@@ -32,3 +34,18 @@ void useImageReader(ImageReader reader);
 /// The entry point of the image reader module.
 using ImageReaderEntry = void (*)(const QString &path, qintptr openFile, ImageReading *reading);
 inline constexpr char imageReaderEntryName[] = "tiltmend_read_image_header";
+
+/// Decodes the JPEG `bytes`, or the file at `path` when they are empty, to a
+/// sketch about `side` pixels on its long side, scaled while it is decoded
+/// (an eighth of the photo costs little more than reading its data); null
+/// when it cannot be read. With the image reader readImage() uses.
+Sketch sketchImage(const QString &path, const QByteArray &bytes, int side);
+
+using ImageSketcher = Sketch (*)(const QString &path, const QByteArray &bytes, int side);
+/// The sketcher for sketchImage(), for a program that links Qt Gui anyway.
+void useImageSketcher(ImageSketcher sketcher);
+
+/// The module's entry point for sketches.
+using ImageSketchEntry = void (*)(const QString &path, const QByteArray &bytes, int side,
+                                  Sketch *sketch);
+inline constexpr char imageSketchEntryName[] = "tiltmend_sketch_image";

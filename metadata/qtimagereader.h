@@ -6,3 +6,6 @@
 /// Qt's image reader itself (Qt Gui): for the programs that link it, and the
 /// image reader module.
 ImageReading readImageWithQt(const QString &path, qintptr openFile);
+
+/// sketchImage() with Qt's image reader.
+Sketch sketchWithQt(const QString &path, const QByteArray &bytes, int side);

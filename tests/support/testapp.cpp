@@ -31,6 +31,7 @@ int runTiltmendTest(int argc, char **argv, QObject *testObject)
     CatchExceptionApplication app(argc, argv);
     applyWindowIdentity();
     useImageReader(readImageWithQt); // as the window program does
+    useImageSketcher(sketchWithQt);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     clearStores();
     return QTest::qExec(testObject, argc, argv);
