@@ -287,6 +287,7 @@ int runConsole(int argc, char **argv)
     task.fixMirrored = parser.isSet(QStringLiteral("fix-mirrored"));
     task.perfect = options.force;
     task.keepOriginals = parser.isSet(QStringLiteral("keep-originals"));
+    task.turnAnyway = parser.isSet(QStringLiteral("turn-anyway"));
     task.summaryOnly = parser.isSet(QStringLiteral("summary-only"));
 
     ConsoleFace work(task);

@@ -17,6 +17,7 @@ ConsoleFace::ConsoleFace(const ConsoleTask &consoleTask, QObject *parent)
     session.setAlwaysFixMirrored(task.fixMirrored);
     session.setAlwaysPerfect(task.perfect);
     session.setAlwaysKeepOriginals(task.keepOriginals);
+    session.setTurnAnyway(task.turnAnyway);
     session.setPollSeconds(task.pollSeconds);
     connect(&session, &RunSession::line, this, [this](const RunLine &line) {
         if (!task.summaryOnly || inSummary)

@@ -20,6 +20,7 @@ struct ConsoleTask
     bool fixMirrored = false;   ///< also for this run, whatever the preference says
     bool perfect = false;       ///< -f: only perfect turns, for this run too
     bool keepOriginals = false; ///< originals kept in the trash, for this run too
+    bool turnAnyway = false;    ///< photos that look upright already turned by their value
     bool summaryOnly = false;   ///< only the photos with a problem, a line each, and the summary
     QStringList markUpright;    ///< photos to mark as upright, one after another, instead
     QStringList chosen;         ///< several photos and folders, turned as one run, instead

@@ -280,7 +280,11 @@ CompletionNotes completeTurnedPhoto(QByteArray &head, qint64 primarySize,
                              .arg(plan.orientation);
     if (transform.swapsSides())
         swapPixelDimensions(head, notes);
-    turnThumbnail(head, transform, turn, notes);
+    if (plan.thumbnailAsItIs)
+        notes.details << QCoreApplication::translate(
+            "Tiltmend", "Left the EXIF thumbnail as it is: it shows the turned image already.");
+    else
+        turnThumbnail(head, transform, turn, notes);
     primarySize += head.size() - headSize;
 
     if (plan.trailerSize == 0)

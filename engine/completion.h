@@ -37,6 +37,8 @@ struct CompletionPlan
     bool optimised = false;
     /// The orientation the turned photo is to carry (1 unless a turn by hand keeps a mirror).
     quint16 orientation = 1;
+    /// The EXIF thumbnail shows the turned image already: it stays as it is.
+    bool thumbnailAsItIs = false;
     /// The trailer stays in the original file, whatever its size (an appended
     /// video, an archive): it is copied a block at a time, never held whole.
     QString source;

@@ -143,6 +143,7 @@ TurnOutcome PhotoTurner::run(TurnJob &job) const
         if (original.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             job.plan = planCompletion(original, job.request.transform, turner);
             job.plan.orientation = job.request.orientationAfter;
+            job.plan.thumbnailAsItIs = job.request.thumbnailAsItIs;
             if (!job.plan.problem.isEmpty()) {
                 discard();
                 outcome.fail(TurnNote::TrailerNotKept, job.source, job.plan.problem);

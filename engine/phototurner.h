@@ -29,6 +29,8 @@ struct TurnRequest
     quint16 orientationAfter = 1;
     /// The value it has, for the journal.
     quint16 orientationBefore = 0;
+    /// The EXIF thumbnail shows the turned image already: it is not turned along.
+    bool thumbnailAsItIs = false;
     /// The file time the turned photo gets (an undo puts the original's back);
     /// invalid: as the options say.
     QDateTime fileTime;

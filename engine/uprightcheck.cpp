@@ -168,3 +168,25 @@ UprightFinding checkUpright(const UprightEvidence &evidence, const QString &path
         finding.kind = UprightFinding::ThumbnailUpright;
     return finding;
 }
+
+void weighUprightEvidence(Assessment &assessment, const QString &path, bool fixMirrored)
+{
+    const Transform upright = transformFor(assessment, fixMirrored);
+    if (upright.isNone())
+        return;
+    switch (checkUpright(path, upright).kind) {
+    case UprightFinding::AlreadyUpright:
+        assessment.kind = Assessment::LooksUpright;
+        assessment.uprightBy = Assessment::ByThumbnail;
+        break;
+    case UprightFinding::TurnedDimensions:
+        assessment.kind = Assessment::LooksUpright;
+        assessment.uprightBy = Assessment::ByDimensions;
+        break;
+    case UprightFinding::ThumbnailUpright:
+        assessment.thumbnailUpright = true;
+        break;
+    case UprightFinding::FollowValue:
+        break;
+    }
+}

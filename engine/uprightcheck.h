@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include "metadata/assessment.h"
 #include "metadata/orientation.h"
 
 /// What a photo's header tells of how its pixels stand, without decoding them.
@@ -36,6 +37,11 @@ struct UprightFinding
 /// Whether the photo at `path` needs `upright` (the turn its value asks for)
 /// after all. See the comment at the top of uprightcheck.cpp.
 UprightFinding checkUpright(const QString &path, const Transform &upright);
+
+/// Weighs the evidence for a photo whose `assessment` asks for a turn (with
+/// `fixMirrored`, a mirror too): one that stands upright already becomes
+/// LooksUpright; one whose thumbnail is upright already is marked so.
+void weighUprightEvidence(Assessment &assessment, const QString &path, bool fixMirrored);
 
 /// The same for evidence already read, decoding the image at `path` only when
 /// the header leaves a doubt.

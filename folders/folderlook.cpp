@@ -5,6 +5,7 @@
 #include <QDirIterator>
 
 #include "engine/turnforecast.h"
+#include "engine/uprightcheck.h"
 #include "folders/runentries.h"
 #include "metadata/assessment.h"
 
@@ -58,7 +59,8 @@ FolderContents lookThrough(const QString &folder, const QStringList &nameFilters
             ++contents.links; // a run passes over them too
             continue;
         }
-        const Assessment assessment = glance(path);
+        Assessment assessment = glance(path);
+        weighUprightEvidence(assessment, path, fixMirrored);
         if (cannotBeTurned(assessment)) {
             ++contents.cannot;
             continue;
@@ -68,6 +70,7 @@ FolderContents lookThrough(const QString &folder, const QStringList &nameFilters
                                          assessment.kind == Assessment::ReaderMirrored
                                      ? 1
                                      : 0;
+            contents.looksUpright += assessment.kind == Assessment::LooksUpright ? 1 : 0;
             continue;
         }
         if (foreseenRefusal(path, keepOriginals) != TurnNote::NoReason)

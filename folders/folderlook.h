@@ -14,11 +14,12 @@
 /// What a folder tree holds, as a dry run would find it, without its lines.
 struct FolderContents
 {
-    int photos = 0;   ///< files with a photo's name
-    int toTurn = 0;   ///< photos a run would turn
-    int mirrored = 0; ///< photos whose value asks for a mirror, left as they are
-    int cannot = 0;   ///< photos that could not be turned (unreadable, refused, no image)
-    int links = 0;    ///< symbolic links with a photo's name, which a run passes over
+    int photos = 0;       ///< files with a photo's name
+    int toTurn = 0;       ///< photos a run would turn
+    int mirrored = 0;     ///< photos whose value asks for a mirror, left as they are
+    int looksUpright = 0; ///< photos whose value asks for a turn their pixels have had
+    int cannot = 0;       ///< photos that could not be turned (unreadable, refused, no image)
+    int links = 0;        ///< symbolic links with a photo's name, which a run passes over
     OtherMedia others;
     bool complete = false;
 };

@@ -14,6 +14,7 @@
 #include "engine/photoclaim.h"
 #include "engine/phototurner.h"
 #include "engine/turnforecast.h"
+#include "engine/uprightcheck.h"
 #include "folders/arrivalgate.h"
 #include "folders/undecodablenames.h"
 #include "metadata/photofile.h"
@@ -281,7 +282,7 @@ void FolderRun::look(const QString &path, const QFileInfo &entry)
     decide(path, assessment, claim);
 }
 
-void FolderRun::decide(const QString &path, const Assessment &assessment,
+void FolderRun::decide(const QString &path, Assessment assessment,
                        const std::shared_ptr<PhotoClaim> &claim)
 {
     // A photo a watch takes while it is still being written may not read whole.
@@ -293,12 +294,15 @@ void FolderRun::decide(const QString &path, const Assessment &assessment,
         ++summary.found;
         ++summary.failed;
     }
+    if (!settings.options.turnAnyway)
+        weighUprightEvidence(assessment, claim->realPath(), settings.options.fixMirrored);
     emit assessed(path, assessment);
     const Transform transform = transformFor(assessment, settings.options.fixMirrored);
     if (transform.isNone()) {
         if (assessment.kind == Assessment::Mirrored ||
             assessment.kind == Assessment::ReaderMirrored)
             ++summary.mirrored;
+        summary.looksUpright += assessment.kind == Assessment::LooksUpright ? 1 : 0;
         if (gate)
             gate->judged(path);
         return;
@@ -307,6 +311,7 @@ void FolderRun::decide(const QString &path, const Assessment &assessment,
     if (!settings.dryRun) {
         TurnRequest request{claim->realPath(), transform, 1};
         request.orientationBefore = assessment.value;
+        request.thumbnailAsItIs = assessment.thumbnailUpright;
         startTurn(path, request, claim);
         return;
     }

@@ -52,7 +52,8 @@ struct RunSummary
     int turned = 0;
     int wouldTurn = 0; ///< a dry run's photos that nothing foreseen keeps from a turn
     int failed = 0;
-    int mirrored = 0; ///< photos whose value asks for a mirror, left as they are
+    int mirrored = 0;     ///< photos whose value asks for a mirror, left as they are
+    int looksUpright = 0; ///< photos whose value asks for a turn, left as they stand upright
     bool stopped = false;
     /// The folder that was moved or removed during the run, which ended it; and
     /// how many photos it did not check then, or, for a watcher's run that was
@@ -76,6 +77,7 @@ struct RunSummary
         wouldTurn += part.wouldTurn;
         failed += part.failed;
         mirrored += part.mirrored;
+        looksUpright += part.looksUpright;
         stopped = part.stopped;
         if (!part.movedFolder.isEmpty())
             movedFolder = part.movedFolder;
@@ -145,7 +147,7 @@ private:
     void look(const QString &path, const QFileInfo &entry);
     /// Reports the assessment and turns the photo when it needs it and `claim`
     /// holds it (a dry run holds nothing and turns nothing).
-    void decide(const QString &path, const Assessment &assessment,
+    void decide(const QString &path, Assessment assessment,
                 const std::shared_ptr<PhotoClaim> &claim);
     /// `found`: the photo is counted among those found already.
     void refuse(TurnNote::Kind kind, TurnNote::Reason reason, const QString &path,

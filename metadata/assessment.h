@@ -19,6 +19,14 @@ struct Assessment
         ReaderFailed,   ///< the image reader could not read it either: `error`, if it said
         NotJpeg,        ///< another kind of image (`format`, when known), or none at all
         ReaderMirrored, ///< the image reader says it is mirrored (`description`)
+        /// `value` asks for a turn (`angle`), but the pixels stand upright
+        /// already, as `uprightBy` shows: left as it is
+        LooksUpright,
+    };
+    enum UprightBy
+    {
+        ByThumbnail,  ///< the thumbnail shows the image as it stood before it was turned
+        ByDimensions, ///< the EXIF pixel dimensions name the image's size sideways
     };
     Kind kind = Turn;
     int angle = 0;
@@ -36,6 +44,9 @@ struct Assessment
     const char *description = nullptr; ///< translatable in the context "Tiltmend"
     /// Reading the photo waited for the disk: it was not in memory.
     bool readFromDisk = false;
+    UprightBy uprightBy = ByThumbnail; ///< LooksUpright: what showed it
+    /// The thumbnail shows the image upright already: a turn leaves it as it is.
+    bool thumbnailUpright = false;
 };
 
 /// Whether the assessment itself means the photo cannot be turned: it could

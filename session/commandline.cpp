@@ -39,7 +39,8 @@ const QVector<CommandLineEntry> &commandLineEntries()
          QString(),
          true},
         {{QStringLiteral("p"), QStringLiteral("pause")},
-         QT_TRANSLATE_NOOP("main", "Pause after completing (accepted for compatibility; it has no effect)"),
+         QT_TRANSLATE_NOOP("main",
+                           "Pause after completing (accepted for compatibility; it has no effect)"),
          QString(),
          true},
         {{QStringLiteral("c"), QStringLiteral("console")},
@@ -76,6 +77,12 @@ const QVector<CommandLineEntry> &commandLineEntries()
         {{QStringLiteral("mark-upright")},
          QT_TRANSLATE_NOOP("main", "With --console: the PHOTOs given are upright already; set "
                                    "their orientation values to 1 without turning them"),
+         QString(),
+         false},
+        {{QStringLiteral("turn-anyway")},
+         QT_TRANSLATE_NOOP("main", "With --console: turn photos that look upright already (their "
+                                   "thumbnail shows them turned since) as their orientation "
+                                   "value says all the same"),
          QString(),
          false},
         {{QStringLiteral("keep-originals")},

@@ -14,6 +14,8 @@ QString resultKindText(PhotoResult::Kind kind)
         return QCoreApplication::translate("Tiltmend", "refused");
     case PhotoResult::ForGood:
         return QCoreApplication::translate("Tiltmend", "turned, cannot be taken back");
+    case PhotoResult::LooksUpright:
+        return QCoreApplication::translate("Tiltmend", "looks upright, left as it is");
     case PhotoResult::Mirrored:
         return QCoreApplication::translate("Tiltmend", "mirrored, left as it is");
     case PhotoResult::WouldTurn:

@@ -13,11 +13,12 @@ struct PhotoResult
     /// In the order a list shows them: the problems first.
     enum Kind
     {
-        Failed,    ///< tried, and it did not work
-        Refused,   ///< not touched: read-only, linked, held by another run or program…
-        ForGood,   ///< turned with edges trimmed, and no original kept: no undo brings it back
-        Mirrored,  ///< its value asks for a mirror, and mirroring is off
-        WouldTurn, ///< a dry run's photo that would be turned
+        Failed,       ///< tried, and it did not work
+        Refused,      ///< not touched: read-only, linked, held by another run or program…
+        ForGood,      ///< turned with edges trimmed, and no original kept: no undo brings it back
+        LooksUpright, ///< its value asks for a turn, but its image stands upright already
+        Mirrored,     ///< its value asks for a mirror, and mirroring is off
+        WouldTurn,    ///< a dry run's photo that would be turned
         Turned,
         Upright, ///< nothing to do
     };

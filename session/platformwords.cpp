@@ -121,24 +121,25 @@ QString trimmedNotUndoable()
 
 QString nothingLeftToRestore(int count)
 {
-    return pick(
-        QT_TRANSLATE_N_NOOP("Tiltmend", "Nothing of this run is left that can be brought back: %n "
-                                      "photo(s) cannot be restored, as the run trimmed their edges "
-                                      "and their originals are not in the Recycle Bin."),
-        QT_TRANSLATE_N_NOOP("Tiltmend", "Nothing of this run is left that can be brought back: %n "
-                                      "photo(s) cannot be restored, as the run trimmed their edges "
-                                      "and their originals are not in the trash."),
-        count);
+    return pick(QT_TRANSLATE_N_NOOP("Tiltmend",
+                                    "Nothing of this run is left that can be brought back: %n "
+                                    "photo(s) cannot be restored, as the run trimmed their edges "
+                                    "and their originals are not in the Recycle Bin."),
+                QT_TRANSLATE_N_NOOP("Tiltmend",
+                                    "Nothing of this run is left that can be brought back: %n "
+                                    "photo(s) cannot be restored, as the run trimmed their edges "
+                                    "and their originals are not in the trash."),
+                count);
 }
 
 QString someCannotBeRestored(int count)
 {
     return pick(QT_TRANSLATE_N_NOOP("Tiltmend", "%n photo(s) cannot be brought back: the run "
-                                              "trimmed their edges, and their originals are not "
-                                              "in the Recycle Bin."),
+                                                "trimmed their edges, and their originals are not "
+                                                "in the Recycle Bin."),
                 QT_TRANSLATE_N_NOOP("Tiltmend", "%n photo(s) cannot be brought back: the run "
-                                              "trimmed their edges, and their originals are not "
-                                              "in the trash."),
+                                                "trimmed their edges, and their originals are not "
+                                                "in the trash."),
                 count);
 }
 

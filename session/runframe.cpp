@@ -92,6 +92,8 @@ void RunFrame::folderContents(const QString &folder, const FolderContents &conte
         parts << tr("%n to turn", "", contents.toTurn);
     if (contents.mirrored > 0)
         parts << tr("%n mirrored", "", contents.mirrored);
+    if (contents.looksUpright > 0)
+        parts << tr("%n look(s) upright already", "", contents.looksUpright);
     if (contents.cannot > 0)
         parts << tr("%n that cannot be turned", "", contents.cannot);
     if (contents.links > 0)
@@ -139,7 +141,7 @@ void RunFrame::arrivalsLeft(int count)
 }
 
 void RunFrame::summary(const RunSummary &summary, int rotated, qint64 elapsedMs, bool concurrent,
-                       bool wasDry, const QString &mirroredHint)
+                       bool wasDry, const QString &mirroredHint, const QString &looksUprightHint)
 {
     // The counts lead to the list of the photos they count, in the window.
     const QString found = tr("%n image(s) with orientation tag were found,", "", summary.found);
@@ -156,6 +158,17 @@ void RunFrame::summary(const RunSummary &summary, int rotated, qint64 elapsedMs,
             tr("%n mirrored photo(s) were left as they are.", "", summary.mirrored);
         write(RunLine::plain(mirrored + QLatin1Char(' ') + mirroredHint)
                   .withLink(mirrored, resultsLink("mirrored")));
+    }
+    if (summary.looksUpright > 0) {
+        const QString upright =
+            wasDry ? tr("%n photo(s) look upright already and would be left as they are: their "
+                        "orientation value asks for a turn their image has had.",
+                        "", summary.looksUpright)
+                   : tr("%n photo(s) look upright already and were left as they are: their "
+                        "orientation value asks for a turn their image has had.",
+                        "", summary.looksUpright);
+        write(RunLine::plain(upright + QLatin1Char(' ') + looksUprightHint)
+                  .withLink(upright, resultsLink("problems")));
     }
     if (summary.stopped && summary.expected > summary.total)
         write(RunLine::plain(tr("%n photo(s) were not checked: the run was stopped before it came "

@@ -48,7 +48,7 @@ public:
     /// what a dry run would have turned and how many photos were not rotated,
     /// then the time it took. `mirroredHint` says how mirrored photos are turned.
     void summary(const RunSummary &summary, int rotated, qint64 elapsedMs, bool concurrent,
-                 bool wasDry, const QString &mirroredHint);
+                 bool wasDry, const QString &mirroredHint, const QString &looksUprightHint);
     /// The folder that moved away during a run, and what it took unchecked.
     void folderMoved(const RunSummary &summary);
     /// "n of N photos" and, once it can be told, the time left; "n photos"

@@ -170,6 +170,7 @@ RunOptions RunSession::runOptions() const
     options.fixMirrored = options.fixMirrored || alwaysFixMirrored;
     options.perfect = options.perfect || alwaysPerfect;
     options.keepOriginals = options.keepOriginals || alwaysKeepOriginals;
+    options.turnAnyway = turnAnyway;
     return options;
 }
 
@@ -242,6 +243,9 @@ void RunSession::connectLines(FolderRun *folderRun, const FolderRunSettings &set
                                                        : QStringLiteral(": ") + assessment.error),
                                 path);
                     emit photoResult({path, PhotoResult::Failed, runWords.lastFailureText()});
+                } else if (assessment.kind == Assessment::LooksUpright) {
+                    emit photoResult({path, PhotoResult::LooksUpright,
+                                      tr("Its image looks upright already; not turned.")});
                 } else if (transform.isNone()) {
                     const bool mirrored = assessment.kind == Assessment::Mirrored ||
                                           assessment.kind == Assessment::ReaderMirrored;
@@ -323,7 +327,7 @@ void RunSession::finish(const RunSummary &part, qint64 settling, const FolderRun
     watch.resumeAfterRun();
     if (withSummary) {
         runFrame.summary(summary, summary.turned, runTimer.elapsed(), settings.jobs > 1,
-                         settings.dryRun, runWords.mirroredHint());
+                         settings.dryRun, runWords.mirroredHint(), runWords.looksUprightHint());
         if (!undoable.isEmpty())
             undoWords.undoable(undoable, runWords.isForConsole());
     }

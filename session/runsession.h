@@ -48,6 +48,8 @@ public:
     void setAlwaysPerfect(bool always) { alwaysPerfect = always; }
     /// Originals are kept in the trash, whatever the preference says.
     void setAlwaysKeepOriginals(bool always) { alwaysKeepOriginals = always; }
+    /// Turns photos that look upright already as their value says.
+    void setTurnAnyway(bool anyway) { turnAnyway = anyway; }
     /// The words of the console, which has no buttons or Preferences to point to.
     void setForConsole(bool console) { runWords.setForConsole(console); }
     /// Asks for a folder to be looked at every so many seconds rather than waited on.
@@ -168,6 +170,7 @@ private:
     bool alwaysFixMirrored = false;
     bool alwaysPerfect = false;
     bool alwaysKeepOriginals = false;
+    bool turnAnyway = false;
     int fixedJobs = 0;
     int needed = 0;
     int turned = 0;

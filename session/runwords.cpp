@@ -270,6 +270,19 @@ Transform RunWords::assessment(const QString &filePath, const Assessment &assess
                 ? tr("Not rotated: %1 is not a JPEG photo.").arg(shown)
                 : tr("Not rotated: %1 is not a JPEG photo (%2).").arg(shown, assessment.format));
         break;
+    case Assessment::LooksUpright: {
+        QString left = (assessment.uprightBy == Assessment::ByThumbnail
+                            ? tr("Not rotated: %1 looks upright already: its thumbnail was made "
+                                 "before its image was turned.")
+                            : tr("Not rotated: %1 looks upright already: its EXIF dimensions say "
+                                 "its image was turned after its orientation value was set."))
+                           .arg(shown) +
+                       QLatin1Char(' ') + looksUprightHint();
+        if (dryRun)
+            left.replace(tr("Not rotated:"), tr("Would not be rotated:"));
+        write(RunLine::notice(left));
+        break;
+    }
     case Assessment::ReaderMirrored: {
         const QString value = tr(assessment.description);
         write(RunLine::plain(tr("File %1 has unusual orientation value %2. %3")

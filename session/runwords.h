@@ -48,6 +48,8 @@ public:
     static QString resultReason(const TurnNote &note);
     /// Where a mirrored photo can be had turned: the preference, or the console's option.
     QString mirroredHint() const;
+    /// What to do with a photo that looks upright already.
+    QString looksUprightHint() const;
 
 private:
     void write(const RunLine &line);

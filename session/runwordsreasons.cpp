@@ -34,6 +34,14 @@ QString RunWords::mirroredHint() const
                            "mirrored photos\" in Preferences.");
 }
 
+QString RunWords::looksUprightHint() const
+{
+    return forConsole ? tr("If it is upright, mark it as upright (--mark-upright); to turn it "
+                           "anyway, give --turn-anyway.")
+                      : tr("If it is upright, mark it as upright in the preview; to turn it "
+                           "anyway, turn it there by hand.");
+}
+
 QString RunWords::feedbackHint() const
 {
     return forConsole ? tr("please contact us at %1").arg(QLatin1String(Links::feedbackPage))

@@ -59,6 +59,9 @@ struct RunOptions
     bool keepOriginals = optionDefault(SettingsKeys::keepOriginals);
     /// How long a photo's tool may run before it is ended.
     int toolTimeoutMs = 60000;
+    /// Photos whose pixels look upright already are turned as their value
+    /// says all the same (asked for one run, never stored).
+    bool turnAnyway = false;
 };
 
 RunOptions readRunOptions();

@@ -11,10 +11,14 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include "engine/uprightcheck.h"
+#include "folders/folderlook.h"
+#include "folders/runentries.h"
 #include "support/consoleprogram.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/testapp.h"
+#include "support/uprightscenes.h"
 
 namespace {
 
@@ -162,6 +166,56 @@ private slots:
         QVERIFY2(real.out.contains(others), qPrintable(real.out));
         QCOMPARE(dry.exitCode, real.exitCode);
         QCOMPARE(real.exitCode, 1);
+    }
+
+    void aPhotoUprightAlreadyIsLeftAndSaid()
+    {
+        QTemporaryDir dir;
+        SceneFile camera;
+        SceneFile turnedSince;
+        turnedSince.turnedSince = true;
+        SceneFile thumbnailUpright;
+        thumbnailUpright.value = 8;
+        thumbnailUpright.thumbnail = SceneFile::Upright;
+        const QString sideways = dir.filePath("camera.jpg");
+        const QString upright = dir.filePath("edited.jpg");
+        const QString thumbnailFirst = dir.filePath("thumbnail.jpg");
+        writeFile(sideways, sceneFile(camera));
+        writeFile(upright, sceneFile(turnedSince));
+        writeFile(thumbnailFirst, sceneFile(thumbnailUpright));
+        const QByteArray uprightBytes = readFile(upright);
+        const QByteArray thumbnail = readUprightEvidence(readFile(thumbnailFirst)).thumbnail;
+
+        const std::atomic<bool> go{false};
+        const FolderContents look = lookThrough(dir.path(), photoNamePatterns(), false, go);
+        QCOMPARE(look.looksUpright, 1);
+        QCOMPARE(look.toTurn, 2);
+
+        const ConsoleProgram::Result dry = console.run({"-c", "--dry-run", dir.path()});
+        const QString said = upright + " looks upright already: its thumbnail was made before its "
+                                       "image was turned. If it is upright, mark it as upright "
+                                       "(--mark-upright); to turn it anyway, give --turn-anyway.";
+        QVERIFY2(dry.out.contains("Would not be rotated: " + said), qPrintable(dry.out));
+        QVERIFY2(dry.out.contains("1 photo(s) look upright already and would be left as they are"),
+                 qPrintable(dry.out));
+        QVERIFY2(dry.out.contains("2 photo(s) would be turned"), qPrintable(dry.out));
+
+        const ConsoleProgram::Result real = console.run({"-c", dir.path()});
+        QCOMPARE(real.exitCode, 0);
+        QVERIFY2(real.out.contains("Not rotated: " + said), qPrintable(real.out));
+        QVERIFY2(real.out.contains("1 photo(s) look upright already and were left as they are"),
+                 qPrintable(real.out));
+        QVERIFY2(real.out.contains("2 image(s) were successfully rotated."), qPrintable(real.out));
+        QCOMPARE(readFile(upright), uprightBytes);
+        QCOMPARE(orientationOf(sideways), quint16(1));
+        QCOMPARE(orientationOf(thumbnailFirst), quint16(1));
+        // The thumbnail showed the turned image already: it stays as it was.
+        QCOMPARE(readUprightEvidence(readFile(thumbnailFirst)).thumbnail, thumbnail);
+
+        const ConsoleProgram::Result anyway = console.run({"-c", "--turn-anyway", dir.path()});
+        QVERIFY2(anyway.out.contains("1 image(s) were successfully rotated."),
+                 qPrintable(anyway.out));
+        QCOMPARE(orientationOf(upright), quint16(1));
     }
 
     void helpListsWhatTheConsoleTakes()

@@ -254,6 +254,10 @@
         <source>Marked as upright: its orientation value is 1 now.</source>
         <translation>Als aufrecht markiert: Sein Ausrichtungswert ist jetzt 1.</translation>
     </message>
+    <message>
+        <source>Its image looks upright already; not turned.</source>
+        <translation>Sein Bild steht schon aufrecht; nicht gedreht.</translation>
+    </message>
 </context>
 <context>
     <name>Tiltmend</name>
@@ -1597,6 +1601,51 @@ Drehe um %1° %2
             <numerusform>%n Fotos können nicht wiederhergestellt werden: Der Lauf hat ihre Ränder beschnitten, und ihre Originale sind nicht im Papierkorb.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left the EXIF thumbnail as it is: it shows the turned image already.</source>
+        <translation>Das EXIF-Vorschaubild belassen: Es zeigt das gedrehte Bild schon.</translation>
+    </message>
+    <message>
+        <source>looks upright, left as it is</source>
+        <translation>wirkt aufrecht, belassen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n look(s) upright already</source>
+        <translation>
+            <numerusform>%n wirkt schon aufrecht</numerusform>
+            <numerusform>%n wirken schon aufrecht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) look upright already and would be left as they are: their orientation value asks for a turn their image has had.</source>
+        <translation>
+            <numerusform>%n Foto wirkt schon aufrecht und würde belassen: Sein Ausrichtungswert verlangt eine Drehung, die sein Bild schon erfahren hat.</numerusform>
+            <numerusform>%n Fotos wirken schon aufrecht und würden belassen: Ihr Ausrichtungswert verlangt eine Drehung, die ihr Bild schon erfahren hat.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) look upright already and were left as they are: their orientation value asks for a turn their image has had.</source>
+        <translation>
+            <numerusform>%n Foto wirkt schon aufrecht und wurde belassen: Sein Ausrichtungswert verlangt eine Drehung, die sein Bild schon erfahren hat.</numerusform>
+            <numerusform>%n Fotos wirken schon aufrecht und wurden belassen: Ihr Ausrichtungswert verlangt eine Drehung, die ihr Bild schon erfahren hat.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not rotated: %1 looks upright already: its thumbnail was made before its image was turned.</source>
+        <translation>Nicht gedreht: %1 wirkt schon aufrecht: Sein Vorschaubild entstand, bevor sein Bild gedreht wurde.</translation>
+    </message>
+    <message>
+        <source>Not rotated: %1 looks upright already: its EXIF dimensions say its image was turned after its orientation value was set.</source>
+        <translation>Nicht gedreht: %1 wirkt schon aufrecht: Seine EXIF-Abmessungen sagen, dass sein Bild gedreht wurde, nachdem sein Ausrichtungswert gesetzt war.</translation>
+    </message>
+    <message>
+        <source>If it is upright, mark it as upright (--mark-upright); to turn it anyway, give --turn-anyway.</source>
+        <translation>Wenn es aufrecht ist, markieren Sie es als aufrecht (--mark-upright); um es trotzdem zu drehen, geben Sie --turn-anyway an.</translation>
+    </message>
+    <message>
+        <source>If it is upright, mark it as upright in the preview; to turn it anyway, turn it there by hand.</source>
+        <translation>Wenn es aufrecht ist, markieren Sie es in der Vorschau als aufrecht; um es trotzdem zu drehen, drehen Sie es dort von Hand.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
@@ -1827,6 +1876,10 @@ Drehe um %1° %2
     <message>
         <source>--watch takes one folder, or one folder with folders and photos within it</source>
         <translation>--watch nimmt einen Ordner, oder einen Ordner mit Ordnern und Fotos darin</translation>
+    </message>
+    <message>
+        <source>With --console: turn photos that look upright already (their thumbnail shows them turned since) as their orientation value says all the same</source>
+        <translation>Mit --console: Fotos, die schon aufrecht wirken (ihr Vorschaubild zeigt sie seither gedreht), trotzdem drehen, wie ihr Ausrichtungswert sagt</translation>
     </message>
 </context>
 </TS>

@@ -296,6 +296,27 @@
             <numerusform>%n photos cannot be brought back: the run trimmed their edges, and their originals are not in the trash.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n look(s) upright already</source>
+        <translation>
+            <numerusform>%n looks upright already</numerusform>
+            <numerusform>%n look upright already</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) look upright already and would be left as they are: their orientation value asks for a turn their image has had.</source>
+        <translation>
+            <numerusform>%n photo looks upright already and would be left as it is: its orientation value asks for a turn its image has had.</numerusform>
+            <numerusform>%n photos look upright already and would be left as they are: their orientation value asks for a turn their image has had.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) look upright already and were left as they are: their orientation value asks for a turn their image has had.</source>
+        <translation>
+            <numerusform>%n photo looks upright already and was left as it is: its orientation value asks for a turn its image has had.</numerusform>
+            <numerusform>%n photos look upright already and were left as they are: their orientation value asks for a turn their image has had.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UnattendedBanner</name>

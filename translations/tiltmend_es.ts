@@ -254,6 +254,10 @@
         <source>Marked as upright: its orientation value is 1 now.</source>
         <translation>Marcada como derecha: su valor de orientación ahora es 1.</translation>
     </message>
+    <message>
+        <source>Its image looks upright already; not turned.</source>
+        <translation>Su imagen ya parece derecha; no se giró.</translation>
+    </message>
 </context>
 <context>
     <name>Tiltmend</name>
@@ -1597,6 +1601,51 @@ Girando %1° %2
             <numerusform>%n fotos no se pueden devolver: la ejecución recortó sus bordes y sus originales no están en la papelera.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left the EXIF thumbnail as it is: it shows the turned image already.</source>
+        <translation>Se dejó la miniatura EXIF como está: ya muestra la imagen girada.</translation>
+    </message>
+    <message>
+        <source>looks upright, left as it is</source>
+        <translation>parece derecha, se deja como está</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n look(s) upright already</source>
+        <translation>
+            <numerusform>%n ya parece derecha</numerusform>
+            <numerusform>%n ya parecen derechas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) look upright already and would be left as they are: their orientation value asks for a turn their image has had.</source>
+        <translation>
+            <numerusform>%n foto ya parece derecha y se dejaría como está: su valor de orientación pide un giro que su imagen ya ha tenido.</numerusform>
+            <numerusform>%n fotos ya parecen derechas y se dejarían como están: su valor de orientación pide un giro que su imagen ya ha tenido.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) look upright already and were left as they are: their orientation value asks for a turn their image has had.</source>
+        <translation>
+            <numerusform>%n foto ya parece derecha y se dejó como está: su valor de orientación pide un giro que su imagen ya ha tenido.</numerusform>
+            <numerusform>%n fotos ya parecen derechas y se dejaron como están: su valor de orientación pide un giro que su imagen ya ha tenido.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not rotated: %1 looks upright already: its thumbnail was made before its image was turned.</source>
+        <translation>No girada: %1 ya parece derecha: su miniatura se hizo antes de que se girara su imagen.</translation>
+    </message>
+    <message>
+        <source>Not rotated: %1 looks upright already: its EXIF dimensions say its image was turned after its orientation value was set.</source>
+        <translation>No girada: %1 ya parece derecha: sus dimensiones EXIF dicen que su imagen se giró después de fijarse su valor de orientación.</translation>
+    </message>
+    <message>
+        <source>If it is upright, mark it as upright (--mark-upright); to turn it anyway, give --turn-anyway.</source>
+        <translation>Si está derecha, márquela como derecha (--mark-upright); para girarla de todos modos, indique --turn-anyway.</translation>
+    </message>
+    <message>
+        <source>If it is upright, mark it as upright in the preview; to turn it anyway, turn it there by hand.</source>
+        <translation>Si está derecha, márquela como derecha en la vista previa; para girarla de todos modos, gírela allí a mano.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
@@ -1827,6 +1876,10 @@ Girando %1° %2
     <message>
         <source>--watch takes one folder, or one folder with folders and photos within it</source>
         <translation>--watch toma una carpeta, o una carpeta con carpetas y fotos dentro de ella</translation>
+    </message>
+    <message>
+        <source>With --console: turn photos that look upright already (their thumbnail shows them turned since) as their orientation value says all the same</source>
+        <translation>Con --console: girar de todos modos según su valor de orientación las fotos que ya parecen derechas (su miniatura las muestra giradas desde entonces)</translation>
     </message>
 </context>
 </TS>

@@ -254,6 +254,10 @@
         <source>Marked as upright: its orientation value is 1 now.</source>
         <translation>Marquée comme droite : sa valeur d’orientation est maintenant 1.</translation>
     </message>
+    <message>
+        <source>Its image looks upright already; not turned.</source>
+        <translation>Son image semble déjà droite ; non tournée.</translation>
+    </message>
 </context>
 <context>
     <name>Tiltmend</name>
@@ -1597,6 +1601,51 @@ Rotation de %1° %2
             <numerusform>%n photos ne peuvent pas être remises : l’exécution a rogné leurs bords, et leurs originaux ne sont pas dans la corbeille.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Left the EXIF thumbnail as it is: it shows the turned image already.</source>
+        <translation>Miniature EXIF laissée telle quelle : elle montre déjà l’image tournée.</translation>
+    </message>
+    <message>
+        <source>looks upright, left as it is</source>
+        <translation>semble droite, laissée telle quelle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n look(s) upright already</source>
+        <translation>
+            <numerusform>%n semble déjà droite</numerusform>
+            <numerusform>%n semblent déjà droites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) look upright already and would be left as they are: their orientation value asks for a turn their image has had.</source>
+        <translation>
+            <numerusform>%n photo semble déjà droite et serait laissée telle quelle : sa valeur d’orientation demande une rotation que son image a déjà reçue.</numerusform>
+            <numerusform>%n photos semblent déjà droites et seraient laissées telles quelles : leur valeur d’orientation demande une rotation que leur image a déjà reçue.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) look upright already and were left as they are: their orientation value asks for a turn their image has had.</source>
+        <translation>
+            <numerusform>%n photo semble déjà droite et a été laissée telle quelle : sa valeur d’orientation demande une rotation que son image a déjà reçue.</numerusform>
+            <numerusform>%n photos semblent déjà droites et ont été laissées telles quelles : leur valeur d’orientation demande une rotation que leur image a déjà reçue.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not rotated: %1 looks upright already: its thumbnail was made before its image was turned.</source>
+        <translation>Non tournée : %1 semble déjà droite : sa miniature a été faite avant que son image soit tournée.</translation>
+    </message>
+    <message>
+        <source>Not rotated: %1 looks upright already: its EXIF dimensions say its image was turned after its orientation value was set.</source>
+        <translation>Non tournée : %1 semble déjà droite : ses dimensions EXIF indiquent que son image a été tournée après que sa valeur d’orientation a été fixée.</translation>
+    </message>
+    <message>
+        <source>If it is upright, mark it as upright (--mark-upright); to turn it anyway, give --turn-anyway.</source>
+        <translation>Si elle est droite, marquez-la comme droite (--mark-upright) ; pour la tourner quand même, indiquez --turn-anyway.</translation>
+    </message>
+    <message>
+        <source>If it is upright, mark it as upright in the preview; to turn it anyway, turn it there by hand.</source>
+        <translation>Si elle est droite, marquez-la comme droite dans l’aperçu ; pour la tourner quand même, tournez-la là à la main.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
@@ -1827,6 +1876,10 @@ Rotation de %1° %2
     <message>
         <source>--watch takes one folder, or one folder with folders and photos within it</source>
         <translation>--watch prend un dossier, ou un dossier avec des dossiers et des photos qu’il contient</translation>
+    </message>
+    <message>
+        <source>With --console: turn photos that look upright already (their thumbnail shows them turned since) as their orientation value says all the same</source>
+        <translation>Avec --console : tourner quand même selon leur valeur d’orientation les photos qui semblent déjà droites (leur miniature les montre tournées depuis)</translation>
     </message>
 </context>
 </TS>

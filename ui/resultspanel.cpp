@@ -26,8 +26,9 @@ ResultsPanel::ResultsPanel(QWidget *parent)
     ui->resultsFilter->addItem(tr("Everything"), int(ResultsFilter::All));
     ui->resultsFilter->addItem(tr("Problems"), int(ResultsFilter::Problems));
     for (PhotoResult::Kind kind :
-         {PhotoResult::Failed, PhotoResult::Refused, PhotoResult::ForGood, PhotoResult::Mirrored,
-          PhotoResult::WouldTurn, PhotoResult::Turned, PhotoResult::Upright})
+         {PhotoResult::Failed, PhotoResult::Refused, PhotoResult::ForGood,
+          PhotoResult::LooksUpright, PhotoResult::Mirrored, PhotoResult::WouldTurn,
+          PhotoResult::Turned, PhotoResult::Upright})
         ui->resultsFilter->addItem(resultKindText(kind), int(kind));
     connect(ui->resultsFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
         filter->show(ui->resultsFilter->currentData().toInt());
