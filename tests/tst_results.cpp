@@ -15,6 +15,7 @@
 #include "support/phototree.h"
 #include "support/probe.h"
 #include "support/testapp.h"
+#include "support/uprightscenes.h"
 #include "ui/resultsfilter.h"
 #include "ui/resultsmodel.h"
 
@@ -49,6 +50,9 @@ private slots:
         tree.add("c-mirrored.jpg", 2);
         QFile::setPermissions(tree.add("d-readonly.jpg", 6), QFile::ReadOwner);
         tree.addOther("e-broken.jpg", fakeJpeg(cameraExifSegment(8)));
+        SceneFile edited; // its image turned since by a program that kept value and thumbnail
+        edited.turnedSince = true;
+        tree.addOther("f-edited.jpg", sceneFile(edited));
         auto window = makeWindow(false, false, dir.path());
         window->show();
         runToEnd(*window, [&] { window->rotateFilesInCurrentDirectory(); });
@@ -58,13 +62,14 @@ private slots:
         auto *view = child<QTreeView>(*window, "resultsView");
         QTRY_COMPARE(rowsOf(view),
                      (QStringList{"e-broken.jpg: could not be turned", "d-readonly.jpg: refused",
+                                  "f-edited.jpg: looks upright, left as it is",
                                   "c-mirrored.jpg: mirrored, left as it is"}));
-        for (int row = 0; row < 3; ++row)
+        for (int row = 0; row < 4; ++row)
             QVERIFY(!view->model()->index(row, ResultsModel::Reason).data().toString().isEmpty());
 
         auto *filter = child<QComboBox>(*window, "resultsFilter");
         filter->setCurrentIndex(filter->findData(int(ResultsFilter::All)));
-        QCOMPARE(rowsOf(view).mid(3),
+        QCOMPARE(rowsOf(view).mid(4),
                  (QStringList{"a-six.jpg: turned", "b-upright.jpg: upright already"}));
         // The list and the summary's counts are of the same photos.
         QCOMPARE(rowsOf(view).filter(": turned").size(), window->rotatedCount());
@@ -76,6 +81,13 @@ private slots:
         dock->close();
         const QString html = child<QTextBrowser>(*window, "cmdLineOutput")->toHtml();
         QVERIFY(html.contains("tiltmend:results/problems"));
+        const QString text = child<QTextBrowser>(*window, "cmdLineOutput")->toPlainText();
+        QVERIFY2(text.contains("f-edited.jpg looks upright already: its thumbnail was made before "
+                               "its image was turned. If it is upright, mark it as upright in the "
+                               "preview; to turn it anyway, turn it there by hand."),
+                 qPrintable(text));
+        QVERIFY2(text.contains("1 photo(s) look upright already and were left as they are"),
+                 qPrintable(text));
         QVERIFY(html.contains("tiltmend:results/turned"));
         QVERIFY(QDesktopServices::openUrl(QUrl("tiltmend:results/turned")));
         QVERIFY(dock->isVisible());
@@ -83,7 +95,7 @@ private slots:
 
         // A click shows the photo in the preview.
         filter->setCurrentIndex(filter->findData(int(ResultsFilter::Problems)));
-        emit view->clicked(view->model()->index(2, 0));
+        emit view->clicked(view->model()->index(3, 0));
         QCOMPARE(TiltmendProbe::previewedFile(*window), dir.filePath("c-mirrored.jpg"));
     }
 
