@@ -11,24 +11,22 @@ shift 3
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-QT_QPA_PLATFORM=offscreen "$icon_sizes" --ico "$source/resources/tiltmend.svg" \
-    "$source/resources/tiltmend-small.svg" "$work/tiltmend.ico" 2>/dev/null
-if ! QT_QPA_PLATFORM=offscreen "$icon_sizes" --same "$work/tiltmend.ico" \
-    "$source/packaging/windows/tiltmend.ico" 2>/dev/null; then
-    echo "packaging/windows/tiltmend.ico is not what resources/tiltmend*.svg make: run" \
-        "icon_sizes --ico resources/tiltmend.svg resources/tiltmend-small.svg" \
-        "packaging/windows/tiltmend.ico" >&2
-    exit 1
-fi
-QT_QPA_PLATFORM=offscreen "$icon_sizes" --wizard "$source/resources/tiltmend.svg" \
-    "$source/resources/tiltmend-small.svg" "$work/wizard.bmp" 2>/dev/null
-if ! QT_QPA_PLATFORM=offscreen "$icon_sizes" --same "$work/wizard.bmp" \
-    "$source/packaging/windows/wizard.bmp" 2>/dev/null; then
-    echo "packaging/windows/wizard.bmp is not what resources/tiltmend*.svg make: run" \
-        "icon_sizes --wizard resources/tiltmend.svg resources/tiltmend-small.svg" \
-        "packaging/windows/wizard.bmp" >&2
-    exit 1
-fi
+# Draws a file kept in packaging/windows/ ($2) as icon_sizes $1 makes it, into
+# the work folder, and fails unless the kept one shows the same.
+check_drawn() {
+    local mode=$1 name=$2
+    QT_QPA_PLATFORM=offscreen "$icon_sizes" "$mode" "$source/resources/tiltmend.svg" \
+        "$source/resources/tiltmend-small.svg" "$work/$name" 2>/dev/null
+    if ! QT_QPA_PLATFORM=offscreen "$icon_sizes" --same "$work/$name" \
+        "$source/packaging/windows/$name" 2>/dev/null; then
+        echo "packaging/windows/$name is not what resources/tiltmend*.svg make: run" \
+            "icon_sizes $mode resources/tiltmend.svg resources/tiltmend-small.svg" \
+            "packaging/windows/$name" >&2
+        exit 1
+    fi
+}
+check_drawn --ico tiltmend.ico
+check_drawn --wizard wizard.bmp
 # The widths in its directory (0 stands for 256): the sizes Windows asks for.
 widths="$(od -An -v -tu1 -j6 -N128 "$work/tiltmend.ico" | tr -s ' \n' ' ' |
     awk '{ for (i = 1; i <= NF; i += 16) printf "%s ", $i }')"
