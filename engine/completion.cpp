@@ -401,3 +401,17 @@ qint64 completeTurnedFile(const QString &path, const CompletionPlan &plan,
     }
     return trailerSize(trailer);
 }
+
+bool turnThumbnailInFile(const QString &path, const Transform &transform, const JpegTurner &turn,
+                         CompletionNotes &notes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
+    QByteArray head = readJpegHeader(file);
+    const int headSize = head.size();
+    turnThumbnail(head, transform, turn, notes);
+    if (head.size() > headSize && !moveFileTail(file, headSize, head.size() - headSize))
+        return false;
+    return file.seek(0) && file.write(head) == head.size();
+}

@@ -90,6 +90,12 @@ CompletionNotes completeTurnedPhoto(QByteArray &head, qint64 primarySize,
                                     const CompletionPlan &plan, const Transform &transform,
                                     const JpegTurner &turn, Trailer &trailer);
 
+/// Turns only the EXIF thumbnail of the JPEG at `path` (a work file) by
+/// `transform`, in place, a larger one making room for itself; false when the
+/// file could not be read or written.
+bool turnThumbnailInFile(const QString &path, const Transform &transform, const JpegTurner &turn,
+                         CompletionNotes &notes);
+
 /// How many bytes follow the image of the JPEG at `path`; -1 when it has no end.
 qint64 bytesAfterImage(const QString &path);
 

@@ -31,6 +31,9 @@ struct TurnRequest
     quint16 orientationBefore = 0;
     /// The EXIF thumbnail shows the turned image already: it is not turned along.
     bool thumbnailAsItIs = false;
+    /// A mark's: the EXIF thumbnail still shows the image as it stood before it
+    /// was turned, and is turned so to match it.
+    Transform thumbnailTurn;
     /// The file time the turned photo gets (an undo puts the original's back);
     /// invalid: as the options say.
     QDateTime fileTime;

@@ -67,8 +67,18 @@ TurnFinisher::TurnFinisher(const RunOptions &runOptions, const JpegTurner &jpegT
 qint64 TurnFinisher::completeWorkFile(const TurnJob &job, TurnOutcome &outcome) const
 {
     // A photo marked as upright is a copy of the photo, whatever followed its image included.
-    if (job.request.transform.isNone())
+    if (job.request.transform.isNone()) {
+        if (!job.request.thumbnailTurn.isNone()) {
+            CompletionNotes notes;
+            if (!turnThumbnailInFile(job.work, job.request.thumbnailTurn, turner, notes))
+                return -1;
+            for (const QString &note : qAsConst(notes.details))
+                outcome.add(TurnNote::Detail, QString(), note);
+            for (const QString &problem : qAsConst(notes.problems))
+                outcome.add(TurnNote::PartLeft, job.source, problem);
+        }
         return bytesAfterImage(job.work);
+    }
     if (!job.planned)
         return 0;
     CompletionNotes notes;

@@ -270,6 +270,12 @@ void FolderRun::look(const QString &path, const QFileInfo &entry)
         ++summary.found;
         TurnRequest request{claim->realPath(), settings.byHand, settings.orientationAfter};
         request.orientationBefore = assessPhoto(claim->realPath(), claim->openFile()).value;
+        // A photo marked as upright whose thumbnail still shows it as it stood
+        // before its image was turned gets a thumbnail that matches.
+        if (settings.markUpright &&
+            checkUpright(claim->realPath(), uprightTransform(request.orientationBefore)).kind ==
+                UprightFinding::AlreadyUpright)
+            request.thumbnailTurn = uprightTransform(request.orientationBefore);
         startTurn(path, request, claim);
         return;
     }

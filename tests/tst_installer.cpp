@@ -199,6 +199,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!isInAppsAndFeatures(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(journal), 60000);
         QVERIFY(!OptionsStore().contains(SettingsKeys::closeAppAfterContextMenuRotate));
+        // Its copy goes on a while: the next install waits until it has ended.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !QFileInfo::exists(qEnvironmentVariable("LOCALAPPDATA") + "/Programs/Tiltmend"), 60000);
     }
 
     /// The uninstaller as a user meets it: asked whether to remove the settings

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QRegularExpression>
 
 #include "engine/uprightcheck.h"
@@ -212,6 +213,15 @@ private slots:
         // The thumbnail showed the turned image already: it stays as it was.
         QCOMPARE(readUprightEvidence(readFile(thumbnailFirst)).thumbnail, thumbnail);
 
+        // Marked as upright, its thumbnail is turned to match its image; the image stays.
+        const QImage image(upright);
+        QCOMPARE(readUprightEvidence(uprightBytes).thumbnailFrame, QSize(120, 160));
+        QCOMPARE(console.run({"-c", "--mark-upright", upright}).exitCode, 0);
+        QCOMPARE(orientationOf(upright), quint16(1));
+        QCOMPARE(QImage(upright), image);
+        QCOMPARE(readUprightEvidence(readFile(upright)).thumbnailFrame, QSize(160, 120));
+
+        writeFile(upright, uprightBytes);
         const ConsoleProgram::Result anyway = console.run({"-c", "--turn-anyway", dir.path()});
         QVERIFY2(anyway.out.contains("1 image(s) were successfully rotated."),
                  qPrintable(anyway.out));
