@@ -3,9 +3,13 @@
 // kind, and a click that previews the photo.
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDockWidget>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeView>
@@ -18,6 +22,7 @@
 #include "support/uprightscenes.h"
 #include "ui/resultsfilter.h"
 #include "ui/resultsmodel.h"
+#include "ui/resultspanel.h"
 
 namespace {
 
@@ -97,6 +102,57 @@ private slots:
         filter->setCurrentIndex(filter->findData(int(ResultsFilter::Problems)));
         emit view->clicked(view->model()->index(3, 0));
         QCOMPARE(TiltmendProbe::previewedFile(*window), dir.filePath("c-mirrored.jpg"));
+    }
+
+    void aPhotoThatLooksUprightIsActedOnFromItsRow()
+    {
+        OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, false);
+        QTemporaryDir dir;
+        SceneFile edited;
+        edited.turnedSince = true;
+        const QString marked = dir.filePath("a-marked.jpg");
+        const QString turned = dir.filePath("b-turned.jpg");
+        writeFile(marked, sceneFile(edited));
+        writeFile(turned, sceneFile(edited));
+        const QImage stored(marked);
+        auto window = makeWindow(false, false, dir.path());
+        window->show();
+        runToEnd(*window, [&] { window->rotateFilesInCurrentDirectory(); });
+        auto *view = child<QTreeView>(*window, "resultsView");
+        QTRY_COMPARE(rowsOf(view), (QStringList{"a-marked.jpg: looks upright, left as it is",
+                                                "b-turned.jpg: looks upright, left as it is"}));
+        auto *panel = child<ResultsPanel>(*window, "ResultsPanel");
+        auto *filter = child<QComboBox>(*window, "resultsFilter");
+        filter->setCurrentIndex(filter->findData(int(ResultsFilter::All)));
+        // Acts on the row of `name` with the action of its menu named `action`.
+        const auto act = [&](const QString &name, const QString &action) {
+            const int row = rowsOf(view).indexOf(QRegularExpression(name + ": .*"));
+            QMenu *menu = panel->rowMenu(view->model()->index(row, 0));
+            const QList<QAction *> items = menu->actions();
+            const auto item = std::find_if(items.begin(), items.end(), [&](QAction *a) {
+                return a->text().remove('&') == action;
+            });
+            const bool found = item != items.end();
+            if (found)
+                (*item)->trigger();
+            delete menu;
+            return found;
+        };
+        QVERIFY(act("b-turned.jpg", "Copy path"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QDir::toNativeSeparators(turned));
+
+        runToEnd(*window, [&] { QVERIFY(act("a-marked.jpg", "Mark as upright")); });
+        QCOMPARE(orientationOf(marked), quint16(1));
+        QCOMPARE(QImage(marked), stored); // the image as it was, only its value set
+        // The list keeps its other rows; the photo's row says what came of it.
+        filter->setCurrentIndex(filter->findData(int(ResultsFilter::All)));
+        QTRY_COMPARE(rowsOf(view), (QStringList{"b-turned.jpg: looks upright, left as it is",
+                                                "a-marked.jpg: turned"}));
+
+        runToEnd(*window, [&] { QVERIFY(act("b-turned.jpg", "Turn anyway")); });
+        QCOMPARE(orientationOf(turned), quint16(1));
+        QCOMPARE(QImage(turned).size(), stored.size().transposed()); // turned by its value
+        QVERIFY(!act("a-marked.jpg", "Turn anyway")); // only for a photo that looks upright
     }
 
     void dryRunListsWhatWouldTurn()

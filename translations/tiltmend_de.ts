@@ -213,6 +213,26 @@
             <numerusform>%1 von %n Fotos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Open in the preview</source>
+        <translation>In der &amp;Vorschau öffnen</translation>
+    </message>
+    <message>
+        <source>Show in &amp;folder</source>
+        <translation>Im &amp;Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy path</source>
+        <translation>Pfad &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Mark as upright</source>
+        <translation>Als aufrecht &amp;markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Turn anyway</source>
+        <translation>&amp;Trotzdem drehen</translation>
+    </message>
 </context>
 <context>
     <name>RunControls</name>

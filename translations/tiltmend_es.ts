@@ -213,6 +213,26 @@
             <numerusform>%1 de %n fotos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Open in the preview</source>
+        <translation>&amp;Abrir en la vista previa</translation>
+    </message>
+    <message>
+        <source>Show in &amp;folder</source>
+        <translation>Mostrar en la &amp;carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Copy path</source>
+        <translation>&amp;Copiar la ruta</translation>
+    </message>
+    <message>
+        <source>&amp;Mark as upright</source>
+        <translation>&amp;Marcar como derecha</translation>
+    </message>
+    <message>
+        <source>&amp;Turn anyway</source>
+        <translation>&amp;Girar de todos modos</translation>
+    </message>
 </context>
 <context>
     <name>RunControls</name>

@@ -213,6 +213,26 @@
             <numerusform>%1 sur %n photos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Open in the preview</source>
+        <translation>&amp;Ouvrir dans l’aperçu</translation>
+    </message>
+    <message>
+        <source>Show in &amp;folder</source>
+        <translation>Afficher dans le &amp;dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Copy path</source>
+        <translation>&amp;Copier le chemin</translation>
+    </message>
+    <message>
+        <source>&amp;Mark as upright</source>
+        <translation>&amp;Marquer comme droite</translation>
+    </message>
+    <message>
+        <source>&amp;Turn anyway</source>
+        <translation>&amp;Tourner quand même</translation>
+    </message>
 </context>
 <context>
     <name>RunControls</name>

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/resultspanel.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDockWidget>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QMenu>
@@ -38,6 +42,12 @@ ResultsPanel::ResultsPanel(QWidget *parent)
         emit photoChosen(index.data(ResultsModel::PathRole).toString());
     };
     connect(ui->resultsView, &QTreeView::clicked, this, choose);
+    ui->resultsView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->resultsView, &QTreeView::customContextMenuRequested, this, [this](QPoint at) {
+        const QModelIndex index = ui->resultsView->indexAt(at);
+        if (index.isValid())
+            rowMenu(index)->popup(ui->resultsView->viewport()->mapToGlobal(at));
+    });
     connect(ui->resultsView, &QTreeView::activated, this, choose);
     connect(model, &QAbstractItemModel::rowsInserted, this, &ResultsPanel::countShown);
     // The summary's counts in the output pane lead here.
@@ -119,4 +129,26 @@ void ResultsPanel::countShown()
 {
     ui->resultsCount->setText(
         tr("%1 of %n photo(s)", "", model->rowCount()).arg(filter->rowCount()));
+}
+
+QMenu *ResultsPanel::rowMenu(const QModelIndex &index)
+{
+    const QString path = index.data(ResultsModel::PathRole).toString();
+    const int kind = index.data(ResultsModel::KindRole).toInt();
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(tr("&Open in the preview"), this, [this, path] { emit photoChosen(path); });
+    menu->addAction(tr("Show in &folder"), this, [path] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    });
+    menu->addAction(tr("&Copy path"), this, [path] {
+        QGuiApplication::clipboard()->setText(QDir::toNativeSeparators(path));
+    });
+    if (kind == PhotoResult::LooksUpright) {
+        menu->addSeparator();
+        menu->addAction(tr("&Mark as upright"), this,
+                        [this, path] { emit markUprightAsked(path); });
+        menu->addAction(tr("&Turn anyway"), this, [this, path] { emit turnAnywayAsked(path); });
+    }
+    return menu;
 }

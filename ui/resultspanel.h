@@ -10,6 +10,7 @@ class QDockWidget;
 class QMenu;
 class QUrl;
 class QMainWindow;
+class QModelIndex;
 class ResultsFilter;
 class ResultsModel;
 namespace Ui {
@@ -40,9 +41,17 @@ public:
     /// Shows only the kind `what` (a PhotoResult::Kind, or ResultsFilter::All
     /// or ::Problems), as the filter's choice does.
     void showOnly(int what);
+    /// The actions on the row at `index` of the list as shown: open it in the
+    /// preview, show its folder, copy its path, and for a photo left as it
+    /// looks upright already, mark it as upright or turn it anyway.
+    QMenu *rowMenu(const QModelIndex &index);
 
 signals:
     void photoChosen(const QString &path);
+    /// A photo left as it looks upright already is upright: mark it so.
+    void markUprightAsked(const QString &path);
+    /// A photo left as it looks upright already is to be turned by its value all the same.
+    void turnAnywayAsked(const QString &path);
     /// The link under a run's summary asks for the run `id` to be taken back.
     void undoAsked(const QString &id);
 

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "folders/watcherdescriptors.h"
+#include "metadata/assessment.h"
 #include "session/links.h"
 #include "session/platformwords.h"
 #include "session/startupoptions.h"
@@ -125,6 +126,19 @@ void Tiltmend::connectParts()
     connect(folders, &FolderChooser::entryClicked, preview, &PreviewPanel::select);
     connect(results, &ResultsPanel::photoChosen, preview, &PreviewPanel::select);
     connect(results, &ResultsPanel::undoAsked, undoMenu, &UndoMenu::askUndo);
+    connect(results, &ResultsPanel::markUprightAsked, this, [this](const QString &path) {
+        if (session.isRunning())
+            return;
+        keepResultsOnce = true;
+        session.markUpright(path);
+    });
+    connect(results, &ResultsPanel::turnAnywayAsked, this, [this](const QString &path) {
+        if (session.isRunning())
+            return;
+        keepResultsOnce = true;
+        // By hand, as the value says: what the check would have kept from it.
+        turnOnePhoto(path, uprightTransform(assessPhoto(path).value), 1, false);
+    });
     connect(folders, &FolderChooser::said, this,
             [this](const QString &line) { appendOutput(line); });
     connect(preview, &PreviewPanel::turnRequested, this,
@@ -286,7 +300,9 @@ void Tiltmend::runStarted(bool watcherInitiated)
     }
     watchSwitch->setEnabled(false);
     controls->showProgress();
-    results->clear();
+    if (!keepResultsOnce)
+        results->clear();
+    keepResultsOnce = false;
 }
 
 void Tiltmend::runFinished()

@@ -115,4 +115,6 @@ private:
     QuitGuard *quitGuard = nullptr;
     QStringList chosen; ///< paths chosen at start-up or by later starts, not run yet
     bool chosenDue = false;
+    /// The next run acts on a row of the results list: the list keeps its rows.
+    bool keepResultsOnce = false;
 };
