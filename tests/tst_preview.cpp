@@ -21,6 +21,7 @@
 #include "support/phototree.h"
 #include "support/probe.h"
 #include "support/testapp.h"
+#include "support/uprightscenes.h"
 
 namespace {
 
@@ -179,6 +180,24 @@ private slots:
         const QString heading = pane("rawlabel")->text();
         QCOMPARE(heading, "<b>IMG_%1.jpg</b> · 64 × 48 pixels · " + words +
                               "<br>As stored, before its orientation is applied:");
+    }
+
+    void aPhotoThatLooksUprightShowsBothPictures()
+    {
+        SceneFile edited;
+        edited.turnedSince = true;
+        const QString path = dir->filePath("edited.jpg");
+        writeFile(path, sceneFile(edited));
+        click(path);
+        QVERIFY2(pane("rawlabel")
+                     ->text()
+                     .contains("It looks upright already, so a run leaves it "
+                               "as it is"),
+                 qPrintable(pane("rawlabel")->text()));
+        const QImage raw = pixmapOf(pane("rawImage")).toImage();
+        const QImage turned = pixmapOf(pane("transformedImage")).toImage();
+        QVERIFY(raw.width() > raw.height());       // upright, as it stands
+        QVERIFY(turned.height() > turned.width()); // on its side, as the value would turn it
     }
 
     void markAsUprightFromThePreview()

@@ -149,6 +149,10 @@
         <source>No EXIF orientation metadata in this file: Photo may already have been rotated.</source>
         <translation>Diese Datei hat keine EXIF-Ausrichtung: Das Foto wurde vielleicht schon gedreht.</translation>
     </message>
+    <message>
+        <source>It looks upright already, so a run leaves it as it is; beside it, as its orientation value would turn it.</source>
+        <translation>Es wirkt schon aufrecht, daher belässt ein Lauf es, wie es ist; daneben, wie sein Ausrichtungswert es drehen würde.</translation>
+    </message>
 </context>
 <context>
     <name>QuitGuard</name>

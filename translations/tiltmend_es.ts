@@ -149,6 +149,10 @@
         <source>No EXIF orientation metadata in this file: Photo may already have been rotated.</source>
         <translation>Este archivo no tiene metadatos de orientación EXIF: puede que la foto ya se haya girado.</translation>
     </message>
+    <message>
+        <source>It looks upright already, so a run leaves it as it is; beside it, as its orientation value would turn it.</source>
+        <translation>Ya parece derecha, así que una ejecución la deja como está; al lado, como la giraría su valor de orientación.</translation>
+    </message>
 </context>
 <context>
     <name>QuitGuard</name>

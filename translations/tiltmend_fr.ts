@@ -149,6 +149,10 @@
         <source>No EXIF orientation metadata in this file: Photo may already have been rotated.</source>
         <translation>Pas de métadonnée d’orientation EXIF dans ce fichier : la photo a peut-être déjà été tournée.</translation>
     </message>
+    <message>
+        <source>It looks upright already, so a run leaves it as it is; beside it, as its orientation value would turn it.</source>
+        <translation>Elle semble déjà droite, une exécution la laisse donc telle quelle ; à côté, telle que sa valeur d’orientation la tournerait.</translation>
+    </message>
 </context>
 <context>
     <name>QuitGuard</name>

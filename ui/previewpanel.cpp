@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QUrl>
 
+#include "engine/uprightcheck.h"
 #include "metadata/assessment.h"
 #include "session/platformwords.h"
 #include "session/runsession.h"
@@ -100,25 +101,33 @@ void PreviewPanel::load(const QString &filePath)
         return;
     const QSize rawBox(qMin(ui.rawImage->width(), ui.rawImage->height()), ui.rawImage->height());
     const QImage stored = decode(filePath, false, rawBox);
-    const Assessment assessment = assessPhoto(filePath);
+    const bool fixMirrored = readOption(SettingsKeys::fixMirroredOrientation);
+    Assessment assessment = assessPhoto(filePath);
+    weighUprightEvidence(assessment, filePath, fixMirrored);
+    const bool looksUpright = assessment.kind == Assessment::LooksUpright;
     const bool needsRotation =
-        !session.words()
-             .assessment(filePath, assessment, readOption(SettingsKeys::fixMirroredOrientation),
-                         false, nullptr)
-             .isNone();
+        !session.words().assessment(filePath, assessment, fixMirrored, false, nullptr).isNone();
     if (stored.isNull()) {
         clear(); // not a photo: what was shown before is not what is selected now
         return;
     }
     previewed = filePath;
-    ui.rawlabel->setText(photoHeading(filePath, assessment));
+    // A photo that looks upright already is left by a run: both pictures show
+    // what a turn by its value would do, for the user to judge.
+    ui.rawlabel->setText(photoHeading(filePath, assessment) +
+                         (looksUpright ? QStringLiteral("<br>") +
+                                             tr("It looks upright already, so a run leaves it as "
+                                                "it is; beside it, as its orientation value "
+                                                "would turn it.")
+                                       : QString()));
     // For a photo whose value asks viewers to turn or mirror it: the user sees
     // whether its pixels are upright already.
     ui.markUprightButton->setEnabled(assessment.value >= 2 && assessment.value <= 8);
     ui.rawImage->setPixmap(
         QPixmap::fromImage(stored.scaled(rawBox, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    const QImage turned =
-        needsRotation ? decode(filePath, true, ui.transformedImage->size()) : QImage();
+    const QImage turned = needsRotation || looksUpright
+                              ? decode(filePath, true, ui.transformedImage->size())
+                              : QImage();
     if (!turned.isNull()) {
         ui.transformedImage->setPixmap(QPixmap::fromImage(turned.scaled(
             ui.transformedImage->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
