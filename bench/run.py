@@ -152,6 +152,9 @@ def turners(env):
         "tiltmend": lambda d: run([TILTMEND, "--console", d], env=env, stdout=subprocess.DEVNULL),
         "tiltmend -j2": lambda d: run([TILTMEND, "--console", "-j", "2", d], env=env,
                                       stdout=subprocess.DEVNULL),
+        # The same run without the look for photos upright already.
+        "tiltmend --turn-anyway": lambda d: run([TILTMEND, "--console", "--turn-anyway", d],
+                                                env=env, stdout=subprocess.DEVNULL),
         "exiftran -ai": lambda d: run(["exiftran", "-ai"] + photos(d), env=TOOL_ENV,
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL),
         "jhead -autorot": lambda d: run(["jhead", "-autorot"] + photos(d),
@@ -393,6 +396,10 @@ def main():
         phone2 = bench_turning(PHONE2, DEFAULT_ENV)
         report_turning("40 phone photos of 1632x1224 (optimised tables, a date, half with a "
                        "thumbnail; default options)", phone2)
+        for name, figures, most in (("4000x3000", phone12, 1.03), ("1632x1224", phone2, 1.05)):
+            cost = figures["tiltmend"] / figures["tiltmend --turn-anyway"]
+            print("target: the look for photos upright already adds at most %d%% on the %s "
+                  "phone photos: %s (%.3fx)" % (round(100 * (most - 1)), name, cost <= most, cost))
 
         saved, more = optimize_cost(PHONE12)
         print("\n== keeping optimised tables (-optimize) on the 4000x3000 phone photos: %.1f%% "
