@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // In-process measurements: the per-line cost of the main output as it grows,
 // the cost of keeping a turned photo complete next to jpegtran's own time, the
-// cost of the list of a run's results, and of the look through a chosen folder.
-// Usage: bench_inprocess lines | completion PHOTO | list FOLDER | look FOLDER
+// cost of the list of a run's results, of the look through a chosen folder, and
+// of the look for photos upright already.
+// Usage: bench_inprocess lines | completion PHOTO | list FOLDER | look FOLDER | upright FOLDER
 
 #include <algorithm>
 #include <cstdio>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -20,7 +22,10 @@
 #include "engine/completion.h"
 #include "engine/orientationreset.h"
 #include "engine/safereplace.h"
+#include "engine/uprightcheck.h"
 #include "folders/folderlook.h"
+#include "metadata/imagereading.h"
+#include "metadata/qtimagereader.h"
 #include "session/runsession.h"
 #include "ui/resultspanel.h"
 #include "ui/startup.h"
@@ -147,6 +152,26 @@ int lookCost(const QString &folder)
     return 0;
 }
 
+/// Milliseconds the look for a photo upright already takes, a photo, the mean
+/// of five rounds over the photos of `folder` (some with a thumbnail, some without): for the quarter turn their value asks
+/// for, and for a half turn, which has the image itself decoded wherever a
+/// thumbnail is.
+int uprightCost(const QString &folder)
+{
+    useImageSketcher(sketchWithQt);
+    const QStringList photos = QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files);
+    for (const int angle : {90, 180}) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int round = 0; round < 5; ++round)
+            for (const QString &name : photos)
+                checkUpright(QDir(folder).filePath(name), Transform(angle));
+        std::printf("upright_check_ms_%d %.2f\n", angle,
+                    timer.nsecsElapsed() / 1e6 / (5 * qMax(1, photos.size())));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -164,7 +189,9 @@ int main(int argc, char **argv)
         return listCost(QString::fromLocal8Bit(argv[2]));
     if (mode == QLatin1String("look") && argc > 2)
         return lookCost(QString::fromLocal8Bit(argv[2]));
-    std::fprintf(stderr,
-                 "usage: bench_inprocess lines | completion PHOTO | list FOLDER | look FOLDER\n");
+    if (mode == QLatin1String("upright") && argc > 2)
+        return uprightCost(QString::fromLocal8Bit(argv[2]));
+    std::fprintf(stderr, "usage: bench_inprocess lines | completion PHOTO | list FOLDER | look "
+                         "FOLDER | upright FOLDER\n");
     return 2;
 }
