@@ -152,10 +152,10 @@ int lookCost(const QString &folder)
     return 0;
 }
 
-/// Milliseconds the look for a photo upright already takes, a photo, the mean
-/// of five rounds over the photos of `folder` (some with a thumbnail, some without): for the quarter turn their value asks
-/// for, and for a half turn, which has the image itself decoded wherever a
-/// thumbnail is.
+/// Milliseconds the look for a photo upright already takes, a photo: the mean
+/// of five rounds over the photos of `folder` (some with a thumbnail, some
+/// without), for the quarter turn their value asks for, and for a half turn,
+/// which has the image itself decoded wherever a thumbnail is.
 int uprightCost(const QString &folder)
 {
     useImageSketcher(sketchWithQt);
