@@ -145,7 +145,7 @@ int lookCost(const QString &folder)
     for (int round = 0; round < 5; ++round) {
         QElapsedTimer timer;
         timer.start();
-        lookThrough(folder, photoNamePatterns(), false, stop);
+        lookThrough(folder, photoNamePatterns(), RunOptions(), stop);
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::printf("look_ms %.0f\n", median(times));

@@ -267,6 +267,27 @@ bool TiffView::setNumber(const Entry &entry, quint32 value)
     return false;
 }
 
+QSize mcuSize(const QByteArray &jpeg)
+{
+    for (const JpegSegment &segment : headerSegments(jpeg)) {
+        const int m = segment.marker;
+        if (m < 0xC0 || m > 0xCF || m == 0xC4 || m == 0xC8 || m == 0xCC || segment.size < 10)
+            continue;
+        const int at = segment.payloadStart();
+        const int components = uchar(jpeg[at + 5]);
+        if (components == 1) // one component: its blocks alone, whatever it claims
+            return QSize(8, 8);
+        int horizontal = 1, vertical = 1;
+        for (int i = 0; i < components && at + 6 + 3 * i + 1 < segment.end(); ++i) {
+            const int factors = uchar(jpeg[at + 6 + 3 * i + 1]);
+            horizontal = qMax(horizontal, factors >> 4);
+            vertical = qMax(vertical, factors & 0x0F);
+        }
+        return QSize(8 * horizontal, 8 * vertical);
+    }
+    return QSize();
+}
+
 QSize frameSize(const QByteArray &jpeg)
 {
     for (const JpegSegment &segment : headerSegments(jpeg)) {

@@ -43,6 +43,10 @@ bool hasOptimisedTables(const QByteArray &jpeg);
 /// Width and height from the frame header; invalid when there is none.
 QSize frameSize(const QByteArray &jpeg);
 
+/// The size of the frame's blocks that jpegtran moves whole (its iMCU): 8
+/// pixels times the largest sampling factors; invalid without a frame header.
+QSize mcuSize(const QByteArray &jpeg);
+
 /// Whether the primary image is coded progressively (SOF2).
 bool isProgressive(const QByteArray &jpeg);
 

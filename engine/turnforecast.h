@@ -5,6 +5,8 @@
 
 #include "engine/fileproperties.h"
 #include "engine/turnoutcome.h"
+#include "metadata/orientation.h"
+#include "settings/options.h"
 
 /// The reason a photo is not turned when `bar` forbids replacing it.
 TurnNote::Reason refusalFor(ReplacementBar bar);
@@ -17,3 +19,13 @@ TurnNote::Reason refusalFor(ReplacementBar bar);
 /// real run would fail.
 TurnNote::Reason foreseenRefusal(const QString &path, bool keepOriginals = false,
                                  QString *why = nullptr);
+
+/// Whether jpegtran -trim drops edge blocks of a frame of `frame` pixels in
+/// blocks of `mcu` when `transform` changes it: the partial blocks at the right
+/// and bottom edges that the change would move.
+bool trimsEdges(QSize frame, QSize mcu, const Transform &transform);
+
+/// Whether turning the photo at `path` by `transform` could not be taken back:
+/// with `options.trim`, its edges would be trimmed, and its drive keeps no
+/// second name, so that no original is kept in the trash for it.
+bool foreseenForGood(const QString &path, const Transform &transform, const RunOptions &options);

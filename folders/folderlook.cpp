@@ -41,9 +41,10 @@ Assessment glance(const QString &path)
 
 } // namespace
 
-FolderContents lookThrough(const QString &folder, const QStringList &nameFilters, bool fixMirrored,
-                           const std::atomic<bool> &cancel, bool keepOriginals)
+FolderContents lookThrough(const QString &folder, const QStringList &nameFilters,
+                           const RunOptions &options, const std::atomic<bool> &cancel)
 {
+    const bool fixMirrored = options.fixMirrored;
     FolderContents contents;
     QDirIterator names(folder, nameFilters + otherMediaPatterns(),
                        QDir::Files | QDir::System | QDir::NoDotAndDotDot,
@@ -73,10 +74,13 @@ FolderContents lookThrough(const QString &folder, const QStringList &nameFilters
             contents.looksUpright += assessment.kind == Assessment::LooksUpright ? 1 : 0;
             continue;
         }
-        if (foreseenRefusal(path, keepOriginals) != TurnNote::NoReason)
+        if (foreseenRefusal(path, options.keepOriginals) != TurnNote::NoReason) {
             ++contents.cannot;
-        else
+        } else {
             ++contents.toTurn;
+            const Transform transform = transformFor(assessment, fixMirrored);
+            contents.forGood += foreseenForGood(path, transform, options) ? 1 : 0;
+        }
     }
     contents.complete = true;
     return contents;
@@ -93,14 +97,14 @@ FolderLook::~FolderLook()
     pool.waitForDone();
 }
 
-void FolderLook::start(const QString &folder, bool fixMirrored, bool keepOriginals)
+void FolderLook::start(const QString &folder, const RunOptions &options)
 {
     stop();
     cancel = std::make_shared<std::atomic<bool>>(false);
     const auto cancelled = cancel;
-    pool.start([this, folder, fixMirrored, keepOriginals, cancelled] {
+    pool.start([this, folder, options, cancelled] {
         const FolderContents contents =
-            lookThrough(folder, photoNamePatterns(), fixMirrored, *cancelled, keepOriginals);
+            lookThrough(folder, photoNamePatterns(), options, *cancelled);
         if (!contents.complete)
             return;
         // Queued to this object, which outlives the task: the pool is waited for.

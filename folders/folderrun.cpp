@@ -328,7 +328,9 @@ void FolderRun::decide(const QString &path, Assessment assessment,
         refuse(TurnNote::NotRotated, foreseen, path, why, true);
     } else {
         ++summary.wouldTurn;
-        emit wouldTurn(path, transform);
+        const bool forGood = foreseenForGood(claim->realPath(), transform, settings.options);
+        summary.wouldBeForGood += forGood ? 1 : 0;
+        emit wouldTurn(path, transform, forGood);
     }
     if (gate)
         gate->judged(path);

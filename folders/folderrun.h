@@ -51,6 +51,9 @@ struct RunSummary
     int expected = -1; ///< entries there are to look at; -1 while they are being counted
     int turned = 0;
     int wouldTurn = 0; ///< a dry run's photos that nothing foreseen keeps from a turn
+    /// Of those, the ones whose turn could not be taken back (trimmed edges on
+    /// a drive that keeps no second name).
+    int wouldBeForGood = 0;
     int failed = 0;
     int mirrored = 0;     ///< photos whose value asks for a mirror, left as they are
     int looksUpright = 0; ///< photos whose value asks for a turn, left as they stand upright
@@ -75,6 +78,7 @@ struct RunSummary
         expected = part.expected < 0 ? -1 : total - part.total + part.expected;
         turned += part.turned;
         wouldTurn += part.wouldTurn;
+        wouldBeForGood += part.wouldBeForGood;
         failed += part.failed;
         mirrored += part.mirrored;
         looksUpright += part.looksUpright;
@@ -119,7 +123,9 @@ signals:
     /// a NotRotated, Busy or LinkSkipped note.
     void refused(const TurnNote &note);
     void assessed(const QString &path, const Assessment &assessment);
-    void wouldTurn(const QString &path, const Transform &transform);
+    /// A dry run's photo that would be turned; `forGood`: the turn could not
+    /// be taken back.
+    void wouldTurn(const QString &path, const Transform &transform, bool forGood);
     void turned(const QString &path, const TurnOutcome &outcome);
     /// Several times a second at most: photos that need a turn, and entries looked at.
     void progressed(int found, int total);

@@ -119,6 +119,40 @@ QString trimmedNotUndoable()
                                   "and its original cannot be kept in the trash (%2)."));
 }
 
+QString trimmedWouldNotComeBack()
+{
+    return pick(QT_TRANSLATE_NOOP("Tiltmend", "%1 could not be taken back once turned: its edges "
+                                              "would be trimmed, and its drive keeps no second "
+                                              "name for a file, so no original of it can be kept "
+                                              "in the Recycle Bin."),
+                QT_TRANSLATE_NOOP("Tiltmend", "%1 could not be taken back once turned: its edges "
+                                              "would be trimmed, and its drive keeps no second "
+                                              "name for a file, so no original of it can be kept "
+                                              "in the trash."));
+}
+
+QString wouldBeForGoodCount(int count)
+{
+    return pick(QT_TRANSLATE_N_NOOP("Tiltmend",
+                                    "%n of them could not be taken back once turned: their edges "
+                                    "would be trimmed on a drive that keeps no original in the "
+                                    "Recycle Bin."),
+                QT_TRANSLATE_N_NOOP("Tiltmend",
+                                    "%n of them could not be taken back once turned: their edges "
+                                    "would be trimmed on a drive that keeps no original in the "
+                                    "trash."),
+                count);
+}
+
+QString forGoodInLook(int count)
+{
+    return pick(QT_TRANSLATE_N_NOOP("Tiltmend", "%n of them for good (no original kept in the "
+                                                "Recycle Bin on its drive)"),
+                QT_TRANSLATE_N_NOOP("Tiltmend", "%n of them for good (no original kept in the "
+                                                "trash on its drive)"),
+                count);
+}
+
 QString nothingLeftToRestore(int count)
 {
     return pick(QT_TRANSLATE_N_NOOP("Tiltmend",

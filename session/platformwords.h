@@ -33,6 +33,12 @@ QString originalNotKeptRefusal();
 QString notUndoableExactly();
 /// the same as a line of the run's output (%1 the photo, %2 why);
 QString trimmedNotUndoable();
+/// a dry run's photo that could not be taken back once turned (%1 the photo);
+QString trimmedWouldNotComeBack();
+/// a dry run's count of such photos;
+QString wouldBeForGoodCount(int count);
+/// the folder's look's count of them;
+QString forGoodInLook(int count);
 /// an undo with nothing left that can come back, for `count` photos;
 QString nothingLeftToRestore(int count);
 /// the undo's question, on `count` such photos among others.

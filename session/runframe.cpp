@@ -89,7 +89,11 @@ void RunFrame::folderContents(const QString &folder, const FolderContents &conte
     }
     QStringList parts;
     if (contents.toTurn > 0)
-        parts << tr("%n to turn", "", contents.toTurn);
+        parts << tr("%n to turn", "", contents.toTurn) +
+                     (contents.forGood > 0
+                          ? QStringLiteral(" (") + PlatformWords::forGoodInLook(contents.forGood) +
+                                QLatin1Char(')')
+                          : QString());
     if (contents.mirrored > 0)
         parts << tr("%n mirrored", "", contents.mirrored);
     if (contents.looksUpright > 0)
@@ -141,7 +145,7 @@ void RunFrame::arrivalsLeft(int count)
 }
 
 void RunFrame::summary(const RunSummary &summary, int rotated, qint64 elapsedMs, bool concurrent,
-                       bool wasDry, const QString &mirroredHint, const QString &looksUprightHint)
+                       bool wasDry, const RunWords &hints)
 {
     // The counts lead to the list of the photos they count, in the window.
     const QString found = tr("%n image(s) with orientation tag were found,", "", summary.found);
@@ -156,7 +160,7 @@ void RunFrame::summary(const RunSummary &summary, int rotated, qint64 elapsedMs,
     if (summary.mirrored > 0) {
         const QString mirrored =
             tr("%n mirrored photo(s) were left as they are.", "", summary.mirrored);
-        write(RunLine::plain(mirrored + QLatin1Char(' ') + mirroredHint)
+        write(RunLine::plain(mirrored + QLatin1Char(' ') + hints.mirroredHint())
                   .withLink(mirrored, resultsLink("mirrored")));
     }
     if (summary.looksUpright > 0) {
@@ -167,7 +171,7 @@ void RunFrame::summary(const RunSummary &summary, int rotated, qint64 elapsedMs,
                    : tr("%n photo(s) look upright already and were left as they are: their "
                         "orientation value asks for a turn their image has had.",
                         "", summary.looksUpright);
-        write(RunLine::plain(upright + QLatin1Char(' ') + looksUprightHint)
+        write(RunLine::plain(upright + QLatin1Char(' ') + hints.looksUprightHint())
                   .withLink(upright, resultsLink("problems")));
     }
     if (summary.stopped && summary.expected > summary.total)
@@ -183,6 +187,9 @@ void RunFrame::summary(const RunSummary &summary, int rotated, qint64 elapsedMs,
         const QString dry =
             tr("Dry run: nothing was changed; %n photo(s) would be turned.", "", summary.wouldTurn);
         write(RunLine::plain(dry).withStrong(dry).withLink(dry, resultsLink("would-turn")));
+        if (summary.wouldBeForGood > 0)
+            write(RunLine::failure(PlatformWords::wouldBeForGoodCount(summary.wouldBeForGood) +
+                                   QLatin1Char(' ') + hints.trimHint()));
     }
     if (summary.failed > 0) {
         const QString failed =

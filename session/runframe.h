@@ -46,9 +46,9 @@ public:
     void arrivalsLeft(int count);
     /// The summary of a run the user started: counts, what a stopped run left,
     /// what a dry run would have turned and how many photos were not rotated,
-    /// then the time it took. `mirroredHint` says how mirrored photos are turned.
+    /// then the time it took. `hints` say what to do about the photos left.
     void summary(const RunSummary &summary, int rotated, qint64 elapsedMs, bool concurrent,
-                 bool wasDry, const QString &mirroredHint, const QString &looksUprightHint);
+                 bool wasDry, const RunWords &hints);
     /// The folder that moved away during a run, and what it took unchecked.
     void folderMoved(const RunSummary &summary);
     /// "n of N photos" and, once it can be told, the time left; "n photos"

@@ -64,10 +64,8 @@ void RunSession::reloadSettings()
 
 void RunSession::lookThroughFolder()
 {
-    if (!run && QFileInfo(currentFolder).isDir()) {
-        const RunOptions options = runOptions();
-        look.start(currentFolder, options.fixMirrored, options.keepOriginals);
-    }
+    if (!run && QFileInfo(currentFolder).isDir())
+        look.start(currentFolder, runOptions());
 }
 
 void RunSession::runFolder()
@@ -258,10 +256,12 @@ void RunSession::connectLines(FolderRun *folderRun, const FolderRunSettings &set
                     runFrame.needsNoTurn(path, assessment);
             });
     connect(folderRun, &FolderRun::wouldTurn, this,
-            [this](const QString &path, const Transform &transform) {
+            [this](const QString &path, const Transform &transform, bool forGood) {
                 runWords.rotation(path, transform, true);
-                emit photoResult({path, PhotoResult::WouldTurn,
-                                  tr("Would be turned %1° clockwise.").arg(transform.angle)});
+                QString reason = tr("Would be turned %1° clockwise.").arg(transform.angle);
+                if (forGood)
+                    reason += QLatin1Char(' ') + runWords.wouldBeForGood(path);
+                emit photoResult({path, PhotoResult::WouldTurn, reason});
             });
     connect(folderRun, &FolderRun::turned, this,
             [this](const QString &path, const TurnOutcome &outcome) {
@@ -327,7 +327,7 @@ void RunSession::finish(const RunSummary &part, qint64 settling, const FolderRun
     watch.resumeAfterRun();
     if (withSummary) {
         runFrame.summary(summary, summary.turned, runTimer.elapsed(), settings.jobs > 1,
-                         settings.dryRun, runWords.mirroredHint(), runWords.looksUprightHint());
+                         settings.dryRun, runWords);
         if (!undoable.isEmpty())
             undoWords.undoable(undoable, runWords.isForConsole());
     }

@@ -294,3 +294,10 @@ Transform RunWords::assessment(const QString &filePath, const Assessment &assess
     }
     return Transform();
 }
+
+QString RunWords::wouldBeForGood(const QString &filePath)
+{
+    const QString words = PlatformWords::trimmedWouldNotComeBack().arg(shownPath(filePath));
+    write(RunLine::failure(words));
+    return words;
+}

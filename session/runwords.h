@@ -38,6 +38,8 @@ public:
                          bool progressDot, bool *failed);
     /// The rotation line (and its detailed line).
     void rotation(const QString &filePath, const Transform &transform, bool wouldBe);
+    /// Says that a dry run's photo could not be taken back once turned; returns the words.
+    QString wouldBeForGood(const QString &filePath);
     /// The line about a photo that was not rotated, as plain text.
     static QString notRotatedText(const TurnNote &note);
 
@@ -50,6 +52,8 @@ public:
     QString mirroredHint() const;
     /// What to do with a photo that looks upright already.
     QString looksUprightHint() const;
+    /// How photos whose edges would be trimmed are left instead.
+    QString trimHint() const;
 
 private:
     void write(const RunLine &line);

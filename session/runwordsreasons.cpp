@@ -42,6 +42,13 @@ QString RunWords::looksUprightHint() const
                            "anyway, turn it there by hand.");
 }
 
+QString RunWords::trimHint() const
+{
+    return forConsole ? tr("Give --force to leave them instead.")
+                      : tr("Switch off \"When images are non-standard dimensions, trim borders\" "
+                           "in Preferences to leave them instead.");
+}
+
 QString RunWords::feedbackHint() const
 {
     return forConsole ? tr("please contact us at %1").arg(QLatin1String(Links::feedbackPage))

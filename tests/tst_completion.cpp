@@ -11,6 +11,8 @@
 
 #include "engine/completion.h"
 #include "engine/jpegstructure.h"
+#include "engine/jpegtranargs.h"
+#include "engine/turnforecast.h"
 #include "settings/settingskeys.h"
 #include "support/jpegchecks.h"
 #include "support/photobuilder.h"
@@ -286,6 +288,28 @@ private slots:
         writeFile(path, encodeJpeg(quarterPattern(64, 48), cameraExifSegment(6)));
         trace->turn(path, angle);
         QCOMPARE(occurrences(trace->mainOutput(), ": trimmed "), 1);
+    }
+
+    void trimForeseenAsJpegtranTrims()
+    {
+        // 4:2:0, so blocks of 16 × 16: each size has partial blocks at other edges.
+        for (const QSize size : {QSize(70, 50), QSize(64, 50), QSize(70, 48), QSize(64, 48)}) {
+            const QByteArray photo = encodeJpeg(quarterPattern(size.width(), size.height()));
+            QCOMPARE(mcuSize(photo), QSize(16, 16));
+            for (const int angle : {0, 90, 180, 270})
+                for (const bool mirror : {false, true}) {
+                    const Transform transform(angle, mirror);
+                    if (transform.isNone())
+                        continue;
+                    const QByteArray turned = jpegtranOutput(jpegtranOperation(transform) << "-trim"
+                                                                                          << "-copy"
+                                                                                          << "all",
+                                                             photo);
+                    const QSize expected = transform.swapsSides() ? size.transposed() : size;
+                    QCOMPARE(trimsEdges(size, mcuSize(photo), transform),
+                             frameSize(turned) != expected);
+                }
+        }
     }
 
     void xmpOrientationAsAnElement()

@@ -101,6 +101,35 @@ private slots:
                  qPrintable(trace->detailedOutput()));
     }
 
+    void trimmedPhotosThatCannotComeBackAreForeseen()
+    {
+        // Keeping originals off, as by default: a trimmed turn keeps its original
+        // in the trash, which a card without hard links cannot.
+        folder = std::make_unique<QTemporaryDir>(card->path() + "/DCIM-XXXXXX");
+        const QString odd = folder->filePath("IMG_0005.JPG");
+        writeFile(odd, encodeJpeg(quarterPattern(70, 50), cameraExifSegment(6)));
+        writeFile(folder->filePath("IMG_0006.JPG"),
+                  encodeJpeg(quarterPattern(64, 48), cameraExifSegment(6)));
+
+        const std::atomic<bool> go{false};
+        const FolderContents look =
+            lookThrough(folder->path(), photoNamePatterns(), RunOptions(), go);
+        QCOMPARE(look.toTurn, 2);
+        QCOMPARE(look.forGood, 1);
+
+        const ConsoleProgram::Result dry = console.run({"-c", "--dry-run", folder->path()});
+        QVERIFY2(dry.out.contains(odd + " could not be taken back once turned: its edges would be "
+                                        "trimmed"),
+                 qPrintable(dry.out));
+        QVERIFY2(dry.out.contains("1 of them could not be taken back once turned") &&
+                     dry.out.contains("Give --force to leave them instead."),
+                 qPrintable(dry.out));
+        const ConsoleProgram::Result real = console.run({"-c", folder->path()});
+        QVERIFY2(real.out.contains(odd + " cannot be taken back: its edges were trimmed"),
+                 qPrintable(real.out));
+        QCOMPARE(occurrences(real.out, "cannot be taken back: its edges were trimmed"), 1);
+    }
+
     void fileSystemTypesWithOneName_data()
     {
         QTest::addColumn<QByteArray>("type");
@@ -140,8 +169,9 @@ private slots:
         QCOMPARE(dry.exitCode, real.exitCode);
 
         const std::atomic<bool> go{false};
-        const FolderContents look =
-            lookThrough(folder->path(), photoNamePatterns(), false, go, true);
+        RunOptions keeping;
+        keeping.keepOriginals = true;
+        const FolderContents look = lookThrough(folder->path(), photoNamePatterns(), keeping, go);
         QCOMPARE(look.cannot, 1);
         QCOMPARE(look.toTurn, 0);
     }

@@ -40,7 +40,8 @@ private slots:
         const auto before = tree.contents();
 
         const std::atomic<bool> go{false};
-        const FolderContents contents = lookThrough(dir.path(), photoNamePatterns(), false, go);
+        const FolderContents contents =
+            lookThrough(dir.path(), photoNamePatterns(), RunOptions(), go);
         QCOMPARE(tree.contents(), before);
         QVERIFY(contents.complete);
         FolderRunSettings settings;
@@ -64,11 +65,14 @@ private slots:
         QCOMPARE(dry.summary.others.photos, otherPhotos);
         QCOMPARE(dry.summary.others.videos, 1);
 
-        const FolderContents fixing = lookThrough(dir.path(), photoNamePatterns(), true, go);
+        RunOptions fixingMirrored;
+        fixingMirrored.fixMirrored = true;
+        const FolderContents fixing =
+            lookThrough(dir.path(), photoNamePatterns(), fixingMirrored, go);
         QCOMPARE(fixing.toTurn, 3);
         QCOMPARE(fixing.mirrored, 0);
         const std::atomic<bool> stopped{true};
-        QVERIFY(!lookThrough(dir.path(), photoNamePatterns(), false, stopped).complete);
+        QVERIFY(!lookThrough(dir.path(), photoNamePatterns(), RunOptions(), stopped).complete);
     }
 };
 

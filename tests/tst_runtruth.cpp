@@ -188,7 +188,7 @@ private slots:
         const QByteArray thumbnail = readUprightEvidence(readFile(thumbnailFirst)).thumbnail;
 
         const std::atomic<bool> go{false};
-        const FolderContents look = lookThrough(dir.path(), photoNamePatterns(), false, go);
+        const FolderContents look = lookThrough(dir.path(), photoNamePatterns(), RunOptions(), go);
         QCOMPARE(look.looksUpright, 1);
         QCOMPARE(look.toTurn, 2);
 

@@ -1670,6 +1670,50 @@ Drehe um %1° %2
         <source>If it is upright, mark it as upright in the preview; to turn it anyway, turn it there by hand.</source>
         <translation>Wenn es aufrecht ist, markieren Sie es in der Vorschau als aufrecht; um es trotzdem zu drehen, drehen Sie es dort von Hand.</translation>
     </message>
+    <message>
+        <source>%1 could not be taken back once turned: its edges would be trimmed, and its drive keeps no second name for a file, so no original of it can be kept in the Recycle Bin.</source>
+        <translation>%1 ließe sich nach dem Drehen nicht zurückholen: Seine Ränder würden beschnitten, und sein Laufwerk kennt keinen zweiten Namen für eine Datei, daher kann kein Original davon im Papierkorb bleiben.</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back once turned: its edges would be trimmed, and its drive keeps no second name for a file, so no original of it can be kept in the trash.</source>
+        <translation>%1 ließe sich nach dem Drehen nicht zurückholen: Seine Ränder würden beschnitten, und sein Laufwerk kennt keinen zweiten Namen für eine Datei, daher kann kein Original davon im Papierkorb bleiben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them could not be taken back once turned: their edges would be trimmed on a drive that keeps no original in the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n davon ließe sich nach dem Drehen nicht zurückholen: Seine Ränder würden auf einem Laufwerk beschnitten, das kein Original im Papierkorb behält.</numerusform>
+            <numerusform>%n davon ließen sich nach dem Drehen nicht zurückholen: Ihre Ränder würden auf einem Laufwerk beschnitten, das kein Original im Papierkorb behält.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them could not be taken back once turned: their edges would be trimmed on a drive that keeps no original in the trash.</source>
+        <translation>
+            <numerusform>%n davon ließe sich nach dem Drehen nicht zurückholen: Seine Ränder würden auf einem Laufwerk beschnitten, das kein Original im Papierkorb behält.</numerusform>
+            <numerusform>%n davon ließen sich nach dem Drehen nicht zurückholen: Ihre Ränder würden auf einem Laufwerk beschnitten, das kein Original im Papierkorb behält.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them for good (no original kept in the Recycle Bin on its drive)</source>
+        <translation>
+            <numerusform>%n davon endgültig (auf seinem Laufwerk bleibt kein Original im Papierkorb)</numerusform>
+            <numerusform>%n davon endgültig (auf ihrem Laufwerk bleibt kein Original im Papierkorb)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them for good (no original kept in the trash on its drive)</source>
+        <translation>
+            <numerusform>%n davon endgültig (auf seinem Laufwerk bleibt kein Original im Papierkorb)</numerusform>
+            <numerusform>%n davon endgültig (auf ihrem Laufwerk bleibt kein Original im Papierkorb)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Give --force to leave them instead.</source>
+        <translation>Geben Sie --force an, um sie stattdessen zu belassen.</translation>
+    </message>
+    <message>
+        <source>Switch off &quot;When images are non-standard dimensions, trim borders&quot; in Preferences to leave them instead.</source>
+        <translation>Schalten Sie „Bei Bildern mit nicht standardmäßigen Abmessungen die Ränder beschneiden“ in den Einstellungen aus, um sie stattdessen zu belassen.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

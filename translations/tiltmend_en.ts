@@ -317,6 +317,34 @@
             <numerusform>%n photos look upright already and were left as they are: their orientation value asks for a turn their image has had.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n of them could not be taken back once turned: their edges would be trimmed on a drive that keeps no original in the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n of them could not be taken back once turned: its edges would be trimmed on a drive that keeps no original in the Recycle Bin.</numerusform>
+            <numerusform>%n of them could not be taken back once turned: their edges would be trimmed on a drive that keeps no original in the Recycle Bin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them could not be taken back once turned: their edges would be trimmed on a drive that keeps no original in the trash.</source>
+        <translation>
+            <numerusform>%n of them could not be taken back once turned: its edges would be trimmed on a drive that keeps no original in the trash.</numerusform>
+            <numerusform>%n of them could not be taken back once turned: their edges would be trimmed on a drive that keeps no original in the trash.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them for good (no original kept in the Recycle Bin on its drive)</source>
+        <translation>
+            <numerusform>%n of them for good (no original kept in the Recycle Bin on its drive)</numerusform>
+            <numerusform>%n of them for good (no original kept in the Recycle Bin on their drive)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them for good (no original kept in the trash on its drive)</source>
+        <translation>
+            <numerusform>%n of them for good (no original kept in the trash on its drive)</numerusform>
+            <numerusform>%n of them for good (no original kept in the trash on their drive)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UnattendedBanner</name>

@@ -1670,6 +1670,50 @@ Girando %1° %2
         <source>If it is upright, mark it as upright in the preview; to turn it anyway, turn it there by hand.</source>
         <translation>Si está derecha, márquela como derecha en la vista previa; para girarla de todos modos, gírela allí a mano.</translation>
     </message>
+    <message>
+        <source>%1 could not be taken back once turned: its edges would be trimmed, and its drive keeps no second name for a file, so no original of it can be kept in the Recycle Bin.</source>
+        <translation>%1 no se podría deshacer una vez girada: se recortarían sus bordes, y su unidad no guarda un segundo nombre para un archivo, así que no se puede guardar ningún original suyo en la Papelera de reciclaje.</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back once turned: its edges would be trimmed, and its drive keeps no second name for a file, so no original of it can be kept in the trash.</source>
+        <translation>%1 no se podría deshacer una vez girada: se recortarían sus bordes, y su unidad no guarda un segundo nombre para un archivo, así que no se puede guardar ningún original suyo en la papelera.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them could not be taken back once turned: their edges would be trimmed on a drive that keeps no original in the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n de ellas no se podría deshacer una vez girada: se recortarían sus bordes en una unidad que no guarda ningún original en la Papelera de reciclaje.</numerusform>
+            <numerusform>%n de ellas no se podrían deshacer una vez giradas: se recortarían sus bordes en una unidad que no guarda ningún original en la Papelera de reciclaje.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them could not be taken back once turned: their edges would be trimmed on a drive that keeps no original in the trash.</source>
+        <translation>
+            <numerusform>%n de ellas no se podría deshacer una vez girada: se recortarían sus bordes en una unidad que no guarda ningún original en la papelera.</numerusform>
+            <numerusform>%n de ellas no se podrían deshacer una vez giradas: se recortarían sus bordes en una unidad que no guarda ningún original en la papelera.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them for good (no original kept in the Recycle Bin on its drive)</source>
+        <translation>
+            <numerusform>%n de ellas para siempre (no se guarda ningún original en la Papelera de reciclaje en su unidad)</numerusform>
+            <numerusform>%n de ellas para siempre (no se guarda ningún original en la Papelera de reciclaje en su unidad)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them for good (no original kept in the trash on its drive)</source>
+        <translation>
+            <numerusform>%n de ellas para siempre (no se guarda ningún original en la papelera en su unidad)</numerusform>
+            <numerusform>%n de ellas para siempre (no se guarda ningún original en la papelera en su unidad)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Give --force to leave them instead.</source>
+        <translation>Indique --force para dejarlas como están.</translation>
+    </message>
+    <message>
+        <source>Switch off &quot;When images are non-standard dimensions, trim borders&quot; in Preferences to leave them instead.</source>
+        <translation>Desactive «Recortar los bordes de imágenes con dimensiones no estándar» en Preferencias para dejarlas como están.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

@@ -1670,6 +1670,50 @@ Rotation de %1° %2
         <source>If it is upright, mark it as upright in the preview; to turn it anyway, turn it there by hand.</source>
         <translation>Si elle est droite, marquez-la comme droite dans l’aperçu ; pour la tourner quand même, tournez-la là à la main.</translation>
     </message>
+    <message>
+        <source>%1 could not be taken back once turned: its edges would be trimmed, and its drive keeps no second name for a file, so no original of it can be kept in the Recycle Bin.</source>
+        <translation>%1 ne pourrait pas être annulée une fois tournée : ses bords seraient rognés, et son lecteur ne garde pas de second nom pour un fichier, donc aucun original ne peut en être gardé dans la Corbeille.</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back once turned: its edges would be trimmed, and its drive keeps no second name for a file, so no original of it can be kept in the trash.</source>
+        <translation>%1 ne pourrait pas être annulée une fois tournée : ses bords seraient rognés, et son lecteur ne garde pas de second nom pour un fichier, donc aucun original ne peut en être gardé dans la corbeille.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them could not be taken back once turned: their edges would be trimmed on a drive that keeps no original in the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n d’entre elles ne pourrait pas être annulée une fois tournée : ses bords seraient rognés sur un lecteur qui ne garde aucun original dans la Corbeille.</numerusform>
+            <numerusform>%n d’entre elles ne pourraient pas être annulées une fois tournées : leurs bords seraient rognés sur un lecteur qui ne garde aucun original dans la Corbeille.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them could not be taken back once turned: their edges would be trimmed on a drive that keeps no original in the trash.</source>
+        <translation>
+            <numerusform>%n d’entre elles ne pourrait pas être annulée une fois tournée : ses bords seraient rognés sur un lecteur qui ne garde aucun original dans la corbeille.</numerusform>
+            <numerusform>%n d’entre elles ne pourraient pas être annulées une fois tournées : leurs bords seraient rognés sur un lecteur qui ne garde aucun original dans la corbeille.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them for good (no original kept in the Recycle Bin on its drive)</source>
+        <translation>
+            <numerusform>%n d’entre elles définitivement (aucun original gardé dans la Corbeille sur son lecteur)</numerusform>
+            <numerusform>%n d’entre elles définitivement (aucun original gardé dans la Corbeille sur leur lecteur)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them for good (no original kept in the trash on its drive)</source>
+        <translation>
+            <numerusform>%n d’entre elles définitivement (aucun original gardé dans la corbeille sur son lecteur)</numerusform>
+            <numerusform>%n d’entre elles définitivement (aucun original gardé dans la corbeille sur leur lecteur)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Give --force to leave them instead.</source>
+        <translation>Indiquez --force pour les laisser plutôt telles quelles.</translation>
+    </message>
+    <message>
+        <source>Switch off &quot;When images are non-standard dimensions, trim borders&quot; in Preferences to leave them instead.</source>
+        <translation>Désactivez « Rogner les bords des images aux dimensions non standard » dans les Préférences pour les laisser plutôt telles quelles.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
