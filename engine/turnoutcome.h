@@ -124,4 +124,12 @@ struct TurnOutcome
         notes.append({TurnNote::NotRotated, path, text, QString(), 0, reason});
         result = NotTurned;
     }
+    /// Whether the photo was not turned as its image data ends too soon.
+    bool foundIncomplete() const
+    {
+        for (const TurnNote &note : notes)
+            if (note.kind == TurnNote::NotRotated && note.reason == TurnNote::Incomplete)
+                return true;
+        return false;
+    }
 };

@@ -190,3 +190,10 @@ void weighUprightEvidence(Assessment &assessment, const QString &path, bool fixM
         break;
     }
 }
+
+Transform thumbnailTurnForMark(const QString &path, quint16 value)
+{
+    const Transform upright = uprightTransform(value);
+    return checkUpright(path, upright).kind == UprightFinding::AlreadyUpright ? upright
+                                                                              : Transform();
+}

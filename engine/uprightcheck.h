@@ -43,6 +43,11 @@ UprightFinding checkUpright(const QString &path, const Transform &upright);
 /// LooksUpright; one whose thumbnail is upright already is marked so.
 void weighUprightEvidence(Assessment &assessment, const QString &path, bool fixMirrored);
 
+/// The turn a mark as upright gives the thumbnail of the photo at `path`,
+/// whose value is `value`: the value's, when the thumbnail still shows the
+/// image as it stood before it was turned; none otherwise.
+Transform thumbnailTurnForMark(const QString &path, quint16 value);
+
 /// The same for evidence already read, decoding the image at `path` only when
 /// the header leaves a doubt.
 UprightFinding checkUpright(const UprightEvidence &evidence, const QString &path,

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folders/folderrun.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <QDir>
@@ -47,8 +46,8 @@ void FolderRun::start()
         entries = std::make_unique<QDirIterator>(folder, settings.nameFilters, runEntries,
                                                  QDirIterator::Subdirectories);
         root = std::make_unique<FolderHold>(folder);
-        canonicalRoot = QFileInfo(folder).canonicalFilePath();
     }
+    bounds = TreeBounds(single ? QString() : folder, !settings.watcherInitiated);
     iterating = entries != nullptr || single;
     if (!iterating) {
         emit folderNotOpened();
@@ -230,7 +229,7 @@ void FolderRun::look(const QString &path, const QFileInfo &entry)
 {
     // A link found in the tree may lead out of it; only one given is followed.
     // A folder swapped for a link while the run goes leads out as well.
-    if (!takeFolder(entry.path()) || (!single && entry.isSymLink())) {
+    if (!bounds.takes(entry.path()) || (!single && entry.isSymLink())) {
         skipLink(path);
         return;
     }
@@ -270,12 +269,9 @@ void FolderRun::look(const QString &path, const QFileInfo &entry)
         ++summary.found;
         TurnRequest request{claim->realPath(), settings.byHand, settings.orientationAfter};
         request.orientationBefore = assessPhoto(claim->realPath(), claim->openFile()).value;
-        // A photo marked as upright whose thumbnail still shows it as it stood
-        // before its image was turned gets a thumbnail that matches.
-        if (settings.markUpright &&
-            checkUpright(claim->realPath(), uprightTransform(request.orientationBefore)).kind ==
-                UprightFinding::AlreadyUpright)
-            request.thumbnailTurn = uprightTransform(request.orientationBefore);
+        if (settings.markUpright)
+            request.thumbnailTurn =
+                thumbnailTurnForMark(claim->realPath(), request.orientationBefore);
         startTurn(path, request, claim);
         return;
     }
@@ -388,29 +384,8 @@ int FolderRun::unjudgedLeft()
 
 bool FolderRun::stillArriving(const QString &path, const TurnOutcome &outcome)
 {
-    if (!gate || !settings.watcherInitiated || outcome.result != TurnOutcome::NotTurned)
-        return false;
-    const bool incomplete =
-        std::any_of(outcome.notes.cbegin(), outcome.notes.cend(), [](const TurnNote &note) {
-            return note.kind == TurnNote::NotRotated && note.reason == TurnNote::Incomplete;
-        });
-    return incomplete && gate->settleAgain(path);
-}
-
-bool FolderRun::takeFolder(const QString &folder)
-{
-    const auto known = foldersTaken.constFind(folder);
-    if (known != foldersTaken.cend())
-        return *known;
-    const QString real = single ? QString() : QFileInfo(folder).canonicalFilePath();
-    const QString prefix =
-        canonicalRoot.endsWith(QLatin1Char('/')) ? canonicalRoot : canonicalRoot + QLatin1Char('/');
-    const bool within =
-        single || (!real.isEmpty() && (real == canonicalRoot || real.startsWith(prefix)));
-    foldersTaken.insert(folder, within);
-    if (within && !settings.watcherInitiated)
-        removeStaleWorkFiles(folder);
-    return within;
+    return gate && settings.watcherInitiated && outcome.result == TurnOutcome::NotTurned &&
+           outcome.foundIncomplete() && gate->settleAgain(path);
 }
 
 void FolderRun::skipLink(const QString &path)

@@ -9,7 +9,6 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QThreadPool>
@@ -18,6 +17,7 @@
 #include "engine/turnoutcome.h"
 #include "folders/othermedia.h"
 #include "folders/runentries.h"
+#include "folders/treebounds.h"
 #include "metadata/assessment.h"
 #include "settings/options.h"
 
@@ -159,10 +159,6 @@ private:
     void refuse(TurnNote::Kind kind, TurnNote::Reason reason, const QString &path,
                 const QString &text = QString(), bool found = false);
     void skipLink(const QString &path);
-    /// Whether the photos of `folder` (an entry's) may be taken: it lies within
-    /// the run's tree as it is now (a photo given alone: always), asked once a
-    /// folder. The first time, the work files of killed runs in it are removed.
-    bool takeFolder(const QString &folder);
     /// Whether a watch's photo was found incomplete while it may still be
     /// arriving: it waits to settle and is judged then, not now.
     bool stillArriving(const QString &path, const TurnOutcome &outcome);
@@ -196,8 +192,7 @@ private:
     std::function<bool()> continueCheck;
     QThreadPool pool;
     QList<Done> done;
-    QString canonicalRoot;
-    QHash<QString, bool> foldersTaken; ///< folders met, and whether they lie within the tree
+    TreeBounds bounds;
     RunSummary summary;
     QElapsedTimer sinceProgress;
     std::atomic<bool> countCancelled{false};
