@@ -3,6 +3,7 @@
 // close countdown in the window.
 
 #include <QAction>
+#include <QFrame>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -198,6 +199,23 @@ private slots:
         QVERIFY(
             child<QWidget>(*window, "closeAppAfterRotatingFinishesFrameProgressBar")->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(quit.count(), 1, 12000);
+    }
+
+    void theStripTakesLittleOfTheWindow()
+    {
+        // Started from the file manager with closing off: the strip offers the
+        // switch; at the window's first size it leaves the window to the rest.
+        QTemporaryDir dir;
+        const QString path = PhotoTree(dir.path()).add("a.jpg", 6);
+        auto window = makeWindow(false, false, QString(), path);
+        window->show();
+        auto *strip = child<QFrame>(*window, "closeAppAfterRotatingFinishesFrame");
+        QTRY_VERIFY_WITH_TIMEOUT(strip->isVisible(), 5000);
+        QTest::qWait(200); // laid out anew
+        QVERIFY2(strip->height() * 4 <= window->height(),
+                 qPrintable(QString("the strip is %1 px of the window's %2")
+                                .arg(strip->height())
+                                .arg(window->height())));
     }
 
     void stoppedRunStartsNoCountdown()

@@ -26,9 +26,10 @@ UnattendedBanner::UnattendedBanner(QFrame *strip, QLabel *text, QProgressBar *ba
                    .arg(PlatformWords::closeAfterContextMenuSwitch());
     label->setText(sentence);
     // The sentence wraps on a narrow window: the strip grows with it rather
-    // than cut it off.
+    // than cut it off, and no further: the rest of the window is for the run.
     frame->setMaximumHeight(QWIDGETSIZE_MAX);
-    frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    label->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     closeSwitch->setOn(readOption(SettingsKeys::closeAppAfterContextMenuRotate));
     connect(closeSwitch, &ToggleSwitch::flipped, this, [this](bool on) {
         closeSwitch->setOn(on);
