@@ -202,6 +202,14 @@ QString manualPage()
         "the original of every turned photo there. A photo changed since the run is left as "
         "it is.\n");
     page += QStringLiteral(
+        ".SH PHOTOS UPRIGHT ALREADY\nA photo whose image another program turned, leaving its "
+        "orientation value and its EXIF thumbnail as they were, stands upright already: "
+        "Tiltmend compares the image with its thumbnail and leaves such a photo as it is, and "
+        "says so. \\fB\\-\\-mark\\-upright\\fR \\fIPHOTO\\fR sets its value to 1 (and turns its "
+        "thumbnail to match); \\fB\\-\\-turn\\-anyway\\fR turns it by its value all the same. "
+        "Without a thumbnail, or with one that is blank, tiny or of another shape, the value "
+        "is followed.\n");
+    page += QStringLiteral(
         ".SH WATCHING AS A SERVICE\nThe package brings the systemd units "
         "\\fBtiltmend\\-watch@.service\\fR for a user and for the system, which watch the "
         "folder their instance names with \\fB\\-\\-console \\-\\-watch\\fR, for "
