@@ -75,9 +75,12 @@ void FolderRun::startCount(const QString &folder, int alreadyCounted)
         // and those in hidden folders.
         OtherMedia others;
         const int count = countRunEntries(folder, filters, countCancelled, false, &others);
-        const int hidden = countRunEntries(folder, filters, countCancelled, true) - count;
-        if (count < 0 || hidden < 0)
-            return;
+        const int withHidden = countRunEntries(folder, filters, countCancelled, true);
+        if (count < 0 || withHidden < 0)
+            return; // the run is going away
+        // The tree may change between the two walks; the run waits for this
+        // count whatever it comes to.
+        const int hidden = qMax(0, withHidden - count);
         QMetaObject::invokeMethod(
             this,
             [this, count, hidden, alreadyCounted, others] {
