@@ -350,27 +350,6 @@ QSize frameSizeOf(const QString &path)
     return frameSize(readJpegHeader(file));
 }
 
-QString trimmedEdgesNote(QSize original, QSize turned, const Transform &transform)
-{
-    if (!original.isValid() || !turned.isValid())
-        return QString();
-    // jpegtran drops only partial blocks, and those lie at the photo's right
-    // and bottom edges.
-    const QSize upright = transform.swapsSides() ? turned.transposed() : turned;
-    const int right = original.width() - upright.width();
-    const int bottom = original.height() - upright.height();
-    QStringList edges;
-    if (right > 0)
-        edges << QCoreApplication::translate("Tiltmend", "%1 px from the right edge").arg(right);
-    if (bottom > 0)
-        edges << QCoreApplication::translate("Tiltmend", "%1 px from the bottom edge").arg(bottom);
-    if (edges.isEmpty())
-        return QString();
-    return QCoreApplication::translate("Tiltmend",
-                                       "trimmed %1 (edge blocks that cannot be turned losslessly).")
-        .arg(edges.join(QCoreApplication::translate("Tiltmend", " and ")));
-}
-
 qint64 completeTurnedFile(const QString &path, const CompletionPlan &plan,
                           const Transform &transform, const JpegTurner &turn,
                           CompletionNotes &notes)

@@ -102,10 +102,6 @@ qint64 bytesAfterImage(const QString &path);
 /// The frame size of the JPEG at `path`, read from its header; invalid when none.
 QSize frameSizeOf(const QString &path);
 
-/// What -trim removed, named by the original photo's edges ("trimmed 2 px from
-/// the bottom edge …"); empty when nothing was removed.
-QString trimmedEdgesNote(QSize original, QSize turned, const Transform &transform);
-
 /// completeTurnedPhoto on the file jpegtran wrote at `path`: only its header is
 /// read and written back, and the trailer appended from the plan's source.
 /// Returns the trailer's size, or -1 when a file could not be read or written.

@@ -18,6 +18,7 @@
 #include "engine/safereplace.h"
 #include "engine/thumbnailcache.h"
 #include "engine/toolrunner.h"
+#include "engine/trimmededges.h"
 #include "engine/turnjob.h"
 #include "metadata/imagereading.h"
 #include "metadata/photodate.h"

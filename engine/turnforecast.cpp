@@ -43,29 +43,6 @@ TurnNote::Reason foreseenRefusal(const QString &path, bool keepOriginals, QStrin
                                                              : TurnNote::NoReason;
 }
 
-bool trimsEdges(QSize frame, QSize mcu, const Transform &transform)
-{
-    if (!frame.isValid() || !mcu.isValid())
-        return false;
-    const bool right = frame.width() % mcu.width() != 0;
-    const bool bottom = frame.height() % mcu.height() != 0;
-    // A quarter turn moves the bottom edge (90°) or the right one (270°); a
-    // mirror moves the right edge, and its forms with a turn as they turn.
-    switch (transform.mirror ? transform.angle + 360 : transform.angle) {
-    case 90:
-    case 360 + 180:
-        return bottom;
-    case 270:
-    case 360:
-        return right;
-    case 180:
-    case 360 + 90:
-        return right || bottom;
-    default:
-        return false;
-    }
-}
-
 bool foreseenForGood(const QString &path, const Transform &transform, const RunOptions &options)
 {
     if (!options.trim || options.keepOriginals || transform.isNone())

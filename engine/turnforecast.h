@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "engine/fileproperties.h"
+#include "engine/trimmededges.h"
 #include "engine/turnoutcome.h"
 #include "metadata/orientation.h"
 #include "settings/options.h"
@@ -19,11 +20,6 @@ TurnNote::Reason refusalFor(ReplacementBar bar);
 /// real run would fail.
 TurnNote::Reason foreseenRefusal(const QString &path, bool keepOriginals = false,
                                  QString *why = nullptr);
-
-/// Whether jpegtran -trim drops edge blocks of a frame of `frame` pixels in
-/// blocks of `mcu` when `transform` changes it: the partial blocks at the right
-/// and bottom edges that the change would move.
-bool trimsEdges(QSize frame, QSize mcu, const Transform &transform);
 
 /// Whether turning the photo at `path` by `transform` could not be taken back:
 /// with `options.trim`, its edges would be trimmed, and its drive keeps no

@@ -12,7 +12,7 @@
 #include "engine/completion.h"
 #include "engine/jpegstructure.h"
 #include "engine/jpegtranargs.h"
-#include "engine/turnforecast.h"
+#include "engine/trimmededges.h"
 #include "settings/settingskeys.h"
 #include "support/jpegchecks.h"
 #include "support/photobuilder.h"
