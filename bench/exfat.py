@@ -29,9 +29,15 @@ def make_photo(path):
 
 
 def rewrite(path):
-    """Puts NEW where OLD is, in place, and the file's times back."""
-    stat = os.stat(path)
-    with open(path, "r+b") as photo:
+    """Puts NEW where OLD is, in place, and the file's times back. False when
+    there was no photo to write to: exfat-fuse replaces a file by removing it
+    first and renaming the new one after, a moment without a photo."""
+    try:
+        stat = os.stat(path)
+        photo = open(path, "r+b")
+    except FileNotFoundError:
+        return False
+    with photo:
         at = photo.read().find(OLD)
         if at < 0:
             return False
@@ -61,14 +67,17 @@ def main():
         subprocess.run([os.path.join(BUILD, "tiltmend"), "-c", photo], env=env,
                        capture_output=True)
         span = time.monotonic() - started
-        lost = refused = carried = 0
+        lost = refused = carried = absent = 0
         try:
             for _ in range(TRIES):
                 run(["cp", master, photo])
                 turn = subprocess.Popen([os.path.join(BUILD, "tiltmend"), "-c", photo], env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 time.sleep(random.uniform(0, span))
-                rewrite(photo)
+                if not rewrite(photo):
+                    absent += 1
+                    turn.wait()
+                    continue
                 turn.wait()
                 with open(photo, "rb") as result:
                     data = result.read()
@@ -81,7 +90,7 @@ def main():
             run(["umount", card])
             run(["losetup", "-d", device])
         print(f"exfat_rewrites {TRIES} turn_s {span:.3f} kept_by_refusal {refused} "
-              f"carried_into_the_turn {carried} lost {lost}")
+              f"carried_into_the_turn {carried} lost {lost} no_photo_to_write_to {absent}")
 
 
 main()

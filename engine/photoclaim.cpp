@@ -18,6 +18,7 @@
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
+#include <csignal>
 #include <sys/vfs.h>
 #endif
 
@@ -195,10 +196,10 @@ PhotoClaim::PhotoClaim(const QString &path, Links links, Purpose purpose)
 
 PhotoClaim::~PhotoClaim()
 {
-    yieldForReplacement();
+    prepareReplacement();
 }
 
-void PhotoClaim::yieldForReplacement()
+void PhotoClaim::prepareReplacement()
 {
     if (handle != -1)
         CloseHandle(HANDLE(handle)); // closing releases the lock
@@ -302,9 +303,43 @@ PhotoClaim::~PhotoClaim()
         ::close(int(handle));
 }
 
-void PhotoClaim::yieldForReplacement() {}
+void PhotoClaim::prepareReplacement()
+{
+#ifdef Q_OS_LINUX
+    // A writer that has the photo open, or opens it from now on, could write
+    // after the replacement into the file it opened, a change no check before
+    // the rename can see. A read lease cannot be had while a writer holds the
+    // photo open (that is taken for a change), and any open for writing breaks
+    // it; such a writer waits in its open until the check lets go, for the few
+    // moments until the replacement. Where no lease is had for another cause
+    // (another user's photo, a file system without leases), as before. The
+    // break is told by a signal: one that is ignored, sent to no one.
+    const int fd = int(handle);
+    if (state != Status::Claimed || leased || leaseBroken)
+        return;
+    if (::fcntl(fd, F_SETSIG, SIGURG) == 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
+        leased = true;
+        ::fcntl(fd, F_SETOWN, 0);
+    } else {
+        leaseBroken = errno == EAGAIN;
+    }
+#endif
+}
 
 #endif
+
+bool PhotoClaim::leaseHeld() const
+{
+#ifdef Q_OS_LINUX
+    if (leased && ::fcntl(int(handle), F_GETLEASE) != F_RDLCK) {
+        // Broken: the writer may go on at once.
+        ::fcntl(int(handle), F_SETLEASE, F_UNLCK);
+        leased = false;
+        leaseBroken = true;
+    }
+#endif
+    return !leaseBroken;
+}
 
 void PhotoClaim::recordContent(Purpose purpose)
 {
@@ -319,7 +354,10 @@ bool PhotoClaim::unchanged() const
 {
     if (state != Status::Claimed || identityOf(real, followLink) != recorded)
         return false;
-    return !byContent || (digest != 0 && contentDigest(real, handle) == digest);
+    if (byContent && (digest == 0 || contentDigest(real, handle) != digest))
+        return false;
+    // Last, so that only the rename comes after it.
+    return leaseHeld();
 }
 
 void PhotoClaim::noteSecondName()

@@ -94,14 +94,17 @@ public:
     /// (its original kept in the trash by a hard link): that moves its change
     /// time, which unchanged() would otherwise take for a rewrite.
     void noteSecondName();
-    /// Lets go of the file just before it is replaced: Windows replaces no file
-    /// that is open, whatever sharing its opener allowed. Other runs may claim it
-    /// from then on; its identity, checked before they replace it, keeps them
-    /// from replacing the turned photo. Nothing to do elsewhere.
-    void yieldForReplacement();
+    /// Readies the claim for the file's replacement, just before the last checks.
+    /// Windows replaces no file that is open, whatever sharing its opener
+    /// allowed: the file is let go, and other runs may claim it from then on; its
+    /// identity, checked before they replace it, keeps them from replacing the
+    /// turned photo. On Linux a writer that holds the file open or opens it from
+    /// then on makes unchanged() say no (a read lease).
+    void prepareReplacement();
 
 private:
     void recordContent(Purpose purpose);
+    bool leaseHeld() const;
 
     Status state = Status::Unreadable;
     QString real;
@@ -111,4 +114,6 @@ private:
     bool followLink = true;
     QString error;
     qintptr handle = -1;
+    mutable bool leased = false;      ///< Linux: no writer has it open since prepareReplacement()
+    mutable bool leaseBroken = false; ///< one has
 };

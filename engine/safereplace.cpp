@@ -53,7 +53,7 @@ Replacement moveOver(const QString &source, const QString &target,
     // look of our own) are waited for; a program that keeps it open is reported
     // (read-only photos are refused before they are turned).
     for (int attempt = 0; attempt < 30; ++attempt) {
-        if (attempt > 0 && !targetUnchanged()) {
+        if (!targetUnchanged()) {
             result = Replacement::TargetChanged;
             break;
         }
@@ -70,7 +70,10 @@ Replacement moveOver(const QString &source, const QString &target,
         Sleep(100);
     }
 #else
-    Q_UNUSED(targetUnchanged)
+    // Asked last, with nothing between it and the rename: a rewrite that came
+    // while the work file was made whole, or its change written ahead, is kept.
+    if (!targetUnchanged())
+        return Replacement::TargetChanged;
     if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) ==
         0)
         return Replacement::Done;

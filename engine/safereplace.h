@@ -19,15 +19,16 @@ enum class Replacement
     Done,
     Failed,
     InUse,         ///< another program holds `target` open
-    TargetChanged, ///< `targetUnchanged` said no while waiting for such a program
+    TargetChanged, ///< `targetUnchanged` said no
 };
 
 /// Replaces `target` by `source` in one atomic rename (`source` already carries
 /// what `target` had: see carryFileProperties). Both must be in the same
 /// folder. Unless it is done, `source` is removed and `target` is left as it
-/// was. On Windows, where no open file can be replaced, a program that holds
-/// `target` open for a moment is waited for, and `targetUnchanged` asked
-/// before each new attempt.
+/// was. `targetUnchanged` is asked just before the rename; a `target` it finds
+/// changed is left as it is now. On Windows, where no open file can be replaced,
+/// a program that holds `target` open for a moment is waited for, and
+/// `targetUnchanged` asked before each new attempt.
 Replacement replaceAtomically(const QString &source, const QString &target,
                               const std::function<bool()> &targetUnchanged);
 

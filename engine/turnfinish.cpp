@@ -209,7 +209,7 @@ TurnNote::Reason TurnFinisher::finishWorkFile(const TurnJob &job, const QString 
 {
     if (!carryFileProperties(job.photo, work))
         return TurnNote::PropertiesNotKept;
-    job.claim->yieldForReplacement();
+    job.claim->prepareReplacement();
     if (!job.claim->unchanged())
         return TurnNote::Changed;
     return TurnNote::NoReason;

@@ -123,7 +123,7 @@ UndoOutcome undoTurn(const TurnRecord &record, RunOptions options, bool dry,
     if (original) {
         // Needs nothing written ahead: the original back in its place is known
         // by its own file.
-        claim->yieldForReplacement();
+        claim->prepareReplacement();
         const bool restored = restoreFromTrash(TrashEntry::of(record.keptOriginal), record.path,
                                                [&claim] { return claim->unchanged(); });
         if (restored)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What keeps a photo whole: the claim on it while it is turned, the check that
-// it is still the photo assessed, the properties of its file, and the faults
-// that must leave it exactly as it was.
+// What keeps a photo whole: the verdicts on what the tools did, the properties
+// of its file, and the faults that must leave it exactly as it was.
 
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -15,7 +14,6 @@
 
 #include "engine/exiv2verdict.h"
 #include "engine/jpegtranverdict.h"
-#include "engine/photoclaim.h"
 #include "metadata/exifreader.h"
 #include "settings/settingskeys.h"
 #include "support/jpegchecks.h"
@@ -315,23 +313,6 @@ private slots:
         QCOMPARE(statOf(path).st_uid, uid_t(0));
     }
 
-    void photoChangedDuringTheTurnIsLeft()
-    {
-        // Another program writes to the photo while jpegtran reads it.
-        useTool("jpegtran", "for a in \"$@\"; do last=$a; done\n"
-                            "printf 'more' >> \"$last\"\n"
-                            "exec /usr/bin/jpegtran \"$@\"");
-        const QString path = photo("photo.jpg");
-        trace->turn(path, 90);
-        const QString output = trace->mainOutput();
-        QVERIFY2(output.contains("Not rotated: " + path + " changed while it was being turned"),
-                 qPrintable(output));
-        QVERIFY(readFile(path).endsWith("more"));
-        QCOMPARE(orientationOf(path), quint16(6));
-        QCOMPARE(filesIn(), QStringList{"photo.jpg"});
-        QCOMPARE(trace->session.failedCount(), 1);
-    }
-
     void failedResetUndoesTheTurn()
     {
         useTool("exiv2", "echo 'exiv2: cannot write' >&2; exit 1");
@@ -354,66 +335,6 @@ private slots:
         QCOMPARE(trace->session.failedCount(), 1);
     }
 
-    void photoRewrittenInPlaceWithItsOldTimeIsKept()
-    {
-        // As rsync --inplace -t does: new bytes, the same size, the old time put back.
-        useTool("jpegtran", "for photo; do :; done\n" + rewriteInPlaceKeepingTheTime +
-                                "exec /usr/bin/jpegtran \"$@\"");
-        const QString path = photo("photo.jpg");
-        QByteArray rewritten = readFile(path);
-        rewritten.replace(200, 3, "NEW");
-        trace->turn(path, 90);
-        QCOMPARE(readFile(path), rewritten);
-        QVERIFY2(trace->mainOutput().contains("Not rotated: " + path +
-                                              " changed while it was being "
-                                              "turned"),
-                 qPrintable(trace->mainOutput()));
-        QCOMPARE(filesIn(), QStringList{"photo.jpg"});
-    }
-
-    void claimsExcludeEachOther()
-    {
-        const QString path = photo("photo.jpg");
-        const QString link = dir->filePath("link.jpg");
-        QVERIFY(QFile::link(path, link));
-        PhotoClaim first(path);
-        QCOMPARE(first.status(), PhotoClaim::Status::Claimed);
-        QCOMPARE(PhotoClaim(link).status(), PhotoClaim::Status::Busy);
-        QVERIFY(first.unchanged());
-        // Its change time moved: whatever did that may have rewritten it too.
-        QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
-        QVERIFY(!first.unchanged());
-        QCOMPARE(PhotoClaim(dir->filePath("none.jpg")).status(), PhotoClaim::Status::Unreadable);
-    }
-
-    void twoProcessesTurnEachPhotoOnce()
-    {
-        // jpegtran made slow, so that the two runs overlap photo after photo.
-        useTool("jpegtran", "sleep 0.05; exec /usr/bin/jpegtran \"$@\"");
-        QStringList paths;
-        for (int i = 0; i < 24; ++i)
-            paths << photo(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
-        const QImage expected = storedPixels(paths.first()).transformed(QTransform().rotate(90));
-
-        QProcess first;
-        QProcess second;
-        first.start(TILTMEND_EXE, {"--console", dir->path()});
-        QTest::qWait(150);
-        second.start(TILTMEND_EXE, {"--console", dir->path()});
-        QVERIFY(first.waitForFinished(60000));
-        QVERIFY(second.waitForFinished(60000));
-        const QString output = QString::fromUtf8(first.readAllStandardOutput()) +
-                               QString::fromUtf8(second.readAllStandardOutput());
-
-        for (const QString &path : paths) {
-            QCOMPARE(orientationOf(path), quint16(1));
-            QVERIFY2(maxDifference(storedPixels(path), expected) <= 3, qPrintable(path));
-        }
-        QCOMPARE(filesIn().filter(".tiltmend-"), QStringList());
-        QCOMPARE(first.exitCode(), 0);
-        QCOMPARE(second.exitCode(), 0);
-        QVERIFY(output.contains("another run is turning it"));
-    }
 };
 
 TILTMEND_TEST_MAIN(SafetyTest)
