@@ -334,7 +334,6 @@ private slots:
         QCOMPARE(filesIn(), QStringList{"refused.jpg"});
         QCOMPARE(trace->session.failedCount(), 1);
     }
-
 };
 
 TILTMEND_TEST_MAIN(SafetyTest)
