@@ -19,7 +19,11 @@
 // one, one of another shape, or no clear winner, the value is followed as
 // always. The EXIF pixel dimensions, where they name the frame's size sideways,
 // tell the same of a photo without a thumbnail (jpegtran keeps them right, a
-// program that sets them wrong has turned the image since).
+// program that sets them wrong has turned the image since). So does an XMP
+// orientation of 1 beside an EXIF value that asks for a turn, where the XMP
+// names no other frame than the image's: a program turned the image and reset
+// the value it keeps, not the camera's. What the pixels show outranks what
+// metadata says: where the thumbnail settles it, the XMP is not asked.
 //
 // The check costs a photo little beyond its thumbnail when that settles it:
 // for a quarter turn, a thumbnail of the image's own shape (landscape with
@@ -40,6 +44,7 @@
 namespace {
 
 const QByteArray exifSignature("Exif\0\0", 6);
+const QByteArray xmpSignature("http://ns.adobe.com/xap/1.0/\0", 29);
 constexpr int sketchSide = 64;
 /// A thumbnail smaller than this on its long side shows too little.
 constexpr int smallestThumbnail = 64;
@@ -88,6 +93,72 @@ bool settledByShape(QSize frame, const Sketch &thumbnail, const Transform &uprig
     return image != Shape::Square && image == shapeOf(QSize(thumbnail.width, thumbnail.height));
 }
 
+/// The number an XMP packet gives the tiff property `name`, as an attribute
+/// (tiff:Orientation="1") or an element (<tiff:Orientation>1</tiff:Orientation>);
+/// 0 when it gives none.
+int xmpNumber(const QByteArray &xmp, const QByteArray &name)
+{
+    const QByteArray property = "tiff:" + name;
+    for (int at = xmp.indexOf(property); at >= 0; at = xmp.indexOf(property, at + 1)) {
+        int from = at + property.size();
+        while (from < xmp.size() && (xmp[from] == ' ' || xmp[from] == '=' || xmp[from] == '"' ||
+                                     xmp[from] == '\'' || xmp[from] == '>'))
+            ++from;
+        int to = from;
+        while (to < xmp.size() && to - from < 9 && xmp[to] >= '0' && xmp[to] <= '9')
+            ++to;
+        if (to > from && at > 0 && xmp[at - 1] != '/') // not a closing tag
+            return xmp.mid(from, to - from).toInt();
+    }
+    return 0;
+}
+
+void readXmpEvidence(const QByteArray &xmp, UprightEvidence &evidence)
+{
+    const int orientation = xmpNumber(xmp, "Orientation");
+    evidence.xmpOrientation = orientation >= 1 && orientation <= 8 ? quint16(orientation) : 0;
+    const int width = xmpNumber(xmp, "ImageWidth");
+    const int height = xmpNumber(xmp, "ImageLength");
+    if (width > 0 && height > 0)
+        evidence.xmpFrame = QSize(width, height);
+}
+
+/// Whether the XMP says the image stands upright where the EXIF asks for
+/// `upright`, and names no other frame than the image's.
+bool xmpSaysUpright(const UprightEvidence &evidence, const Transform &upright)
+{
+    if (evidence.xmpOrientation != 1 || upright.isNone())
+        return false;
+    return !evidence.xmpFrame.isValid() || evidence.xmpFrame == evidence.frame;
+}
+
+void readExifEvidence(QByteArray &jpeg, const JpegSegment &segment, UprightEvidence &evidence)
+{
+    const int tiffStart = segment.payloadStart() + 6;
+    TiffView tiff(jpeg, tiffStart, segment.end());
+    if (!tiff.isValid())
+        return;
+    quint32 ifd1 = 0;
+    const QVector<TiffView::Entry> ifd0 = tiff.directory(tiff.firstDirectory(), &ifd1);
+    const qint64 exif = numberOf(tiff, ifd0, 0x8769);
+    if (exif > 0) {
+        const QVector<TiffView::Entry> entries = tiff.directory(quint32(exif));
+        const qint64 width = numberOf(tiff, entries, 0xA002);
+        const qint64 height = numberOf(tiff, entries, 0xA003);
+        if (width > 0 && height > 0)
+            evidence.pixelDimensions = QSize(int(width), int(height));
+    }
+    if (ifd1) {
+        const QVector<TiffView::Entry> entries = tiff.directory(ifd1);
+        const qint64 offset = numberOf(tiff, entries, 0x0201);
+        const qint64 length = numberOf(tiff, entries, 0x0202);
+        if (offset > 0 && length > 0 && tiff.fits(offset, length)) {
+            evidence.thumbnail = jpeg.mid(int(tiffStart + offset), int(length));
+            evidence.thumbnailFrame = frameSize(evidence.thumbnail);
+        }
+    }
+}
+
 } // namespace
 
 UprightEvidence readUprightEvidence(const QByteArray &head)
@@ -95,33 +166,17 @@ UprightEvidence readUprightEvidence(const QByteArray &head)
     UprightEvidence evidence;
     evidence.frame = frameSize(head);
     QByteArray jpeg = head; // TiffView wants bytes it may write; it writes none here
+    bool exifRead = false;
     for (const JpegSegment &segment : headerSegments(jpeg)) {
-        if (segment.marker != 0xE1 || jpeg.mid(segment.payloadStart(), 6) != exifSignature)
+        if (segment.marker != 0xE1)
             continue;
-        const int tiffStart = segment.payloadStart() + 6;
-        TiffView tiff(jpeg, tiffStart, segment.end());
-        if (!tiff.isValid())
-            return evidence;
-        quint32 ifd1 = 0;
-        const QVector<TiffView::Entry> ifd0 = tiff.directory(tiff.firstDirectory(), &ifd1);
-        const qint64 exif = numberOf(tiff, ifd0, 0x8769);
-        if (exif > 0) {
-            const QVector<TiffView::Entry> entries = tiff.directory(quint32(exif));
-            const qint64 width = numberOf(tiff, entries, 0xA002);
-            const qint64 height = numberOf(tiff, entries, 0xA003);
-            if (width > 0 && height > 0)
-                evidence.pixelDimensions = QSize(int(width), int(height));
+        if (!exifRead && jpeg.mid(segment.payloadStart(), 6) == exifSignature) {
+            readExifEvidence(jpeg, segment, evidence);
+            exifRead = true;
+        } else if (jpeg.mid(segment.payloadStart(), xmpSignature.size()) == xmpSignature) {
+            readXmpEvidence(
+                jpeg.mid(segment.payloadStart(), segment.end() - segment.payloadStart()), evidence);
         }
-        if (ifd1) {
-            const QVector<TiffView::Entry> entries = tiff.directory(ifd1);
-            const qint64 offset = numberOf(tiff, entries, 0x0201);
-            const qint64 length = numberOf(tiff, entries, 0x0202);
-            if (offset > 0 && length > 0 && tiff.fits(offset, length)) {
-                evidence.thumbnail = jpeg.mid(int(tiffStart + offset), int(length));
-                evidence.thumbnailFrame = frameSize(evidence.thumbnail);
-            }
-        }
-        return evidence;
     }
     return evidence;
 }
@@ -146,12 +201,20 @@ UprightFinding checkUpright(const UprightEvidence &evidence, const QString &path
         if (upright.swapsSides() && shapeOf(evidence.frame) != Shape::Square &&
             evidence.pixelDimensions == evidence.frame.transposed())
             finding.kind = UprightFinding::TurnedDimensions;
+        else if (xmpSaysUpright(evidence, upright))
+            finding.kind = UprightFinding::XmpUpright;
         return finding;
     }
     // The thumbnail is small and decoded quickly; its shape is its picture's,
     // without the bars that pad it.
     const Sketch thumbnail = withoutBars(sketchImage(QString(), evidence.thumbnail, sketchSide));
-    if (thumbnail.isNull() || settledByShape(evidence.frame, thumbnail, upright))
+    // A blank one shows nothing either way (likeness says NaN of it even with itself).
+    if (thumbnail.isNull() || std::isnan(likeness(thumbnail, thumbnail))) {
+        if (xmpSaysUpright(evidence, upright))
+            finding.kind = UprightFinding::XmpUpright;
+        return finding;
+    }
+    if (settledByShape(evidence.frame, thumbnail, upright))
         return finding;
     finding.decoded = true;
     const Sketch image = sketchImage(path, QByteArray(), sketchSide);
@@ -166,6 +229,8 @@ UprightFinding checkUpright(const UprightEvidence &evidence, const QString &path
         finding.kind = UprightFinding::AlreadyUpright;
     else if (beats(back, asStored) && beats(back, turned))
         finding.kind = UprightFinding::ThumbnailUpright;
+    else if (!beats(asStored, turned) && xmpSaysUpright(evidence, upright))
+        finding.kind = UprightFinding::XmpUpright; // the thumbnail shows nothing clear
     return finding;
 }
 
@@ -182,6 +247,10 @@ void weighUprightEvidence(Assessment &assessment, const QString &path, bool fixM
     case UprightFinding::TurnedDimensions:
         assessment.kind = Assessment::LooksUpright;
         assessment.uprightBy = Assessment::ByDimensions;
+        break;
+    case UprightFinding::XmpUpright:
+        assessment.kind = Assessment::LooksUpright;
+        assessment.uprightBy = Assessment::ByXmp;
         break;
     case UprightFinding::ThumbnailUpright:
         assessment.thumbnailUpright = true;

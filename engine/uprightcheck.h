@@ -11,10 +11,12 @@
 /// What a photo's header tells of how its pixels stand, without decoding them.
 struct UprightEvidence
 {
-    QSize frame;           ///< the image's stored size
-    QByteArray thumbnail;  ///< the EXIF thumbnail, a JPEG; empty when none
-    QSize thumbnailFrame;  ///< its stored size
-    QSize pixelDimensions; ///< EXIF PixelXDimension × PixelYDimension; invalid when absent
+    QSize frame;                ///< the image's stored size
+    QByteArray thumbnail;       ///< the EXIF thumbnail, a JPEG; empty when none
+    QSize thumbnailFrame;       ///< its stored size
+    QSize pixelDimensions;      ///< EXIF PixelXDimension × PixelYDimension; invalid when absent
+    quint16 xmpOrientation = 0; ///< XMP tiff:Orientation; 0 when absent or none of 1 to 8
+    QSize xmpFrame;             ///< XMP tiff:ImageWidth × tiff:ImageLength; invalid when absent
 };
 
 /// Reads the evidence from `head`, the start of a JPEG up to its image data.
@@ -28,6 +30,7 @@ struct UprightFinding
         FollowValue,      ///< no evidence against the value (or none clear): turn
         AlreadyUpright,   ///< the pixels were turned after the thumbnail was made: leave
         TurnedDimensions, ///< the pixels stand as the EXIF dimensions say they did not: leave
+        XmpUpright, ///< the XMP orientation says upright, where the EXIF value was left: leave
         ThumbnailUpright, ///< turn, but the thumbnail shows the turned image already
     };
     Kind kind = FollowValue;

@@ -27,6 +27,7 @@ struct Assessment
     {
         ByThumbnail,  ///< the thumbnail shows the image as it stood before it was turned
         ByDimensions, ///< the EXIF pixel dimensions name the image's size sideways
+        ByXmp,        ///< the XMP orientation says upright; the EXIF value was left
     };
     Kind kind = Turn;
     int angle = 0;

@@ -207,8 +207,9 @@ QString manualPage()
         "Tiltmend compares the image with its thumbnail and leaves such a photo as it is, and "
         "says so. \\fB\\-\\-mark\\-upright\\fR \\fIPHOTO\\fR sets its value to 1 (and turns its "
         "thumbnail to match); \\fB\\-\\-turn\\-anyway\\fR turns it by its value all the same. "
-        "Without a thumbnail, or with one that is blank, tiny or of another shape, the value "
-        "is followed.\n");
+        "Without a thumbnail, or with one that is blank, tiny or of another shape, EXIF pixel "
+        "dimensions that name the image sideways, or an XMP orientation of 1 that names no "
+        "other frame, show it instead; with none of these, the value is followed.\n");
     page += QStringLiteral(
         ".SH WATCHING AS A SERVICE\nThe package brings the systemd units "
         "\\fBtiltmend\\-watch@.service\\fR for a user and for the system, which watch the "

@@ -271,13 +271,8 @@ Transform RunWords::assessment(const QString &filePath, const Assessment &assess
                 : tr("Not rotated: %1 is not a JPEG photo (%2).").arg(shown, assessment.format));
         break;
     case Assessment::LooksUpright: {
-        QString left = (assessment.uprightBy == Assessment::ByThumbnail
-                            ? tr("Not rotated: %1 looks upright already: its thumbnail was made "
-                                 "before its image was turned.")
-                            : tr("Not rotated: %1 looks upright already: its EXIF dimensions say "
-                                 "its image was turned after its orientation value was set."))
-                           .arg(shown) +
-                       QLatin1Char(' ') + looksUprightHint();
+        QString left = uprightEvidenceText(assessment.uprightBy).arg(shown) + QLatin1Char(' ') +
+                       looksUprightHint();
         if (dryRun)
             left.replace(tr("Not rotated:"), tr("Would not be rotated:"));
         write(RunLine::notice(left));

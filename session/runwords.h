@@ -52,6 +52,8 @@ public:
     QString mirroredHint() const;
     /// What to do with a photo that looks upright already.
     QString looksUprightHint() const;
+    /// What showed a photo upright already, as a "Not rotated:" line with %1 for its path.
+    static QString uprightEvidenceText(Assessment::UprightBy by);
     /// How photos whose edges would be trimmed are left instead.
     QString trimHint() const;
 

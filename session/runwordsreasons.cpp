@@ -42,6 +42,22 @@ QString RunWords::looksUprightHint() const
                            "anyway, turn it there by hand.");
 }
 
+QString RunWords::uprightEvidenceText(Assessment::UprightBy by)
+{
+    switch (by) {
+    case Assessment::ByThumbnail:
+        break;
+    case Assessment::ByDimensions:
+        return tr("Not rotated: %1 looks upright already: its EXIF dimensions say its image was "
+                  "turned after its orientation value was set.");
+    case Assessment::ByXmp:
+        return tr("Not rotated: %1 looks upright already: its XMP orientation says so, and only "
+                  "its EXIF value still asks for a turn.");
+    }
+    return tr("Not rotated: %1 looks upright already: its thumbnail was made before its image "
+              "was turned.");
+}
+
 QString RunWords::trimHint() const
 {
     return forConsole ? tr("Give --force to leave them instead.")

@@ -169,6 +169,30 @@ private slots:
         QCOMPARE(real.exitCode, 1);
     }
 
+    void aPhotoItsXmpCallsUprightIsLeftAndSaid()
+    {
+        // Turned by a program that reset the XMP orientation and left the EXIF value.
+        QTemporaryDir dir;
+        SceneFile edited;
+        edited.thumbnail = SceneFile::None;
+        edited.turnedSince = true;
+        edited.xmp = " tiff:Orientation='1'>";
+        const QString path = dir.filePath("edited.jpg");
+        writeFile(path, sceneFile(edited));
+        const QByteArray before = readFile(path);
+        const ConsoleProgram::Result real = console.run({"-c", dir.path()});
+        QCOMPARE(real.exitCode, 0);
+        QVERIFY2(real.out.contains("Not rotated: " + path +
+                                   " looks upright already: its XMP orientation says so, and "
+                                   "only its EXIF value still asks for a turn. If it is upright, "
+                                   "mark it as upright (--mark-upright); to turn it anyway, give "
+                                   "--turn-anyway."),
+                 qPrintable(real.out));
+        QVERIFY2(real.out.contains("1 photo(s) look upright already and were left as they are"),
+                 qPrintable(real.out));
+        QCOMPARE(readFile(path), before);
+    }
+
     void aPhotoUprightAlreadyIsLeftAndSaid()
     {
         QTemporaryDir dir;

@@ -82,6 +82,31 @@ private slots:
         dimensions.sidewaysDimensions = true;
         row("no thumbnail, pixel dimensions sideways", dimensions,
             UprightFinding::TurnedDimensions);
+
+        // A program turned the image and reset the XMP orientation it keeps.
+        const int byXmp = UprightFinding::XmpUpright;
+        const QByteArray xmpUpright = " tiff:Orientation='1'>";
+        for (const SceneFile::Thumbnail thumbnail : {SceneFile::None, SceneFile::Black}) {
+            SceneFile xmp;
+            xmp.thumbnail = thumbnail;
+            xmp.turnedSince = true;
+            xmp.xmp = xmpUpright;
+            row(QString("turned since, thumbnail kind %1, XMP upright").arg(thumbnail), xmp, byXmp);
+            xmp.xmp = "><tiff:Orientation>1</tiff:Orientation>";
+            row(QString("turned since, thumbnail kind %1, XMP upright as an element")
+                    .arg(thumbnail),
+                xmp, byXmp);
+        }
+        SceneFile sameInXmp;
+        sameInXmp.thumbnail = SceneFile::None;
+        sameInXmp.xmp = " tiff:Orientation='6'>";
+        row("camera's, no thumbnail, XMP as EXIF", sameInXmp, follow);
+        SceneFile otherFrame = sameInXmp;
+        otherFrame.xmp = " tiff:Orientation='1' tiff:ImageWidth='320' tiff:ImageLength='240'>";
+        row("camera's, no thumbnail, XMP upright for another frame", otherFrame, follow);
+        SceneFile thumbnailOutranks;
+        thumbnailOutranks.xmp = xmpUpright;
+        row("camera's thumbnail, XMP upright", thumbnailOutranks, follow);
     }
 
     void decidesOnTheEvidence()

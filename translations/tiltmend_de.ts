@@ -1714,6 +1714,10 @@ Drehe um %1° %2
         <source>Switch off &quot;When images are non-standard dimensions, trim borders&quot; in Preferences to leave them instead.</source>
         <translation>Schalten Sie „Bei Bildern mit nicht standardmäßigen Abmessungen die Ränder beschneiden“ in den Einstellungen aus, um sie stattdessen zu belassen.</translation>
     </message>
+    <message>
+        <source>Not rotated: %1 looks upright already: its XMP orientation says so, and only its EXIF value still asks for a turn.</source>
+        <translation>Nicht gedreht: %1 wirkt schon aufrecht: Seine XMP-Ausrichtung sagt es, und nur sein EXIF-Wert verlangt noch eine Drehung.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

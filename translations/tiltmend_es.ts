@@ -1714,6 +1714,10 @@ Girando %1° %2
         <source>Switch off &quot;When images are non-standard dimensions, trim borders&quot; in Preferences to leave them instead.</source>
         <translation>Desactive «Recortar los bordes de imágenes con dimensiones no estándar» en Preferencias para dejarlas como están.</translation>
     </message>
+    <message>
+        <source>Not rotated: %1 looks upright already: its XMP orientation says so, and only its EXIF value still asks for a turn.</source>
+        <translation>No girada: %1 ya parece derecha: su orientación XMP lo dice, y solo su valor EXIF pide aún un giro.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

@@ -1714,6 +1714,10 @@ Rotation de %1° %2
         <source>Switch off &quot;When images are non-standard dimensions, trim borders&quot; in Preferences to leave them instead.</source>
         <translation>Désactivez « Rogner les bords des images aux dimensions non standard » dans les Préférences pour les laisser plutôt telles quelles.</translation>
     </message>
+    <message>
+        <source>Not rotated: %1 looks upright already: its XMP orientation says so, and only its EXIF value still asks for a turn.</source>
+        <translation>Non tournée : %1 semble déjà droite : son orientation XMP le dit, et seule sa valeur EXIF demande encore une rotation.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

@@ -111,7 +111,10 @@ QByteArray sceneFile(const SceneFile &how)
     const QByteArray thumbnail = thumbnailOf(how, stored, scene);
     if (!thumbnail.isEmpty())
         tiff.setThumbnail(thumbnail);
-    QByteArray file = encodeJpeg(stored, app1Segment(exifPayload(tiff.build())));
+    QByteArray segments = app1Segment(exifPayload(tiff.build()));
+    if (!how.xmp.isEmpty())
+        segments += xmpSegment(how.xmp);
+    QByteArray file = encodeJpeg(stored, segments);
     if (how.turnedSince)
         file = jpegtranOutput(jpegtranOperation(upright) << "-copy"
                                                          << "all",

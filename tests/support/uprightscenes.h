@@ -33,6 +33,9 @@ struct SceneFile
     bool turnedSince = false;
     /// EXIF pixel dimensions that name the stored frame sideways.
     bool sidewaysDimensions = false;
+    /// What an XMP packet's description holds after its namespaces (its
+    /// attributes, then its closing ">" and elements); no packet when empty.
+    QByteArray xmp;
 };
 
 /// The photo file `how` describes: the scene stored as a camera stores it for
