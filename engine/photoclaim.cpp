@@ -48,7 +48,7 @@ qint64 readChunk(qintptr descriptor, QFile &file, qint64 offset, char *into, qin
 
 } // namespace
 
-quint64 contentDigest(const QString &path, qintptr openFile)
+quint64 contentDigest(const QString &path, qintptr openFile, qint64 from)
 {
     QFile file(path);
 #ifdef Q_OS_UNIX
@@ -62,7 +62,7 @@ quint64 contentDigest(const QString &path, qintptr openFile)
     constexpr qint64 chunkSize = 1 << 20;
     std::vector<char> chunk(static_cast<size_t>(chunkSize));
     quint64 digest = 0x84222325CBF29CE4ULL;
-    qint64 offset = 0;
+    qint64 offset = from;
     for (;;) {
         const qint64 got = readChunk(descriptor, file, offset, chunk.data(), chunkSize);
         if (got < 0)

@@ -37,8 +37,8 @@ PhotoIdentity identityOf(const QString &path, bool followLink = true);
 
 /// A fast digest of the bytes of the file at `path`, read through `openFile` (a
 /// descriptor) without moving its position where there is one, on Windows by
-/// its path; 0 when it could not be read.
-quint64 contentDigest(const QString &path, qintptr openFile);
+/// its path; 0 when it could not be read. Only the bytes from `from` on count.
+quint64 contentDigest(const QString &path, qintptr openFile, qint64 from = 0);
 
 /// Whether the times of the file system `openFile` lies on tell a rewrite from
 /// none: not on FAT, exFAT or FUSE, whose change time is no true change time,

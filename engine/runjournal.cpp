@@ -35,6 +35,7 @@ QJsonObject toJson(const TurnRecord &record)
         {QStringLiteral("modified"), QString::number(written.modifiedNs)},
         {QStringLiteral("changed"), QString::number(written.changedNs)},
         {QStringLiteral("digest"), QString::number(record.writtenDigest, 16)},
+        {QStringLiteral("imageDigest"), QString::number(record.imageDigest, 16)},
         {QStringLiteral("original"), record.keptOriginal},
         {QStringLiteral("originalDevice"), QString::number(record.original.device)},
         {QStringLiteral("originalFile"), QString::number(record.original.file)},
@@ -62,6 +63,8 @@ TurnRecord fromJson(const QJsonObject &line)
     record.written.modifiedNs = number("modified");
     record.written.changedNs = number("changed");
     record.writtenDigest = line.value(QStringLiteral("digest")).toString().toULongLong(nullptr, 16);
+    record.imageDigest =
+        line.value(QStringLiteral("imageDigest")).toString().toULongLong(nullptr, 16);
     record.keptOriginal = line.value(QStringLiteral("original")).toString();
     if (line.contains(QStringLiteral("originalSize"))) {
         record.original.device = quint64(number("originalDevice"));

@@ -19,6 +19,7 @@
 #include "engine/thumbnailcache.h"
 #include "engine/toolrunner.h"
 #include "engine/trimmededges.h"
+#include "engine/turnedbefore.h"
 #include "engine/turnjob.h"
 #include "metadata/imagereading.h"
 #include "metadata/photodate.h"
@@ -256,6 +257,7 @@ TurnNote::Reason TurnFinisher::replaceKeeping(TurnJob &job, const QString &work,
     // Noted before the photo changes: a run ended at any moment after this
     // leaves a change that an undo knows and can take back.
     job.writtenDigest = contentDigest(work, -1);
+    job.imageDigest = imageDataDigest(work);
     TurnNote::Reason problem = TurnNote::NoReason;
     if (writeAhead && !writeAhead(recordOf(job, work)))
         problem = TurnNote::NotJournalled;
@@ -344,6 +346,7 @@ TurnRecord TurnFinisher::recordOf(const TurnJob &job, const QString &written)
     record.modifiedBeforeMs = job.claim->identity().modifiedNs / 1000000;
     record.written = identityOf(written, false);
     record.writtenDigest = job.writtenDigest;
+    record.imageDigest = job.imageDigest;
     record.keptOriginal = job.kept.file;
     record.original = job.claim->identity();
     record.confirmed = written == job.photo;

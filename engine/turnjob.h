@@ -22,6 +22,7 @@ struct TurnJob
     bool onCopy = false;
     bool trimmed = false;
     quint64 writtenDigest = 0; ///< of the turned file, taken before it replaced the photo
+    quint64 imageDigest = 0;   ///< of its image data and what follows it
     bool planned = false;
     CompletionPlan plan;
     /// Its original, kept in the trash when that is asked for; and why it could not be.

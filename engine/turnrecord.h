@@ -19,6 +19,9 @@ struct TurnRecord
     qint64 modifiedBeforeMs = 0; ///< its file time before, ms since the epoch
     PhotoIdentity written;
     quint64 writtenDigest = 0;
+    /// Of the image data written and what follows it (imageDataDigest), which
+    /// a change of the metadata leaves as it is; 0 in older journals.
+    quint64 imageDigest = 0;
     QString keptOriginal;   ///< where its original went, if it was kept
     PhotoIdentity original; ///< the original's file, size and time, to know it again
     /// false: written ahead of the replacement, and never confirmed (the run

@@ -23,7 +23,10 @@
 // orientation of 1 beside an EXIF value that asks for a turn, where the XMP
 // names no other frame than the image's: a program turned the image and reset
 // the value it keeps, not the camera's. What the pixels show outranks what
-// metadata says: where the thumbnail settles it, the XMP is not asked.
+// metadata says: where the thumbnail settles it, the XMP is not asked. Surest
+// of all is a photo a run of ours set upright whose image data is still what
+// that run wrote, while its old value is back (a tool that put its metadata
+// back): its journal tells, whatever the thumbnail shows.
 //
 // The check costs a photo little beyond its thumbnail when that settles it:
 // for a quarter turn, a thumbnail of the image's own shape (landscape with
@@ -38,7 +41,9 @@
 #include <QFile>
 
 #include "engine/jpegstructure.h"
+#include "engine/runjournal.h"
 #include "engine/sketchcompare.h"
+#include "engine/turnedbefore.h"
 #include "metadata/imagereading.h"
 
 namespace {
@@ -239,6 +244,12 @@ void weighUprightEvidence(Assessment &assessment, const QString &path, bool fixM
     const Transform upright = transformFor(assessment, fixMirrored);
     if (upright.isNone())
         return;
+    // Surer than anything the file shows: the very image data a run of ours set upright.
+    if (setUprightBefore(path, assessment.value, RunJournal::defaultFolder())) {
+        assessment.kind = Assessment::LooksUpright;
+        assessment.uprightBy = Assessment::ByJournal;
+        return;
+    }
     switch (checkUpright(path, upright).kind) {
     case UprightFinding::AlreadyUpright:
         assessment.kind = Assessment::LooksUpright;

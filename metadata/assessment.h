@@ -28,6 +28,7 @@ struct Assessment
         ByThumbnail,  ///< the thumbnail shows the image as it stood before it was turned
         ByDimensions, ///< the EXIF pixel dimensions name the image's size sideways
         ByXmp,        ///< the XMP orientation says upright; the EXIF value was left
+        ByJournal,    ///< a run set it upright, and its old value was put back since
     };
     Kind kind = Turn;
     int angle = 0;

@@ -209,7 +209,9 @@ QString manualPage()
         "thumbnail to match); \\fB\\-\\-turn\\-anyway\\fR turns it by its value all the same. "
         "Without a thumbnail, or with one that is blank, tiny or of another shape, EXIF pixel "
         "dimensions that name the image sideways, or an XMP orientation of 1 that names no "
-        "other frame, show it instead; with none of these, the value is followed.\n");
+        "other frame, show it instead; with none of these, the value is followed. A photo "
+        "Tiltmend set upright before whose old value was put back since is known by its image "
+        "data, which the run's journal keeps a digest of, and left.\n");
     page += QStringLiteral(
         ".SH WATCHING AS A SERVICE\nThe package brings the systemd units "
         "\\fBtiltmend\\-watch@.service\\fR for a user and for the system, which watch the "

@@ -50,6 +50,9 @@ QString RunWords::uprightEvidenceText(Assessment::UprightBy by)
     case Assessment::ByDimensions:
         return tr("Not rotated: %1 looks upright already: its EXIF dimensions say its image was "
                   "turned after its orientation value was set.");
+    case Assessment::ByJournal:
+        return tr("Not rotated: %1 looks upright already: Tiltmend set it upright before, and "
+                  "its old orientation value was put back since.");
     case Assessment::ByXmp:
         return tr("Not rotated: %1 looks upright already: its XMP orientation says so, and only "
                   "its EXIF value still asks for a turn.");

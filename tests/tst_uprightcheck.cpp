@@ -2,8 +2,12 @@
 // A photo whose pixels stand upright already, though its value asks for a
 // turn, is told from a sideways one by the evidence in its own file.
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "engine/orientationreset.h"
+#include "engine/phototurner.h"
+#include "engine/runjournal.h"
 #include "engine/uprightcheck.h"
 #include "support/photobuilder.h"
 #include "support/testapp.h"
@@ -117,6 +121,45 @@ private slots:
         writeFile(path, sceneFile(how));
         const UprightFinding finding = checkUpright(path, uprightTransform(how.value));
         QCOMPARE(int(finding.kind), expected);
+    }
+
+    void aPhotoSetUprightBeforeIsKnownByItsImageData_data()
+    {
+        QTest::addColumn<bool>("valuePutBack");
+        QTest::addColumn<int>("kind");
+        // A tool put back the metadata the photo had before the run.
+        QTest::newRow("its value put back") << true << int(Assessment::LooksUpright);
+        // The camera's photo itself copied back: it needs its turn again.
+        QTest::newRow("its original copied back") << false << int(Assessment::Turn);
+    }
+
+    void aPhotoSetUprightBeforeIsKnownByItsImageData()
+    {
+        QFETCH(bool, valuePutBack);
+        QFETCH(int, kind);
+        const QString path = QFileInfo(dir.filePath("journalled.jpg")).absoluteFilePath();
+        const QByteArray original = sceneFile(SceneFile());
+        writeFile(path, original);
+        RunJournal journal(RunJournal::defaultFolder(), dir.path());
+        PhotoTurner turner{RunOptions()};
+        turner.setWriteAhead(
+            [&journal](const TurnRecord &record) { return journal.writeAhead(record); });
+        TurnRequest request{path, uprightTransform(6), 1};
+        request.orientationBefore = 6;
+        const TurnOutcome outcome = turner.turn(request);
+        QCOMPARE(outcome.result, TurnOutcome::Turned);
+        QVERIFY(journal.add(outcome.record));
+        if (valuePutBack)
+            QCOMPARE(resetOrientationInPlace(path, 6), OrientationReset::Done);
+        else
+            writeFile(path, original);
+
+        Assessment assessment = assessPhoto(path);
+        QCOMPARE(assessment.value, quint16(6));
+        weighUprightEvidence(assessment, path, false);
+        QCOMPARE(int(assessment.kind), kind);
+        if (valuePutBack)
+            QCOMPARE(int(assessment.uprightBy), int(Assessment::ByJournal));
     }
 
     void aThumbnailOfTheImagesShapeSettlesAQuarterTurnWithoutTheImage()

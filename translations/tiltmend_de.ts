@@ -1718,6 +1718,10 @@ Drehe um %1° %2
         <source>Not rotated: %1 looks upright already: its XMP orientation says so, and only its EXIF value still asks for a turn.</source>
         <translation>Nicht gedreht: %1 wirkt schon aufrecht: Seine XMP-Ausrichtung sagt es, und nur sein EXIF-Wert verlangt noch eine Drehung.</translation>
     </message>
+    <message>
+        <source>Not rotated: %1 looks upright already: Tiltmend set it upright before, and its old orientation value was put back since.</source>
+        <translation>Nicht gedreht: %1 wirkt schon aufrecht: Tiltmend hat es schon einmal aufgerichtet, und sein alter Ausrichtungswert wurde seither zurückgeschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

@@ -1718,6 +1718,10 @@ Girando %1° %2
         <source>Not rotated: %1 looks upright already: its XMP orientation says so, and only its EXIF value still asks for a turn.</source>
         <translation>No girada: %1 ya parece derecha: su orientación XMP lo dice, y solo su valor EXIF pide aún un giro.</translation>
     </message>
+    <message>
+        <source>Not rotated: %1 looks upright already: Tiltmend set it upright before, and its old orientation value was put back since.</source>
+        <translation>No girada: %1 ya parece derecha: Tiltmend ya la enderezó antes, y su antiguo valor de orientación se volvió a poner desde entonces.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

@@ -1718,6 +1718,10 @@ Rotation de %1° %2
         <source>Not rotated: %1 looks upright already: its XMP orientation says so, and only its EXIF value still asks for a turn.</source>
         <translation>Non tournée : %1 semble déjà droite : son orientation XMP le dit, et seule sa valeur EXIF demande encore une rotation.</translation>
     </message>
+    <message>
+        <source>Not rotated: %1 looks upright already: Tiltmend set it upright before, and its old orientation value was put back since.</source>
+        <translation>Non tournée : %1 semble déjà droite : Tiltmend l’a déjà redressée, et son ancienne valeur d’orientation a été remise depuis.</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>
