@@ -13,8 +13,6 @@
 
 namespace {
 
-const QByteArray xmpSignature("http://ns.adobe.com/xap/1.0/\0", 29);
-const QByteArray exifSignature("Exif\0\0", 6);
 const QByteArray mpfSignature("MPF\0", 4);
 
 const JpegSegment *findSegment(const QVector<JpegSegment> &segments, const QByteArray &jpeg,
@@ -64,7 +62,8 @@ int setXmpOrientation(QByteArray &jpeg, quint16 orientation)
         QRegularExpression(QStringLiteral("tiff:Orientation\\s*=\\s*[\"']([1-8])[\"']")),
         QRegularExpression(QStringLiteral("<tiff:Orientation>\\s*([1-8])\\s*</tiff:Orientation>"))};
     for (const JpegSegment &segment : segments) {
-        if (segment.marker != 0xE1 || jpeg.mid(segment.payloadStart(), 29) != xmpSignature)
+        if (segment.marker != 0xE1 ||
+            jpeg.mid(segment.payloadStart(), xmpSignature.size()) != xmpSignature)
             continue;
         // Latin-1 keeps one character per byte, so match positions are byte offsets.
         const QString text = QString::fromLatin1(jpeg.constData() + segment.start, segment.size);

@@ -9,6 +9,10 @@
 
 class QFile;
 
+/// The opening bytes of the APP1 payloads that hold EXIF and XMP.
+inline const QByteArray exifSignature("Exif\0\0", 6);
+inline const QByteArray xmpSignature("http://ns.adobe.com/xap/1.0/\0", 29);
+
 /// One marker segment of a JPEG header: `start` is the offset of its FF byte,
 /// `size` counts marker, length and payload.
 struct JpegSegment

@@ -314,9 +314,9 @@ void PhotoClaim::prepareReplacement()
     // moments until the replacement. Where no lease is had for another cause
     // (another user's photo, a file system without leases), as before. The
     // break is told by a signal: one that is ignored, sent to no one.
-    const int fd = int(handle);
     if (state != Status::Claimed || leased || leaseBroken)
         return;
+    const int fd = int(handle);
     if (::fcntl(fd, F_SETSIG, SIGURG) == 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
         leased = true;
         ::fcntl(fd, F_SETOWN, 0);

@@ -289,6 +289,14 @@ QVector<TurnRecord> RunJournal::records(const QString &folder, const QString &id
     return found;
 }
 
+QVector<TurnRecord> RunJournal::allRecords(const QString &folder)
+{
+    QVector<TurnRecord> found;
+    for (const QString &name : namesNewestFirst(folder))
+        found += records(folder, name.chopped(suffix.size()));
+    return found;
+}
+
 namespace {
 
 bool append(const QString &folder, const QString &id, const QJsonObject &line)

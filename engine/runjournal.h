@@ -54,6 +54,8 @@ public:
     static QVector<Run> runs(const QString &folder);
     /// The photos of run `id` not brought back yet, in the order they were done.
     static QVector<TurnRecord> records(const QString &folder, const QString &id);
+    /// The same for every run of `folder`, the newest run first.
+    static QVector<TurnRecord> allRecords(const QString &folder);
     /// Notes the file an undo is about to put in the place of the photo at
     /// `path` of run `id` (`written`, with its digest), before it does.
     static bool markRestoring(const QString &folder, const QString &id, const QString &path,

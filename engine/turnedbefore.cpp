@@ -56,10 +56,9 @@ private:
     {
         photos.clear();
         // Newest first: the newest run that changed a photo is what it is now.
-        for (const RunJournal::Run &run : RunJournal::runs(folder))
-            for (const TurnRecord &record : RunJournal::records(folder, run.id))
-                if (record.imageDigest != 0 && !photos.contains(record.path))
-                    photos.insert(record.path, {record.orientationBefore, record.imageDigest});
+        for (const TurnRecord &record : RunJournal::allRecords(folder))
+            if (record.imageDigest != 0 && !photos.contains(record.path))
+                photos.insert(record.path, {record.orientationBefore, record.imageDigest});
     }
 
     QMutex mutex;

@@ -48,8 +48,6 @@
 
 namespace {
 
-const QByteArray exifSignature("Exif\0\0", 6);
-const QByteArray xmpSignature("http://ns.adobe.com/xap/1.0/\0", 29);
 constexpr int sketchSide = 64;
 /// A thumbnail smaller than this on its long side shows too little.
 constexpr int smallestThumbnail = 64;
@@ -175,7 +173,7 @@ UprightEvidence readUprightEvidence(const QByteArray &head)
     for (const JpegSegment &segment : headerSegments(jpeg)) {
         if (segment.marker != 0xE1)
             continue;
-        if (!exifRead && jpeg.mid(segment.payloadStart(), 6) == exifSignature) {
+        if (!exifRead && jpeg.mid(segment.payloadStart(), exifSignature.size()) == exifSignature) {
             readExifEvidence(jpeg, segment, evidence);
             exifRead = true;
         } else if (jpeg.mid(segment.payloadStart(), xmpSignature.size()) == xmpSignature) {
@@ -202,23 +200,26 @@ UprightFinding checkUpright(const UprightEvidence &evidence, const QString &path
     UprightFinding finding;
     if (upright.isNone() || !evidence.frame.isValid())
         return finding;
-    if (!usableThumbnail(evidence)) {
-        if (upright.swapsSides() && shapeOf(evidence.frame) != Shape::Square &&
-            evidence.pixelDimensions == evidence.frame.transposed())
-            finding.kind = UprightFinding::TurnedDimensions;
-        else if (xmpSaysUpright(evidence, upright))
+    // Where the pixels show nothing clear, the XMP may.
+    const auto askingTheXmp = [&] {
+        if (xmpSaysUpright(evidence, upright))
             finding.kind = UprightFinding::XmpUpright;
         return finding;
+    };
+    if (!usableThumbnail(evidence)) {
+        if (upright.swapsSides() && shapeOf(evidence.frame) != Shape::Square &&
+            evidence.pixelDimensions == evidence.frame.transposed()) {
+            finding.kind = UprightFinding::TurnedDimensions;
+            return finding;
+        }
+        return askingTheXmp();
     }
     // The thumbnail is small and decoded quickly; its shape is its picture's,
     // without the bars that pad it.
     const Sketch thumbnail = withoutBars(sketchImage(QString(), evidence.thumbnail, sketchSide));
     // A blank one shows nothing either way (likeness says NaN of it even with itself).
-    if (thumbnail.isNull() || std::isnan(likeness(thumbnail, thumbnail))) {
-        if (xmpSaysUpright(evidence, upright))
-            finding.kind = UprightFinding::XmpUpright;
-        return finding;
-    }
+    if (thumbnail.isNull() || std::isnan(likeness(thumbnail, thumbnail)))
+        return askingTheXmp();
     if (settledByShape(evidence.frame, thumbnail, upright))
         return finding;
     finding.decoded = true;
@@ -234,8 +235,8 @@ UprightFinding checkUpright(const UprightEvidence &evidence, const QString &path
         finding.kind = UprightFinding::AlreadyUpright;
     else if (beats(back, asStored) && beats(back, turned))
         finding.kind = UprightFinding::ThumbnailUpright;
-    else if (!beats(asStored, turned) && xmpSaysUpright(evidence, upright))
-        finding.kind = UprightFinding::XmpUpright; // the thumbnail shows nothing clear
+    else if (!beats(asStored, turned))
+        return askingTheXmp();
     return finding;
 }
 
