@@ -69,15 +69,19 @@ private:
 
 } // namespace
 
-quint64 imageDataDigest(const QString &path)
+qint64 imageDataStart(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
+        return -1;
     const QVector<JpegSegment> header = headerSegments(readJpegHeader(file));
-    if (header.isEmpty())
-        return 0;
-    return contentDigest(path, -1, header.last().end()); // from the first scan on
+    return header.isEmpty() ? -1 : header.last().end(); // the first scan
+}
+
+quint64 imageDataDigest(const QString &path)
+{
+    const qint64 start = imageDataStart(path);
+    return start < 0 ? 0 : contentDigest(path, -1, start);
 }
 
 bool setUprightBefore(const QString &path, quint16 value, const QString &journalFolder)

@@ -3,6 +3,9 @@
 
 #include <QString>
 
+/// Where the image data of the JPEG at `path` begins; -1 when it has no whole header.
+qint64 imageDataStart(const QString &path);
+
 /// A digest of the image data of the JPEG at `path` and of whatever follows
 /// it: what a change of its metadata alone leaves as it is. 0 when it cannot
 /// be read.

@@ -256,8 +256,10 @@ TurnNote::Reason TurnFinisher::replaceKeeping(TurnJob &job, const QString &work,
     }
     // Noted before the photo changes: a run ended at any moment after this
     // leaves a change that an undo knows and can take back.
-    job.writtenDigest = contentDigest(work, -1);
-    job.imageDigest = imageDataDigest(work);
+    const qint64 imageData = imageDataStart(work);
+    const QPair<quint64, quint64> digests = contentDigests(work, -1, qMax(imageData, qint64(0)));
+    job.writtenDigest = digests.first;
+    job.imageDigest = imageData < 0 ? 0 : digests.second; // the same as imageDataDigest(work)
     TurnNote::Reason problem = TurnNote::NoReason;
     if (writeAhead && !writeAhead(recordOf(job, work)))
         problem = TurnNote::NotJournalled;
