@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPair>
 #include <QString>
 
 /// What tells one version of a file from another: the file itself (device and
@@ -35,14 +34,6 @@ struct PhotoIdentity
 /// The identity of the file at `path` (a symlink's target, unless `followLink`
 /// is false); invalid when there is none.
 PhotoIdentity identityOf(const QString &path, bool followLink = true);
-
-/// A fast digest of the bytes of the file at `path`, read through `openFile` (a
-/// descriptor) without moving its position where there is one, on Windows by
-/// its path; 0 when it could not be read. Only the bytes from `from` on count.
-quint64 contentDigest(const QString &path, qintptr openFile, qint64 from = 0);
-
-/// contentDigest() of the whole file and of its bytes from `split` on, read once.
-QPair<quint64, quint64> contentDigests(const QString &path, qintptr openFile, qint64 split);
 
 /// Whether the times of the file system `openFile` lies on tell a rewrite from
 /// none: not on FAT, exFAT or FUSE, whose change time is no true change time,

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "engine/contentdigest.h"
 #include "engine/photoclaim.h"
 #include "engine/recyclebininfo.h"
 #include "engine/safereplace.h"

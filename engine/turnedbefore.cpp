@@ -7,8 +7,8 @@
 #include <QHash>
 #include <QMutex>
 
+#include "engine/contentdigest.h"
 #include "engine/jpegstructure.h"
-#include "engine/photoclaim.h"
 #include "engine/runjournal.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include "engine/contentdigest.h"
 #include "engine/exiv2verdict.h"
 #include "engine/fileproperties.h"
 #include "engine/jpegtranverdict.h"

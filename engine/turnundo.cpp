@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 
+#include "engine/contentdigest.h"
 #include "engine/photoclaim.h"
 #include "engine/phototurner.h"
 #include "engine/thumbnailcache.h"
