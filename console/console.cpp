@@ -12,7 +12,7 @@
 #include "engine/runjournal.h"
 #include "folders/undecodablenames.h"
 #include "session/commandline.h"
-#include "session/runwords.h"
+#include "session/reasonwords.h"
 #include "session/startupoptions.h"
 #include "session/stopsignals.h"
 #include "session/undowords.h"
@@ -247,7 +247,7 @@ int runConsole(int argc, char **argv)
                 const TurnNote refusal{
                     TurnNote::NotRotated,          shown, QString(), QString(), 0,
                     TurnNote::NameNotRepresentable};
-                writeText(stdout, RunWords::notRotatedText(refusal) + QLatin1Char('\n'));
+                writeText(stdout, ReasonWords::notRotatedText(refusal) + QLatin1Char('\n'));
                 return 1;
             }
         }

@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-#include "session/runwords.h"
+#include "session/reasonwords.h"
 
 QString resultKindText(PhotoResult::Kind kind)
 {
@@ -60,13 +60,13 @@ PhotoResult turnResultOf(const QString &path, const TurnOutcome &outcome)
             result.reason = QCoreApplication::translate(
                 "RunSession", "Marked as upright: its orientation value is 1 now.");
         else if (note.kind == TurnNote::Trimmed || note.kind == TurnNote::PartLeft)
-            result.reason += QLatin1Char(' ') + RunWords::resultReason(note);
+            result.reason += QLatin1Char(' ') + ReasonWords::resultReason(note);
         else if (note.kind == TurnNote::NotUndoable)
             result = {path, PhotoResult::ForGood,
-                      result.reason + QLatin1Char(' ') + RunWords::resultReason(note)};
+                      result.reason + QLatin1Char(' ') + ReasonWords::resultReason(note)};
         else if (note.kind == TurnNote::NotRotated || note.kind == TurnNote::Busy ||
                  note.kind == TurnNote::LinkSkipped)
-            result = {path, notTurnedKind(note), RunWords::resultReason(note)};
+            result = {path, notTurnedKind(note), ReasonWords::resultReason(note)};
     }
     if (outcome.result != TurnOutcome::Turned && result.kind == PhotoResult::Turned)
         result.kind = PhotoResult::Failed;

@@ -6,6 +6,7 @@
 #include "engine/toolrunner.h"
 #include "folders/watcherdescriptors.h"
 #include "session/log.h"
+#include "session/reasonwords.h"
 
 RunSession::RunSession(QObject *parent) : QObject(parent)
 {
@@ -226,7 +227,7 @@ void RunSession::connectLines(FolderRun *folderRun, const FolderRunSettings &set
             [this, folder = settings.folder] { runFrame.folderNotOpened(folder); });
     connect(folderRun, &FolderRun::refused, this, [this](const TurnNote &note) {
         say(note);
-        emit photoResult({note.path, notTurnedKind(note), RunWords::resultReason(note)});
+        emit photoResult({note.path, notTurnedKind(note), ReasonWords::resultReason(note)});
     });
     connect(folderRun, &FolderRun::assessed, this,
             [this, single, dot = !settings.watcherInitiated && !single,
@@ -279,7 +280,7 @@ void RunSession::connectLines(FolderRun *folderRun, const FolderRunSettings &set
 void RunSession::say(const TurnNote &note)
 {
     if (runWords.note(note))
-        noteFailure(runWords.notRotatedText(note), note.path);
+        noteFailure(ReasonWords::notRotatedText(note), note.path);
 }
 
 void RunSession::record(const TurnOutcome &outcome)

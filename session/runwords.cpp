@@ -10,6 +10,7 @@
 #include "session/links.h"
 #include "session/log.h"
 #include "session/platformwords.h"
+#include "session/reasonwords.h"
 #include "settings/options.h"
 
 void RunWords::write(const RunLine &line)
@@ -122,7 +123,7 @@ bool RunWords::note(const TurnNote &note)
                    : tr("Skipped %1: another run is turning it.").arg(shown)));
         break;
     case TurnNote::NotRotated: {
-        const QString text = notRotatedText(note);
+        const QString text = ReasonWords::notRotatedText(note);
         if (!text.isEmpty())
             writeRefusal(text);
         return true;
@@ -271,8 +272,8 @@ Transform RunWords::assessment(const QString &filePath, const Assessment &assess
                 : tr("Not rotated: %1 is not a JPEG photo (%2).").arg(shown, assessment.format));
         break;
     case Assessment::LooksUpright: {
-        QString left = uprightEvidenceText(assessment.uprightBy).arg(shown) + QLatin1Char(' ') +
-                       looksUprightHint();
+        QString left = ReasonWords::uprightEvidenceText(assessment.uprightBy).arg(shown) +
+                       QLatin1Char(' ') + looksUprightHint();
         if (dryRun)
             left.replace(tr("Not rotated:"), tr("Would not be rotated:"));
         write(RunLine::notice(left));
@@ -295,4 +296,32 @@ QString RunWords::wouldBeForGood(const QString &filePath)
     const QString words = PlatformWords::trimmedWouldNotComeBack().arg(shownPath(filePath));
     write(RunLine::failure(words));
     return words;
+}
+
+QString RunWords::mirroredHint() const
+{
+    return forConsole ? tr("Tiltmend mirrors photos only when asked: give it --fix-mirrored.")
+                      : tr("Tiltmend mirrors photos only when asked: switch on \"Also fix "
+                           "mirrored photos\" in Preferences.");
+}
+
+QString RunWords::looksUprightHint() const
+{
+    return forConsole ? tr("If it is upright, mark it as upright (--mark-upright); to turn it "
+                           "anyway, give --turn-anyway.")
+                      : tr("If it is upright, mark it as upright in the preview; to turn it "
+                           "anyway, turn it there by hand.");
+}
+
+QString RunWords::trimHint() const
+{
+    return forConsole ? tr("Give --force to leave them instead.")
+                      : tr("Switch off \"When images are non-standard dimensions, trim borders\" "
+                           "in Preferences to leave them instead.");
+}
+
+QString RunWords::feedbackHint() const
+{
+    return forConsole ? tr("please contact us at %1").arg(QLatin1String(Links::feedbackPage))
+                      : tr("please contact us by clicking the Feedback button");
 }

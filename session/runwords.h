@@ -40,20 +40,13 @@ public:
     void rotation(const QString &filePath, const Transform &transform, bool wouldBe);
     /// Says that a dry run's photo could not be taken back once turned; returns the words.
     QString wouldBeForGood(const QString &filePath);
-    /// The line about a photo that was not rotated, as plain text.
-    static QString notRotatedText(const TurnNote &note);
 
     /// The last failure the words of an assessment told of.
     QString lastFailureText() const { return lastFailure; }
-    /// A photo's note (a refusal, a failure, a trim) as the reason in a list
-    /// of results.
-    static QString resultReason(const TurnNote &note);
     /// Where a mirrored photo can be had turned: the preference, or the console's option.
     QString mirroredHint() const;
     /// What to do with a photo that looks upright already.
     QString looksUprightHint() const;
-    /// What showed a photo upright already, as a "Not rotated:" line with %1 for its path.
-    static QString uprightEvidenceText(Assessment::UprightBy by);
     /// How photos whose edges would be trimmed are left instead.
     QString trimHint() const;
 

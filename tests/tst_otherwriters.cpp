@@ -10,7 +10,7 @@
 
 #include "engine/photoclaim.h"
 #include "engine/phototurner.h"
-#include "session/runwords.h"
+#include "session/reasonwords.h"
 #include "support/folderrunrecorder.h"
 #include "support/jpegchecks.h"
 #include "support/photobuilder.h"
@@ -83,7 +83,7 @@ private slots:
             std::find_if(outcome.notes.begin(), outcome.notes.end(),
                          [](const TurnNote &note) { return note.kind == TurnNote::NotRotated; });
         QVERIFY(failure != outcome.notes.end());
-        QCOMPARE(RunWords::notRotatedText(*failure),
+        QCOMPARE(ReasonWords::notRotatedText(*failure),
                  "Not rotated: " + path +
                      " changed while it was being turned, so it is left "
                      "as it is now.");

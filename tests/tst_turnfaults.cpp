@@ -12,7 +12,7 @@
 #include <QStandardPaths>
 
 #include "engine/phototurner.h"
-#include "session/runwords.h"
+#include "session/reasonwords.h"
 #include "settings/settingskeys.h"
 #include "support/jpegchecks.h"
 #include "support/photobuilder.h"
@@ -105,7 +105,7 @@ private slots:
         options.toolTimeoutMs = 1000;
         const TurnOutcome outcome = PhotoTurner(options).turn({path, 90, 1});
         QCOMPARE(outcome.result, TurnOutcome::NotTurned);
-        QCOMPARE(RunWords::notRotatedText(outcome.notes.last()),
+        QCOMPARE(ReasonWords::notRotatedText(outcome.notes.last()),
                  "Not rotated: jpegtran did not finish within 1 second(s), so it was ended; " +
                      path + " is left as it was.");
         QCOMPARE(readFile(path), before);

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Why a photo was not turned, in words: its line and its row in the results list.
 
-#include <QDir>
+#include "session/reasonwords.h"
 
-#include "session/links.h"
-#include "session/log.h"
 #include "session/platformwords.h"
-#include "session/runwords.h"
-#include "settings/options.h"
+#include "session/shownpath.h"
 
-QString RunWords::resultReason(const TurnNote &note)
+QString ReasonWords::resultReason(const TurnNote &note)
 {
     switch (note.kind) {
     case TurnNote::Busy:
@@ -27,22 +24,7 @@ QString RunWords::resultReason(const TurnNote &note)
     }
 }
 
-QString RunWords::mirroredHint() const
-{
-    return forConsole ? tr("Tiltmend mirrors photos only when asked: give it --fix-mirrored.")
-                      : tr("Tiltmend mirrors photos only when asked: switch on \"Also fix "
-                           "mirrored photos\" in Preferences.");
-}
-
-QString RunWords::looksUprightHint() const
-{
-    return forConsole ? tr("If it is upright, mark it as upright (--mark-upright); to turn it "
-                           "anyway, give --turn-anyway.")
-                      : tr("If it is upright, mark it as upright in the preview; to turn it "
-                           "anyway, turn it there by hand.");
-}
-
-QString RunWords::uprightEvidenceText(Assessment::UprightBy by)
+QString ReasonWords::uprightEvidenceText(Assessment::UprightBy by)
 {
     switch (by) {
     case Assessment::ByThumbnail:
@@ -61,20 +43,7 @@ QString RunWords::uprightEvidenceText(Assessment::UprightBy by)
               "was turned.");
 }
 
-QString RunWords::trimHint() const
-{
-    return forConsole ? tr("Give --force to leave them instead.")
-                      : tr("Switch off \"When images are non-standard dimensions, trim borders\" "
-                           "in Preferences to leave them instead.");
-}
-
-QString RunWords::feedbackHint() const
-{
-    return forConsole ? tr("please contact us at %1").arg(QLatin1String(Links::feedbackPage))
-                      : tr("please contact us by clicking the Feedback button");
-}
-
-QString RunWords::notRotatedText(const TurnNote &note)
+QString ReasonWords::notRotatedText(const TurnNote &note)
 {
     switch (note.reason) {
     case TurnNote::Unreadable:
