@@ -1722,6 +1722,42 @@ Drehe um %1° %2
         <source>Not rotated: %1 looks upright already: Tiltmend set it upright before, and its old orientation value was put back since.</source>
         <translation>Nicht gedreht: %1 wirkt schon aufrecht: Tiltmend hat es schon einmal aufgerichtet, und sein alter Ausrichtungswert wurde seither zurückgeschrieben.</translation>
     </message>
+    <message>
+        <source>&amp;Photo</source>
+        <translation>&amp;Foto</translation>
+    </message>
+    <message>
+        <source>Manually rotate counterclockwise and reset orientation tag if any</source>
+        <translation>Von Hand gegen den Uhrzeigersinn drehen und die Ausrichtung zurücksetzen, falls vorhanden</translation>
+    </message>
+    <message>
+        <source>&amp;Previous photo</source>
+        <translation>&amp;Vorheriges Foto</translation>
+    </message>
+    <message>
+        <source>Preview the photo before this one in its folder</source>
+        <translation>Das Foto vor diesem in seinem Ordner in der Vorschau zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Next photo</source>
+        <translation>&amp;Nächstes Foto</translation>
+    </message>
+    <message>
+        <source>Preview the photo after this one in its folder</source>
+        <translation>Das Foto nach diesem in seinem Ordner in der Vorschau zeigen</translation>
+    </message>
+    <message>
+        <source>Turn &amp;left</source>
+        <translation>Nach &amp;links drehen</translation>
+    </message>
+    <message>
+        <source>Turn &amp;right</source>
+        <translation>Nach &amp;rechts drehen</translation>
+    </message>
+    <message>
+        <source>&amp;Mark as upright</source>
+        <translation>Als aufrecht &amp;markieren</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

@@ -1722,6 +1722,42 @@ Girando %1° %2
         <source>Not rotated: %1 looks upright already: Tiltmend set it upright before, and its old orientation value was put back since.</source>
         <translation>No girada: %1 ya parece derecha: Tiltmend ya la enderezó antes, y su antiguo valor de orientación se volvió a poner desde entonces.</translation>
     </message>
+    <message>
+        <source>&amp;Photo</source>
+        <translation>&amp;Foto</translation>
+    </message>
+    <message>
+        <source>Manually rotate counterclockwise and reset orientation tag if any</source>
+        <translation>Girar a mano en sentido antihorario y restablecer la orientación si la hay</translation>
+    </message>
+    <message>
+        <source>&amp;Previous photo</source>
+        <translation>Foto &amp;anterior</translation>
+    </message>
+    <message>
+        <source>Preview the photo before this one in its folder</source>
+        <translation>Ver la foto anterior a esta en su carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Next photo</source>
+        <translation>Foto &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Preview the photo after this one in its folder</source>
+        <translation>Ver la foto siguiente a esta en su carpeta</translation>
+    </message>
+    <message>
+        <source>Turn &amp;left</source>
+        <translation>Girar a la &amp;izquierda</translation>
+    </message>
+    <message>
+        <source>Turn &amp;right</source>
+        <translation>Girar a la &amp;derecha</translation>
+    </message>
+    <message>
+        <source>&amp;Mark as upright</source>
+        <translation>&amp;Marcar como derecha</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

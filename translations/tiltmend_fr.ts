@@ -1722,6 +1722,42 @@ Rotation de %1° %2
         <source>Not rotated: %1 looks upright already: Tiltmend set it upright before, and its old orientation value was put back since.</source>
         <translation>Non tournée : %1 semble déjà droite : Tiltmend l’a déjà redressée, et son ancienne valeur d’orientation a été remise depuis.</translation>
     </message>
+    <message>
+        <source>&amp;Photo</source>
+        <translation>&amp;Photo</translation>
+    </message>
+    <message>
+        <source>Manually rotate counterclockwise and reset orientation tag if any</source>
+        <translation>Tourner à la main dans le sens antihoraire et réinitialiser l’orientation s’il y en a une</translation>
+    </message>
+    <message>
+        <source>&amp;Previous photo</source>
+        <translation>Photo &amp;précédente</translation>
+    </message>
+    <message>
+        <source>Preview the photo before this one in its folder</source>
+        <translation>Afficher l’aperçu de la photo avant celle-ci dans son dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Next photo</source>
+        <translation>Photo &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Preview the photo after this one in its folder</source>
+        <translation>Afficher l’aperçu de la photo après celle-ci dans son dossier</translation>
+    </message>
+    <message>
+        <source>Turn &amp;left</source>
+        <translation>Tourner à &amp;gauche</translation>
+    </message>
+    <message>
+        <source>Turn &amp;right</source>
+        <translation>Tourner à &amp;droite</translation>
+    </message>
+    <message>
+        <source>&amp;Mark as upright</source>
+        <translation>&amp;Marquer comme droite</translation>
+    </message>
 </context>
 <context>
     <name>Trash</name>

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "engine/uprightcheck.h"
+#include "folders/photoneighbours.h"
 #include "metadata/assessment.h"
 #include "session/platformwords.h"
 #include "session/runsession.h"
@@ -57,14 +58,15 @@ PreviewPanel::PreviewPanel(Ui::Tiltmend &form, RunSession &runSession, QObject *
     };
     connect(ui.autorotateSingleButton, &QPushButton::clicked, this, byOrientation);
     connect(ui.actionRotate_currently_selected_file, &QAction::triggered, this, byOrientation);
-    connect(ui.rotateSingleClockwiseButton, &QPushButton::clicked, this,
-            [this] { turnByHand(90); });
-    connect(ui.rotateSingleCounterclockwiseButton, &QPushButton::clicked, this,
-            [this] { turnByHand(270); });
-    connect(ui.markUprightButton, &QPushButton::clicked, this, [this] {
+    connect(ui.actionTurn_right, &QAction::triggered, this, [this] { turnByHand(90); });
+    connect(ui.actionTurn_left, &QAction::triggered, this, [this] { turnByHand(270); });
+    connect(ui.actionMark_upright, &QAction::triggered, this, [this] {
         if (QFileInfo(selected).isFile())
             emit markUprightRequested(selected);
     });
+    connect(ui.actionNext_photo, &QAction::triggered, this, [this] { step(1); });
+    connect(ui.actionPrevious_photo, &QAction::triggered, this, [this] { step(-1); });
+    setUpKeys();
     connect(ui.openSingle, &QPushButton::clicked, this, [this] {
         if (QFileInfo(selected).isFile())
             openInTheSystem(QFileInfo(selected).absoluteFilePath());
@@ -75,6 +77,42 @@ PreviewPanel::PreviewPanel(Ui::Tiltmend &form, RunSession &runSession, QObject *
     });
 }
 
+void PreviewPanel::setUpKeys()
+{
+    // Keys of the preview, where the user looks at it: elsewhere the arrows
+    // move in the folder tree and in the folder's field.
+    const auto inThePreview = [this](QAction *action, const QList<QKeySequence> &keys) {
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        ui.imagedock->addAction(action);
+    };
+    inThePreview(ui.actionNext_photo, {Qt::Key_Right, Qt::Key_PageDown});
+    inThePreview(ui.actionPrevious_photo, {Qt::Key_Left, Qt::Key_PageUp});
+    inThePreview(ui.actionTurn_right, {Qt::Key_BracketRight});
+    inThePreview(ui.actionTurn_left, {Qt::Key_BracketLeft});
+    inThePreview(ui.actionMark_upright, {Qt::Key_U});
+    // A click on a picture takes the keys to the preview.
+    ui.imagedock->widget()->setFocusPolicy(Qt::ClickFocus);
+    for (const auto &[button, action] :
+         {std::pair<QPushButton *, QAction *>{ui.rotateSingleClockwiseButton, ui.actionTurn_right},
+          {ui.rotateSingleCounterclockwiseButton, ui.actionTurn_left},
+          {ui.markUprightButton, ui.actionMark_upright}}) {
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        button->setToolTip(
+            button->toolTip() +
+            QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::NativeText)));
+    }
+}
+
+void PreviewPanel::step(int by)
+{
+    const QString next = selected.isEmpty() ? QString() : neighbourPhoto(selected, by);
+    if (next.isEmpty())
+        return;
+    select(next);
+    emit moved(next);
+}
+
 void PreviewPanel::select(const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
@@ -82,6 +120,8 @@ void PreviewPanel::select(const QString &path)
         return;
     }
     ui.actionRotate_currently_selected_file->setEnabled(true);
+    ui.actionTurn_left->setEnabled(true);
+    ui.actionTurn_right->setEnabled(true);
     selected = path;
     ui.detailedOutputDock->hide();
     ui.action_Detailed_output->setChecked(false);
@@ -92,6 +132,8 @@ void PreviewPanel::select(const QString &path)
 void PreviewPanel::forget()
 {
     selected.clear();
+    ui.actionTurn_left->setEnabled(false);
+    ui.actionTurn_right->setEnabled(false);
     clear();
 }
 
@@ -122,7 +164,7 @@ void PreviewPanel::load(const QString &filePath)
                                        : QString()));
     // For a photo whose value asks viewers to turn or mirror it: the user sees
     // whether its pixels are upright already.
-    ui.markUprightButton->setEnabled(assessment.value >= 2 && assessment.value <= 8);
+    setMarkable(assessment.value >= 2 && assessment.value <= 8);
     ui.rawImage->setPixmap(
         QPixmap::fromImage(stored.scaled(rawBox, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     const QImage turned = needsRotation || looksUpright
@@ -140,7 +182,8 @@ void PreviewPanel::load(const QString &filePath)
 QString PreviewPanel::photoHeading(const QString &filePath, const Assessment &assessment)
 {
     const QSize size = QImageReader(filePath).size();
-    return tr("<b>%1</b> · %2 × %3 pixels · %4<br>As stored, before its orientation is applied:")
+    return tr("<b>%1</b> · %2 × %3 pixels · %4<br>As stored, before its orientation is "
+              "applied:")
         .arg(QFileInfo(filePath).fileName().toHtmlEscaped(), QString::number(size.width()),
              QString::number(size.height()), orientationInWords(assessment.value).toHtmlEscaped());
 }
@@ -149,7 +192,7 @@ void PreviewPanel::clear()
 {
     previewed.clear();
     ui.rawlabel->setText(storedHeading());
-    ui.markUprightButton->setEnabled(false);
+    setMarkable(false);
     ui.rawImage->clear();
     ui.transformedImage->clear();
 }
@@ -165,6 +208,12 @@ QString PreviewPanel::noTurnText(quint16 value)
     return value == 1 ? tr("This photo is upright: its orientation value is 1.")
                       : tr("No EXIF orientation metadata in this file: Photo may already have "
                            "been rotated.");
+}
+
+void PreviewPanel::setMarkable(bool markable)
+{
+    ui.markUprightButton->setEnabled(markable);
+    ui.actionMark_upright->setEnabled(markable);
 }
 
 void PreviewPanel::turnByHand(int angle)

@@ -14,7 +14,8 @@ class Tiltmend;
 
 /// The preview of the photo selected in the folder tree: as stored and as it
 /// would be turned, with the buttons that turn it (by its orientation or a
-/// quarter by hand) and open it or its folder.
+/// quarter by hand) and open it or its folder, and the keys that do so and
+/// go to the next or previous photo of the folder.
 class PreviewPanel : public QObject
 {
     Q_OBJECT
@@ -39,6 +40,8 @@ signals:
     void turnRequested(const QString &path, const Transform &byHand, quint16 orientationAfter);
     /// The photo's pixels are upright already: its orientation value is to become 1.
     void markUprightRequested(const QString &path);
+    /// The next or previous photo of the folder is shown now.
+    void moved(const QString &path);
 
 private:
     void clear();
@@ -50,6 +53,10 @@ private:
     /// photo whose orientation `value` asks for no turn.
     static QString noTurnText(quint16 value);
     void turnByHand(int angle);
+    void setUpKeys();
+    /// Shows the photo `by` places after the one shown in its folder.
+    void step(int by);
+    void setMarkable(bool markable);
 
     Ui::Tiltmend &ui;
     RunSession &session;

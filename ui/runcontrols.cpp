@@ -32,6 +32,9 @@ void RunControls::setRunGoing(bool going)
                                     ui.actionRotate_currently_selected_file,
                                     ui.rotateSingleClockwiseButton,
                                     ui.rotateSingleCounterclockwiseButton,
+                                    ui.actionTurn_left,
+                                    ui.actionTurn_right,
+                                    ui.actionMark_upright,
                                     ui.browse,
                                     ui.actionBrowse_folder,
                                     ui.directoryComboBox};

@@ -125,6 +125,7 @@ void Tiltmend::connectParts()
             [this](const QString &path) { setCurrentFolder(path); });
     connect(folders, &FolderChooser::entryClicked, preview, &PreviewPanel::select);
     connect(results, &ResultsPanel::photoChosen, preview, &PreviewPanel::select);
+    connect(preview, &PreviewPanel::moved, folders, &FolderChooser::selectInTree);
     connect(results, &ResultsPanel::undoAsked, undoMenu, &UndoMenu::askUndo);
     connect(results, &ResultsPanel::markUprightAsked, this, [this](const QString &path) {
         if (session.isRunning())
