@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QStatusBar>
@@ -27,6 +28,39 @@ private slots:
         auto window = makeWindow();
         QCOMPARE(child<QSlider>(*window, "horizontalSlider")->value(), 1);
         QCOMPARE(window->statusBar()->currentMessage().isEmpty(), false);
+    }
+
+    void lastFolderIsShownAtALaterStart_data()
+    {
+        QTest::addColumn<bool>("watch");
+        QTest::addColumn<bool>("gone");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("there") << false << false << true;
+        QTest::newRow("gone since") << false << true << false;
+        // A watch left on does not take it up by itself.
+        QTest::newRow("watching left on") << true << false << false;
+    }
+
+    void lastFolderIsShownAtALaterStart()
+    {
+        QFETCH(bool, watch);
+        QFETCH(bool, gone);
+        QFETCH(bool, shown);
+        QTemporaryDir last;
+        QTemporaryDir before;
+        const QString lastPath = QDir::toNativeSeparators(last.path());
+        OptionsStore().setValue(SettingsKeys::recentFolderList,
+                                QStringList{lastPath, QDir::toNativeSeparators(before.path())});
+        OptionsStore().setValue(SettingsKeys::watch, watch);
+        if (gone)
+            last.remove();
+        auto window = makeWindow();
+        QCOMPARE(child<QComboBox>(*window, "directoryComboBox")->currentText(),
+                 shown ? lastPath : QString());
+        QCOMPARE(child<QPushButton>(*window, "rotateNowButton")->isEnabled(), shown);
+        QVERIFY(!window->runInProgress());
+        QCOMPARE(OptionsStore().value(SettingsKeys::recentFolderList).toStringList().first(),
+                 lastPath);
     }
 
     void startupFolder_data()

@@ -80,8 +80,8 @@ Tiltmend::Tiltmend(bool force, bool watch, bool tutorial, QString startFolder, Q
     if (tutorial || firstStart)
         showWelcome();
     carryOutStartupArgument(watch, startFolder, startFile);
-    if (firstStart && startFolder.isEmpty() && startFile.isEmpty())
-        showPicturesFolder();
+    if (startFolder.isEmpty() && startFile.isEmpty())
+        firstStart ? showPicturesFolder() : showLastFolder();
 }
 
 Tiltmend::~Tiltmend()
@@ -250,6 +250,16 @@ void Tiltmend::showPicturesFolder()
     if (session.isWatching() || !QFileInfo(pictures).isDir() || QDir(pictures) == QDir::home())
         return;
     setCurrentFolder(pictures, false);
+}
+
+void Tiltmend::showLastFolder()
+{
+    // Shown, not run on; a watch left on waits for a folder to be chosen, as
+    // it did before, rather than turning what arrived since on its own.
+    const QStringList recent = OptionsStore().value(SettingsKeys::recentFolderList).toStringList();
+    if (session.isWatching() || recent.isEmpty() || !QFileInfo(recent.first()).isDir())
+        return;
+    setCurrentFolder(recent.first(), false);
 }
 
 void Tiltmend::takeChosenPaths(const QStringList &paths)

@@ -91,6 +91,8 @@ private:
     void sayWindowReady();
     /// The first start's first look: the Pictures folder, and what it holds.
     void showPicturesFolder();
+    /// The folder chosen last, at a later start without a path given.
+    void showLastFolder();
     void setWatching(bool on);
     void runStarted(bool watcherInitiated);
     void runFinished();
