@@ -10,10 +10,17 @@
 #include "engine/runjournal.h"
 
 UndoRun::UndoRun(const QString &journalFolder, const QString &runId, const RunOptions &runOptions,
-                 bool dryRun, QObject *parent)
-    : QObject(parent), folder(journalFolder), id(runId), options(runOptions), dry(dryRun)
+                 bool dryRun, const QString &onlyPhoto, QObject *parent)
+    : QObject(parent), folder(journalFolder), id(runId), options(runOptions), dry(dryRun),
+      wholeRun(onlyPhoto.isEmpty())
 {
     records = RunJournal::records(folder, id);
+    if (!wholeRun)
+        records.erase(std::remove_if(records.begin(), records.end(),
+                                     [&onlyPhoto](const TurnRecord &record) {
+                                         return record.path != onlyPhoto;
+                                     }),
+                      records.end());
     std::reverse(records.begin(), records.end());
     pool.setMaxThreadCount(1);
 }
@@ -35,7 +42,9 @@ void UndoRun::next()
         const bool stopped = at < records.size();
         // Taken back whole only when nothing was left: else the photos left are
         // what an undo of this run tries again.
-        if (!dry && !stopped && !records.isEmpty() && left == 0 &&
+        const bool nothingLeft =
+            left == 0 && (wholeRun || RunJournal::records(folder, id).isEmpty());
+        if (!dry && !stopped && !records.isEmpty() && nothingLeft &&
             !RunJournal::markUndone(folder, id))
             noteJournalFailure();
         emit finished(restored, left, stopped);

@@ -11,13 +11,15 @@
 /// Takes back one run the journal holds: its photos one after another, the
 /// last done first, each on a worker thread; the run is noted as taken back
 /// once all its photos were come to. A dry run says what would be restored.
+/// With `onlyPhoto`, that photo of the run alone; the run is taken back once
+/// none of it is left.
 class UndoRun : public QObject
 {
     Q_OBJECT
 
 public:
     UndoRun(const QString &journalFolder, const QString &runId, const RunOptions &options, bool dry,
-            QObject *parent = nullptr);
+            const QString &onlyPhoto = QString(), QObject *parent = nullptr);
     ~UndoRun() override;
 
     /// Starts; `finished` follows, also for a run the journal does not hold.
@@ -41,6 +43,7 @@ private:
     QString id;
     RunOptions options;
     bool dry;
+    bool wholeRun;
     QVector<TurnRecord> records;
     int at = 0;
     int restored = 0;

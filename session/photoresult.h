@@ -22,9 +22,17 @@ struct PhotoResult
         Turned,
         Upright, ///< nothing to do
     };
+    PhotoResult(const QString &photo = QString(), Kind what = Upright,
+                const QString &why = QString(), const QString &byRun = QString())
+        : path(photo), kind(what), reason(why), run(byRun)
+    {
+    }
+
     QString path;
     Kind kind = Upright;
     QString reason;
+    /// The run whose journal can take it back (a turn's), by its id; empty otherwise.
+    QString run;
 
     bool isProblem() const { return kind <= Mirrored; }
     /// The reason on one line, its line breaks as "; ": a row, or a line of a script's output.

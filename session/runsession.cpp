@@ -268,9 +268,14 @@ void RunSession::connectLines(FolderRun *folderRun, const FolderRunSettings &set
             [this](const QString &path, const TurnOutcome &outcome) {
                 for (const TurnNote &note : outcome.notes)
                     say(note);
-                emit photoResult(turnResultOf(path, outcome));
+                PhotoResult result = turnResultOf(path, outcome);
                 if (outcome.result == TurnOutcome::Turned) {
                     record(outcome);
+                    if (journal && journal->hasPhotos() && result.kind == PhotoResult::Turned)
+                        result.run = journal->id();
+                }
+                emit photoResult(result);
+                if (outcome.result == TurnOutcome::Turned) {
                     ++turned;
                     emit photoTurned();
                 }

@@ -78,8 +78,9 @@ public:
     /// orientation value (and its thumbnail's) becomes 1, as a run of one photo
     /// with all the care of a turn; its pixels stay as they are.
     void markUpright(const QString &path);
-    /// Takes back run `id` of the journal: a dry run says what would be restored.
-    void undoRun(const QString &id);
+    /// Takes back run `id` of the journal, or only its `photo` when one is
+    /// given: a dry run says what would be restored.
+    void undoRun(const QString &id, const QString &photo = QString());
     /// Ends the run that is going after the photos in hand; a tool still
     /// running a moment later (one that hangs) is ended.
     void stop();

@@ -8,13 +8,13 @@
 #include "session/log.h"
 #include "session/runsession.h"
 
-void RunSession::undoRun(const QString &id)
+void RunSession::undoRun(const QString &id, const QString &photo)
 {
     if (isRunning())
         return;
     look.stop();
     letToolsRun();
-    undo = new UndoRun(RunJournal::defaultFolder(), id, runOptions(), dry_, this);
+    undo = new UndoRun(RunJournal::defaultFolder(), id, runOptions(), dry_, photo, this);
     runWords.setDryRun(dry_);
     undoWords.undoHeader(id, undo->photoCount());
     if (dry_)

@@ -15,6 +15,7 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include "engine/runjournal.h"
 #include "support/photobuilder.h"
 #include "support/phototree.h"
 #include "support/probe.h"
@@ -34,6 +35,23 @@ QStringList rowsOf(QTreeView *view)
         rows << view->model()->index(row, ResultsModel::Photo).data().toString() + ": " +
                     view->model()->index(row, ResultsModel::What).data().toString();
     return rows;
+}
+
+/// Acts on the row of `name` with the action of its menu named `action`;
+/// false when the menu has none of that name.
+bool actOnRow(ResultsPanel &panel, QTreeView *view, const QString &name, const QString &action)
+{
+    const int row =
+        rowsOf(view).indexOf(QRegularExpression(QRegularExpression::escape(name) + ": .*"));
+    QMenu *menu = panel.rowMenu(view->model()->index(row, 0));
+    const QList<QAction *> items = menu->actions();
+    const auto item = std::find_if(items.begin(), items.end(),
+                                   [&](QAction *a) { return a->text().remove('&') == action; });
+    const bool found = item != items.end();
+    if (found)
+        (*item)->trigger();
+    delete menu;
+    return found;
 }
 
 } // namespace
@@ -124,19 +142,8 @@ private slots:
         auto *panel = child<ResultsPanel>(*window, "ResultsPanel");
         auto *filter = child<QComboBox>(*window, "resultsFilter");
         filter->setCurrentIndex(filter->findData(int(ResultsFilter::All)));
-        // Acts on the row of `name` with the action of its menu named `action`.
         const auto act = [&](const QString &name, const QString &action) {
-            const int row = rowsOf(view).indexOf(QRegularExpression(name + ": .*"));
-            QMenu *menu = panel->rowMenu(view->model()->index(row, 0));
-            const QList<QAction *> items = menu->actions();
-            const auto item = std::find_if(items.begin(), items.end(), [&](QAction *a) {
-                return a->text().remove('&') == action;
-            });
-            const bool found = item != items.end();
-            if (found)
-                (*item)->trigger();
-            delete menu;
-            return found;
+            return actOnRow(*panel, view, name, action);
         };
         QVERIFY(act("b-turned.jpg", "Copy path"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QDir::toNativeSeparators(turned));
@@ -153,6 +160,81 @@ private slots:
         QCOMPARE(orientationOf(turned), quint16(1));
         QCOMPARE(QImage(turned).size(), stored.size().transposed()); // turned by its value
         QVERIFY(!act("a-marked.jpg", "Turn anyway")); // only for a photo that looks upright
+    }
+
+    void aTurnedPhotoIsTakenBackFromItsRow()
+    {
+        OptionsStore().setValue(SettingsKeys::setFileToExifTimestamp, false);
+        QTemporaryDir dir;
+        PhotoTree tree(dir.path());
+        const QString back = tree.add("a-back.jpg", 6);
+        const QString stays = tree.add("b-stays.jpg", 8);
+        const QByteArray original = readFile(back);
+        auto window = makeWindow();
+        window->setCurrentFolder(dir.path());
+        window->show();
+        runToEnd(*window, [&] { window->rotateFilesInCurrentDirectory(); });
+        auto *view = child<QTreeView>(*window, "resultsView");
+        auto *panel = child<ResultsPanel>(*window, "ResultsPanel");
+        auto *filter = child<QComboBox>(*window, "resultsFilter");
+        filter->setCurrentIndex(filter->findData(int(ResultsFilter::All)));
+        // In the order they were done, which two at once may change.
+        const auto sortedRows = [view] {
+            QStringList rows = rowsOf(view);
+            rows.sort();
+            return rows;
+        };
+        QTRY_COMPARE(sortedRows(), (QStringList{"a-back.jpg: turned", "b-stays.jpg: turned"}));
+
+        runToEnd(*window,
+                 [&] { QVERIFY(actOnRow(*panel, view, "a-back.jpg", "Take this photo back")); });
+        QCOMPARE(readFile(back), original);
+        QCOMPARE(orientationOf(stays), quint16(1)); // the rest of the run stays as it is
+        filter->setCurrentIndex(filter->findData(int(ResultsFilter::All)));
+        QTRY_VERIFY(rowsOf(view).contains("b-stays.jpg: turned"));
+        // Taken back, it is no turn of that run any more.
+        QVERIFY(!actOnRow(*panel, view, "a-back.jpg", "Take this photo back"));
+        // The run is not taken back whole: its other photo is still its to bring back.
+        const RunJournal::Run run = RunJournal::runs(RunJournal::defaultFolder()).first();
+        QCOMPARE(run.photos, 2);
+        QCOMPARE(run.restored, 1);
+        QVERIFY(!run.undone);
+        QCOMPARE(RunJournal::records(RunJournal::defaultFolder(), run.id).size(), 1);
+        // Its last photo taken back too, the run is taken back whole.
+        runToEnd(*window,
+                 [&] { QVERIFY(actOnRow(*panel, view, "b-stays.jpg", "Take this photo back")); });
+        QCOMPARE(orientationOf(stays), quint16(8));
+        QVERIFY(RunJournal::runs(RunJournal::defaultFolder()).first().undone);
+    }
+
+    void theListSortsByAnyColumn()
+    {
+        ResultsPanel panel;
+        for (const PhotoResult &result :
+             {PhotoResult{"/p/IMG_10.jpg", PhotoResult::Turned, "Turned 90° clockwise."},
+              PhotoResult{"/p/IMG_2.jpg", PhotoResult::Failed, "Not rotated: broken."},
+              PhotoResult{"/p/IMG_3.jpg", PhotoResult::Mirrored, "A mirror asked for."}})
+            panel.add(result);
+        panel.runEnded();
+        auto *view = panel.findChild<QTreeView *>("resultsView");
+        const auto column = [view](int which) {
+            QStringList cells;
+            for (int row = 0; row < view->model()->rowCount(); ++row)
+                cells << view->model()->index(row, which).data().toString();
+            return cells;
+        };
+        // The list's own order first: the problems first.
+        QCOMPARE(column(ResultsModel::Photo),
+                 (QStringList{"IMG_2.jpg", "IMG_3.jpg", "IMG_10.jpg"}));
+        view->sortByColumn(ResultsModel::Photo, Qt::DescendingOrder);
+        QCOMPARE(column(ResultsModel::Photo),
+                 (QStringList{"IMG_10.jpg", "IMG_3.jpg", "IMG_2.jpg"}));
+        view->sortByColumn(ResultsModel::Reason, Qt::AscendingOrder);
+        QCOMPARE(column(ResultsModel::Photo),
+                 (QStringList{"IMG_3.jpg", "IMG_2.jpg", "IMG_10.jpg"}));
+        view->sortByColumn(ResultsModel::What, Qt::AscendingOrder);
+        QCOMPARE(column(ResultsModel::Photo),
+                 (QStringList{"IMG_2.jpg", "IMG_3.jpg", "IMG_10.jpg"}));
     }
 
     void dryRunListsWhatWouldTurn()

@@ -237,6 +237,10 @@
         <source>&amp;Turn anyway</source>
         <translation>&amp;Trotzdem drehen</translation>
     </message>
+    <message>
+        <source>Take this photo &amp;back</source>
+        <translation>Dieses Foto &amp;zurückholen</translation>
+    </message>
 </context>
 <context>
     <name>RunControls</name>

@@ -237,6 +237,10 @@
         <source>&amp;Turn anyway</source>
         <translation>&amp;Girar de todos modos</translation>
     </message>
+    <message>
+        <source>Take this photo &amp;back</source>
+        <translation>&amp;Devolver esta foto</translation>
+    </message>
 </context>
 <context>
     <name>RunControls</name>

@@ -237,6 +237,10 @@
         <source>&amp;Turn anyway</source>
         <translation>&amp;Tourner quand même</translation>
     </message>
+    <message>
+        <source>Take this photo &amp;back</source>
+        <translation>&amp;Rétablir cette photo</translation>
+    </message>
 </context>
 <context>
     <name>RunControls</name>

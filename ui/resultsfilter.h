@@ -7,8 +7,10 @@
 
 class ResultsModel;
 
-/// The results as the list shows them: only the kinds chosen (the list's own
-/// order puts the problems first).
+/// The results as the list shows them: only the kinds chosen, in the list's
+/// own order (the problems first) until sorted by a column: the photos as a
+/// file manager orders their names, what happened in the order of the list's
+/// kinds, the reasons by their words.
 class ResultsFilter : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -28,6 +30,7 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
     /// The source model, which is always the list's own.

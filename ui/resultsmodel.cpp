@@ -121,6 +121,8 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const
         return int(result.kind);
     case PathRole:
         return result.path;
+    case RunRole:
+        return result.run;
     default:
         return QVariant();
     }

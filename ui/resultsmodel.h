@@ -29,6 +29,7 @@ public:
     {
         KindRole = Qt::UserRole, ///< PhotoResult::Kind
         PathRole,
+        RunRole, ///< PhotoResult::run
     };
 
     explicit ResultsModel(QObject *parent = nullptr);

@@ -24,6 +24,9 @@ ResultsPanel::ResultsPanel(QWidget *parent)
     filter->setSourceModel(model);
     ui->resultsView->setModel(filter);
     ui->resultsView->header()->setStretchLastSection(true);
+    // The list's own order until a column is chosen to sort by.
+    ui->resultsView->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    ui->resultsView->setSortingEnabled(true);
     // Fitting a column to its contents looks at this many rows, not at all of a
     // run of 100,000.
     ui->resultsView->header()->setResizeContentsPrecision(200);
@@ -144,6 +147,12 @@ QMenu *ResultsPanel::rowMenu(const QModelIndex &index)
     menu->addAction(tr("&Copy path"), this, [path] {
         QGuiApplication::clipboard()->setText(QDir::toNativeSeparators(path));
     });
+    const QString run = index.data(ResultsModel::RunRole).toString();
+    if (kind == PhotoResult::Turned && !run.isEmpty()) {
+        menu->addSeparator();
+        menu->addAction(tr("Take this photo &back"), this,
+                        [this, run, path] { emit takeBackAsked(run, path); });
+    }
     if (kind == PhotoResult::LooksUpright) {
         menu->addSeparator();
         menu->addAction(tr("&Mark as upright"), this,

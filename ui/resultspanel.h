@@ -42,8 +42,9 @@ public:
     /// or ::Problems), as the filter's choice does.
     void showOnly(int what);
     /// The actions on the row at `index` of the list as shown: open it in the
-    /// preview, show its folder, copy its path, and for a photo left as it
-    /// looks upright already, mark it as upright or turn it anyway.
+    /// preview, show its folder, copy its path, for a photo turned take it
+    /// back, and for a photo left as it looks upright already, mark it as
+    /// upright or turn it anyway.
     QMenu *rowMenu(const QModelIndex &index);
 
 signals:
@@ -52,6 +53,8 @@ signals:
     void markUprightAsked(const QString &path);
     /// A photo left as it looks upright already is to be turned by its value all the same.
     void turnAnywayAsked(const QString &path);
+    /// The photo at `path` that run `run` turned is to be taken back, alone.
+    void takeBackAsked(const QString &run, const QString &path);
     /// The link under a run's summary asks for the run `id` to be taken back.
     void undoAsked(const QString &id);
 

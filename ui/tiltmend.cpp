@@ -127,19 +127,24 @@ void Tiltmend::connectParts()
     connect(results, &ResultsPanel::photoChosen, preview, &PreviewPanel::select);
     connect(preview, &PreviewPanel::moved, folders, &FolderChooser::selectInTree);
     connect(results, &ResultsPanel::undoAsked, undoMenu, &UndoMenu::askUndo);
-    connect(results, &ResultsPanel::markUprightAsked, this, [this](const QString &path) {
-        if (session.isRunning())
-            return;
-        keepResultsOnce = true;
-        session.markUpright(path);
-    });
-    connect(results, &ResultsPanel::turnAnywayAsked, this, [this](const QString &path) {
-        if (session.isRunning())
-            return;
-        keepResultsOnce = true;
-        // By hand, as the value says: what the check would have kept from it.
-        turnOnePhoto(path, uprightTransform(assessPhoto(path).value), 1, false);
-    });
+    // An action on a row of the results keeps the list's other rows.
+    const auto onARow = [this](auto act) {
+        return [this, act](const auto &...arguments) {
+            if (session.isRunning())
+                return;
+            keepResultsOnce = true;
+            act(arguments...);
+        };
+    };
+    connect(results, &ResultsPanel::markUprightAsked, this,
+            onARow([this](const QString &path) { session.markUpright(path); }));
+    connect(results, &ResultsPanel::turnAnywayAsked, this, onARow([this](const QString &path) {
+                // By hand, as the value says: what the check would have kept from it.
+                turnOnePhoto(path, uprightTransform(assessPhoto(path).value), 1, false);
+            }));
+    connect(
+        results, &ResultsPanel::takeBackAsked, this,
+        onARow([this](const QString &run, const QString &path) { session.undoRun(run, path); }));
     connect(folders, &FolderChooser::said, this,
             [this](const QString &line) { appendOutput(line); });
     connect(preview, &PreviewPanel::turnRequested, this,
